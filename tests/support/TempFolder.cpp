@@ -1,0 +1,29 @@
+#include "support/TempFolder.h"
+
+#include "engine/core/Error.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace Testing {
+
+TempFolder::TempFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "bramblekeep-test-XXXXXX";
+    if (!mkdtemp(name.data()))
+        Engine::fail("cannot make {}", name);
+    m_path = name;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+std::filesystem::path TempFolder::write(const std::filesystem::path& name, std::string_view content) const {
+    const std::filesystem::path file = m_path / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+    return file;
+}
+
+} // namespace Testing

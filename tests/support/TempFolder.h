@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Testing {
+
+// An empty folder that is removed again, with whatever a test put in it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    // Writes a file under the folder, making sub-folders as needed.
+    std::filesystem::path write(const std::filesystem::path& name, std::string_view content) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace Testing
