@@ -25,3 +25,9 @@ function(link_packages target visibility)
         target_link_libraries(${target} ${visibility} PkgConfig::${package})
     endforeach()
 endfunction()
+
+# Makes TARGET a program that holds the whole game. Objects are linked only from the layers named directly.
+function(link_game target)
+    target_link_libraries(${target} PRIVATE game engine)
+    add_dependencies(${target} bramblekeep-assets)
+endfunction()

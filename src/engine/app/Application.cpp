@@ -4,6 +4,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
@@ -36,15 +37,29 @@ void Application::startServices() {
     for (const auto& pack : m_options.assetPacks)
         service<Resources>().mount(pack);
     service<Screen>().size = m_options.screenSize;
+    if (!m_options.dataFolder.empty())
+        m_dataFolder.emplace(m_options.dataFolder);
     if (m_options.hasWindow)
         service<Graphics>().openWindow(m_options.productName);
+    if (m_dataFolder)
+        openPreferences();
     if (!m_options.firstScene.empty())
         service<Scenes>().load(m_options.firstScene);
+}
+
+void Application::openPreferences() {
+    const auto notice = service<Preferences>().open(m_dataFolder->path());
+    if (!notice)
+        return;
+    Log::warning(*notice);
+    if (m_options.hasWindow)
+        service<Graphics>().showNotice(*notice);
 }
 
 Application::~Application() {
     service<World>().announceQuit();
     service<World>().destroyEverything();
+    logExceptions([] { service<Preferences>().flush(); });
     resetServices();
     running = nullptr;
 }

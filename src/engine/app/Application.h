@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "engine/platform/DataFolder.h"
 
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@ struct AppOptions {
     std::string version;
     // Later packs hide the files of earlier ones.
     std::vector<std::filesystem::path> assetPacks;
+    // Without one, nothing is saved.
     std::filesystem::path dataFolder;
     // Loaded in the first frame, when given.
     std::string firstScene;
@@ -52,8 +54,10 @@ public:
 
 private:
     void startServices();
+    void openPreferences();
 
     AppOptions m_options;
+    std::optional<DataFolder> m_dataFolder;
     int m_targetFrameRate = 60;
     bool m_isPaused = false;
     bool m_isQuitting = false;

@@ -89,6 +89,11 @@ Graphics::Device& Graphics::device() {
     return *m_device;
 }
 
+void Graphics::showNotice(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(device().window), text.c_str(),
+                             device().window);
+}
+
 void Graphics::followWindow() {
     IVec2 size;
     SDL_GL_GetDrawableSize(device().window, &size.x, &size.y);

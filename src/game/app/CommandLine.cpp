@@ -1,0 +1,48 @@
+#include "game/app/CommandLine.h"
+
+#include "engine/assets/Resources.h"
+
+#include <CLI/CLI.hpp>
+
+namespace Game {
+
+using namespace Engine;
+
+namespace {
+
+IVec2 parseSize(const std::string& text) {
+    const auto sides = split(text, 'x');
+    const IVec2 size(toNumber<int>(sides.front()).value_or(0), toNumber<int>(sides.back()).value_or(0));
+    if (sides.size() != 2 || std::min(size.x, size.y) < 100 || std::max(size.x, size.y) > 8192)
+        throw CLI::ValidationError("--size", "expected a size such as 1920x1080");
+    return size;
+}
+
+} // namespace
+
+AppOptions defaultAppOptions() {
+    return {.productName = "Bramblekeep",
+            .version = BRAMBLEKEEP_VERSION,
+            .assetPacks = {Resources::builtPack("bramblekeep")},
+            .firstScene = "Init"};
+}
+
+void addCommonOptions(CLI::App& commandLine, AppOptions& options) {
+    commandLine.add_option("--data-dir", options.dataFolder, "The folder for the saved game")->type_name("FOLDER");
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.screenSize = parseSize(text); }, "The window's size")
+        ->type_name("WxH");
+
+    const std::string group = "For developers";
+    commandLine.add_option("--seed", options.seed, "The seed of all chance")->group(group);
+    commandLine.add_option("--scene", options.firstScene, "The first scene")->type_name("NAME")->group(group);
+    commandLine
+        .add_option_function<std::string>(
+            "--pack", [&](const std::string& name) { options.assetPacks.push_back(Resources::builtPack(name)); },
+            "An asset pack to lay over the game's own")
+        ->type_name("NAME")
+        ->group(group);
+}
+
+} // namespace Game
