@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <thread>
 
 namespace Bake {
@@ -96,7 +97,7 @@ void forEachInParallel(const Paths& names, const std::function<void(const Path&)
 
 } // namespace
 
-bool bakePack(const Path& sources, const Path& baked) {
+Report bakePack(const Path& sources, const Path& baked) {
     Jobs jobs;
     addAtlases(jobs, sources);
     addSounds(jobs, sources);
@@ -104,19 +105,21 @@ bool bakePack(const Path& sources, const Path& baked) {
     for (const auto& [name, job] : jobs)
         fingerprints[name] = fingerprint(job, sources);
 
-    std::atomic<bool> isWhole = true;
+    Report report;
+    std::mutex reporting;
     forEachInParallel(keepOnlyCurrent(jobs, fingerprints, baked), [&](const Path& name) {
         try {
             const Path output = baked / name;
             create_directories(output.parent_path());
             Engine::writeFile(indexOf(output), fingerprints.at(name) + jobs.at(name).bake(output));
-            fmt::print("baked {}\n", name.string());
+            const std::lock_guard lock(reporting);
+            report.baked.push_back(name);
         } catch (const std::exception& error) {
-            fmt::print(stderr, "{}\n", error.what());
-            isWhole = false;
+            const std::lock_guard lock(reporting);
+            report.faults.push_back(error.what());
         }
     });
-    return isWhole;
+    return report;
 }
 
 } // namespace Bake

@@ -56,9 +56,10 @@ void Wave::foldInto(double seconds) {
 
 void Wave::trim() {
     const float audible = peakOf(samples) / 1000;
-    while (std::abs(samples.back()) < audible || samples.size() % channels != 0)
-        if (samples.pop_back(); samples.empty())
-            return;
+    std::size_t last = samples.size() - 1;
+    while (std::abs(samples[last]) < audible)
+        --last;
+    samples.resize((last / channels + 1) * channels);
     const std::size_t ramp = std::min(samplesIn(0.001), samples.size());
     for (std::size_t i = 0; i < ramp; ++i) {
         const float gain = static_cast<float>(i) / ramp;
