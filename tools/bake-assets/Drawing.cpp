@@ -19,11 +19,6 @@ const std::set<std::string_view> knownMarks{"data-sprite", "data-pivot", "data-b
 
 using Handle = std::unique_ptr<RsvgHandle, void (*)(gpointer)>;
 
-void setAttribute(pugi::xml_node element, const char* name, const std::string& value) {
-    element.remove_attribute(name);
-    element.append_attribute(name) = value.c_str();
-}
-
 // Draws one element of a file on its own, where it stands and with the styles it inherits.
 class SpritePainter {
 public:
@@ -33,9 +28,10 @@ public:
         if (m_density <= 0)
             file.fail(element, "data-density must be above 0");
         if (!element.attribute("id"))
-            setAttribute(element, "id", fmt::format("sprite-at-{}", element.offset_debug()));
+            m_lentId = element.append_attribute("id") = "sprite-being-drawn";
         m_id = fmt::format("#{}", element.attribute("id").value());
     }
+    ~SpritePainter() { m_element.remove_attribute(m_lentId); }
 
     Drawing draw(std::string name) const {
         const auto box = m_file.numbers(m_element, "data-box", 4);
@@ -99,8 +95,10 @@ private:
 
     // Translucent groups and filters are cut to the view, so each sprite needs a document with a view of its own.
     Handle open(RsvgRectangle view) const {
-        setAttribute(m_file.root(), "viewBox", fmt::format("{} {} {} {}", view.x, view.y, view.width, view.height));
-        const std::string text = m_file.text();
+        m_file.root().remove_attribute("viewBox");
+        m_file.root().append_attribute("viewBox") =
+            fmt::format("{} {} {} {}", view.x, view.y, view.width, view.height).c_str();
+        const std::string text = m_file.excerpt();
         GError* error = nullptr;
         Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
                       g_object_unref);
@@ -116,6 +114,7 @@ private:
 
     SvgFile& m_file;
     pugi::xml_node m_element;
+    pugi::xml_attribute m_lentId;
     std::string m_id;
     double m_density = defaultDensity;
 };

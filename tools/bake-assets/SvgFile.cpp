@@ -25,6 +25,22 @@ std::string_view referenceIn(pugi::xml_attribute attribute) {
     return rest.substr(0, rest.find(')'));
 }
 
+bool hasId(pugi::xml_node node) {
+    return node.attribute("id");
+}
+
+void copyReachable(pugi::xml_node from, pugi::xml_node into) {
+    if (hasId(from) || from.type() != pugi::node_element) {
+        into.append_copy(from);
+    } else if (!from.attribute("data-sprite") || from.find_node(hasId)) {
+        pugi::xml_node copy = into.append_child(from.name());
+        for (const pugi::xml_attribute attribute : from.attributes())
+            copy.append_copy(attribute);
+        for (const pugi::xml_node child : from.children())
+            copyReachable(child, copy);
+    }
+}
+
 } // namespace
 
 SvgFile::SvgFile(const Path& file) : m_file(file), m_source(Engine::readFile(file)) {
@@ -50,9 +66,11 @@ std::vector<pugi::xml_node> SvgFile::elements() const {
     return found;
 }
 
-std::string SvgFile::text() const {
+std::string SvgFile::excerpt() const {
+    pugi::xml_document copy;
+    copyReachable(root(), copy);
     std::ostringstream stream;
-    m_document.save(stream, "", pugi::format_raw);
+    copy.save(stream, "", pugi::format_raw);
     return stream.str();
 }
 

@@ -16,7 +16,8 @@ public:
     pugi::xml_node root() const { return m_document.document_element(); }
     // In the file's order, the root first.
     std::vector<pugi::xml_node> elements() const;
-    std::string text() const;
+    // The text without the sprites that no id leads to: parsing is most of a large sheet's cost.
+    std::string excerpt() const;
 
     // Adds the definitions of the shared files, and checks that everything this file refers to now exists.
     void link(const std::vector<SvgFile>& shared);
