@@ -1,3 +1,7 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    message(FATAL_ERROR "Bramblekeep needs g++: field lists find a class's bases through a GNU extension.")
+endif()
+
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
@@ -8,6 +12,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-g1 -ffp-contract=off -Wall -Wextra -Werror -Wnon-virtual-dtor -Wno-missing-field-initializers)
 # GCC 12 reports these inside the standard library's own string and vector code when optimizing.
 add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized)
+# GLM's zeroing constructors make its vectors look costly to copy.
+add_compile_options(-Wno-range-loop-construct)
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY)
 
 if(BRAMBLEKEEP_SANITIZE)
