@@ -11,6 +11,7 @@
 namespace Bake {
 namespace {
 
+constexpr double svgUnitsPerWorldUnit = 80;
 constexpr int pageSide = 2048;
 // Filtering reads past a sprite's edge; there it must find the sprite's own colours.
 constexpr int extrusion = 2;
@@ -59,6 +60,7 @@ Canvas canvasFor(const Page& page) {
 
 std::string bakeAtlas(const Path& folder, const Paths& sharedFiles, const Path& output) {
     const auto drawings = drawSprites(filesUnder(folder, ".svg"), folder, sharedFiles);
+    const double svgUnitsPerUnit = folder.filename().string().starts_with("UI") ? 1 : svgUnitsPerWorldUnit;
     std::string index;
     for (int number = 0; const Page& page : layOut(drawings)) {
         Canvas canvas = canvasFor(page);
@@ -66,9 +68,10 @@ std::string bakeAtlas(const Path& folder, const Paths& sharedFiles, const Path& 
             const Drawing& drawing = drawings[rect.id];
             const int x = rect.x + extrusion, y = rect.y + extrusion;
             canvas.paste(drawing.picture, x, y, extrusion);
-            index += fmt::format("{} {} {} {} {} {} {} {} {} {} {} {}\n", drawing.name, number, canvas.width(),
-                                 canvas.height(), x, y, drawing.picture.width(), drawing.picture.height(),
-                                 drawing.pivotX, drawing.pivotY, fmt::join(drawing.border, " "), drawing.pixelsPerUnit);
+            index +=
+                fmt::format("{} {} {} {} {} {} {} {} {} {} {} {}\n", drawing.name, number, canvas.width(),
+                            canvas.height(), x, y, drawing.picture.width(), drawing.picture.height(), drawing.pivotX,
+                            drawing.pivotY, fmt::join(drawing.border, " "), drawing.density * svgUnitsPerUnit);
         }
         canvas.savePng(fmt::format("{}.{}.png", output.string(), number++));
     }

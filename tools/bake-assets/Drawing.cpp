@@ -12,7 +12,6 @@
 namespace Bake {
 namespace {
 
-constexpr double svgUnitsPerWorldUnit = 80;
 constexpr double defaultDensity = 2;
 constexpr int largestSide = 4096;
 const std::set<std::string_view> knownMarks{"data-sprite", "data-pivot", "data-box", "data-border", "data-density"};
@@ -39,7 +38,7 @@ public:
         if (area.width <= 0 || area.height <= 0 || std::max(area.width, area.height) > largestSide)
             m_file.fail(m_element, fmt::format("a sprite's sides must be 1 to {} pixels long", largestSide));
         Drawing drawing{std::move(name), render(area), area.width / 2.0, area.height / 2.0};
-        drawing.pixelsPerUnit = m_density * svgUnitsPerWorldUnit;
+        drawing.density = m_density;
         if (const auto pivot = m_file.numbers(m_element, "data-pivot", 2)) {
             drawing.pivotX = (*pivot)[0] * m_density - area.x;
             drawing.pivotY = (*pivot)[1] * m_density - area.y;

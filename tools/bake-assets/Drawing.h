@@ -13,7 +13,8 @@ struct Drawing {
     double pivotX = 0, pivotY = 0;
     // Left, top, right, bottom.
     std::array<double, 4> border{};
-    double pixelsPerUnit = 0;
+    // Pixels per SVG unit.
+    double density = 0;
 };
 
 // The sprites of SVG files, named by their paths from `folder`.

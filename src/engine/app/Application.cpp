@@ -1,0 +1,90 @@
+#include "engine/app/Application.h"
+
+#include "engine/assets/Scenes.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+Application* running = nullptr;
+}
+
+Application::Application(AppOptions options) : m_options(std::move(options)) {
+    if (running)
+        fail("another Application is running");
+    running = this;
+    try {
+        startServices();
+    } catch (...) {
+        resetServices();
+        running = nullptr;
+        throw;
+    }
+}
+
+void Application::startServices() {
+    // Made first so that it goes last: other services may log as they end.
+    service<Log>();
+    service<Random>().seed(m_options.seed);
+    if (m_options.virtualClock)
+        service<Clock>().useVirtualWallClock(*m_options.virtualClock);
+    for (const auto& pack : m_options.assetPacks)
+        service<Resources>().mount(pack);
+    service<Screen>().size = m_options.screenSize;
+    if (m_options.hasWindow)
+        service<Graphics>().openWindow(m_options.productName);
+    if (!m_options.firstScene.empty())
+        service<Scenes>().load(m_options.firstScene);
+}
+
+Application::~Application() {
+    service<World>().announceQuit();
+    service<World>().destroyEverything();
+    resetServices();
+    running = nullptr;
+}
+
+Application& Application::current() {
+    if (!running)
+        fail("no Application is running");
+    return *running;
+}
+
+void Application::step(float realSeconds) {
+    Clock& clock = service<Clock>();
+    World& world = service<World>();
+    clock.beginFrame(realSeconds);
+    service<Scenes>().runPendingLoads();
+    world.startNewComponents();
+    service<MainThread>().runPosted();
+    service<Input>().beginFrame();
+
+    while (clock.takeFixedStep())
+        world.runPass(Pass::FixedStep);
+    world.runPass(Pass::Frame);
+    world.stepRoutines(false);
+    world.runPass(Pass::Animate);
+    world.runPass(Pass::LateFrame);
+    world.startNewComponents();
+
+    if (m_options.hasWindow) {
+        logExceptions([] { service<SceneRenderer>().render(); });
+        service<Graphics>().present();
+    }
+    world.stepRoutines(true);
+    world.destroyDoomed();
+}
+
+void Application::setPaused(bool isPaused) {
+    if (isPaused == std::exchange(m_isPaused, isPaused))
+        return;
+    service<Input>().releaseAll();
+    service<World>().announcePause(isPaused);
+}
+
+} // namespace Engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/core/Math.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct AppOptions {
+    std::string productName;
+    std::string version;
+    // Later packs hide the files of earlier ones.
+    std::vector<std::filesystem::path> assetPacks;
+    std::filesystem::path dataFolder;
+    // Loaded in the first frame, when given.
+    std::string firstScene;
+    IVec2 screenSize{1280, 800};
+    std::uint64_t seed = 1;
+    // Without a window nothing is drawn unless someone asks for a picture, and there is no sound.
+    bool hasWindow = false;
+    // The UTC time at which a virtual wall clock starts; the system's clock otherwise.
+    std::optional<Ticks> virtualClock;
+};
+
+// One run of the program, from start-up to the reset of every service. Only one exists at a time.
+class Application {
+public:
+    // Throws, with one sentence for the player, when the run cannot start.
+    explicit Application(AppOptions options);
+    Application(const Application&) = delete;
+    // Calls the quit hooks, then destroys every object and service.
+    ~Application();
+
+    static Application& current();
+    const AppOptions& options() const { return m_options; }
+
+    // One frame that took `realSeconds`.
+    void step(float realSeconds);
+
+    bool isPaused() const { return m_isPaused; }
+    // Tells the pause hooks; whoever drives the run makes no frames meanwhile.
+    void setPaused(bool isPaused);
+    // Asks whoever drives the run to end it after this frame.
+    void quit() { m_isQuitting = true; }
+    bool isQuitting() const { return m_isQuitting; }
+
+    int targetFrameRate() const { return m_targetFrameRate; }
+    void setTargetFrameRate(int rate) { m_targetFrameRate = std::max(rate, 1); }
+
+private:
+    void startServices();
+
+    AppOptions m_options;
+    int m_targetFrameRate = 60;
+    bool m_isPaused = false;
+    bool m_isQuitting = false;
+};
+
+} // namespace Engine

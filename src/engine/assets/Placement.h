@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace Engine {
+
+// The attributes of an <Object> that place it: pos, rot and scale, and for a rect anchor, pivot, size and margin.
+bool isPlacementAttribute(std::string_view name);
+void applyPlacement(Object& object, const XmlNode& node);
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/assets/Template.h"
+
+#include <deque>
+
+namespace Engine {
+
+// Loads scenes ("Scene/" + name) at the start of a later frame: service<Scenes>(). A scene that is missing or
+// malformed is logged as an error, and the old one stays.
+class Scenes {
+public:
+    enum class Mode { Replace, Add };
+    struct Progress {
+        float value = 0;
+        bool isDone = false;
+    };
+
+    void load(std::string name, Mode mode = Mode::Replace) { enqueue(std::move(name), mode, false); }
+    // Reads the scene in one frame and swaps it in with the next.
+    std::shared_ptr<const Progress> loadAsync(std::string name, Mode mode = Mode::Replace) {
+        return enqueue(std::move(name), mode, true);
+    }
+    // The scene that last replaced the others.
+    const std::string& current() const { return m_current; }
+
+    void runPendingLoads();
+
+private:
+    struct Load {
+        std::string name;
+        Mode mode;
+        bool isAsync;
+        std::shared_ptr<Progress> progress;
+        Asset<Template> scene;
+    };
+
+    std::shared_ptr<const Progress> enqueue(std::string name, Mode mode, bool isAsync);
+    void enter(const Load& load);
+
+    std::deque<Load> m_loads;
+    std::string m_current;
+};
+
+} // namespace Engine

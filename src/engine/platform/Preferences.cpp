@@ -1,0 +1,126 @@
+#include "engine/platform/Preferences.h"
+
+#include "engine/core/Error.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The database comes last: a log that a crash left behind without it would be taken for the next one's.
+constexpr const char* fileSuffixes[] = {"-wal", "-shm", "-journal", ""};
+
+void restrictToOwner(const fs::path& file) {
+    // Some file systems have no modes, and that is no reason not to play.
+    std::error_code ignored;
+    for (const char* suffix : fileSuffixes)
+        fs::permissions(file.string() + suffix, fs::perms::group_all | fs::perms::others_all | fs::perms::owner_exec,
+                        fs::perm_options::remove, ignored);
+}
+
+fs::path moveAside(const fs::path& file) {
+    std::string target;
+    const auto isTaken = [&](const char* suffix) { return fs::exists(target + suffix); };
+    int number = 0;
+    do
+        target = fmt::format("{}.damaged-{}", file.string(), ++number);
+    while (std::ranges::any_of(fileSuffixes, isTaken));
+    for (const char* suffix : fileSuffixes)
+        if (fs::exists(file.string() + suffix))
+            fs::rename(file.string() + suffix, target + suffix);
+    return target;
+}
+
+} // namespace
+
+std::optional<std::string> Preferences::open(const fs::path& folder) {
+    *this = {};
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        fail("The game cannot save in {}: {}.", folder.string(), std::strerror(errno));
+    const fs::path file = folder / "prefs.db";
+    restrictToOwner(file);
+    try {
+        // SQLite would take a file cut to nothing for a new one, and delete its log.
+        if (!fs::is_regular_file(file) || fs::file_size(file) > 0) {
+            load(file);
+            return std::nullopt;
+        }
+    } catch (const SqlError& error) {
+        if (!error.isBadContent())
+            fail("The saved game cannot be opened ({}).", error.what());
+    }
+    const fs::path kept = moveAside(file);
+    load(file);
+    return fmt::format("Your saved game could not be read, so a new one was started. The old file is kept as {}.",
+                       kept.string());
+}
+
+void Preferences::load(const fs::path& file) {
+    SqlConnection database(file);
+    database.checkIntegrity();
+    database.run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)");
+    for (SqlRow& row : database.run("SELECT CAST(key AS TEXT), value FROM prefs WHERE key IS NOT NULL"))
+        m_values[std::get<std::string>(row[0])] = std::move(row[1]);
+    m_database = std::move(database);
+}
+
+template <class T>
+T Preferences::get(const std::string& key, T fallback) const {
+    const auto found = m_values.find(key);
+    const T* value = found == m_values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+std::string Preferences::getString(const std::string& key, std::string fallback) const {
+    return get(key, std::move(fallback));
+}
+
+int Preferences::getInt(const std::string& key, int fallback) const {
+    return static_cast<int>(get<std::int64_t>(key, fallback));
+}
+
+float Preferences::getFloat(const std::string& key, float fallback) const {
+    return static_cast<float>(get<double>(key, fallback));
+}
+
+void Preferences::set(const std::string& key, SqlValue value) {
+    SqlValue& stored = m_values[key];
+    if (stored == value)
+        return;
+    stored = std::move(value);
+    m_changedKeys.insert(key);
+}
+
+void Preferences::remove(const std::string& key) {
+    if (m_values.erase(key))
+        m_changedKeys.insert(key);
+}
+
+void Preferences::flush() {
+    try {
+        if (m_database && !m_changedKeys.empty())
+            writeChanges();
+    } catch (const SqlError& error) {
+        fail("The game could not be saved ({}).", error.what());
+    }
+    m_changedKeys.clear();
+}
+
+void Preferences::writeChanges() {
+    SqlTransaction transaction(*m_database);
+    SqlStatement store(*m_database, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+    for (const std::string& key : m_changedKeys) {
+        if (hasKey(key))
+            store.run({key, m_values.at(key)});
+        else
+            m_database->run("DELETE FROM prefs WHERE key = ?", {key});
+    }
+    transaction.commit();
+}
+
+} // namespace Engine

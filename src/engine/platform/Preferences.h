@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/platform/Sqlite.h"
+
+#include <map>
+#include <optional>
+#include <set>
+
+namespace Engine {
+
+// The key-value store that holds the save and the settings: service<Preferences>(). It is in memory only until open()
+// is called. What is set can be read at once, and reaches the disk with the next flush().
+class Preferences {
+public:
+    // Replaces the content with that of prefs.db in the folder. A damaged file is moved aside and the result is what to
+    // tell the player. Any other trouble, such as a read-only folder, throws.
+    [[nodiscard]] std::optional<std::string> open(const std::filesystem::path& folder);
+
+    bool hasKey(const std::string& key) const { return m_values.contains(key); }
+    // The fallback also stands in for a value of another type.
+    std::string getString(const std::string& key, std::string fallback = {}) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+
+    void setString(const std::string& key, std::string value) { set(key, std::move(value)); }
+    void setInt(const std::string& key, int value) { set(key, std::int64_t{value}); }
+    void setFloat(const std::string& key, float value) { set(key, double{value}); }
+    void remove(const std::string& key);
+
+    // Commits all changes since the last flush as one transaction. When that fails it throws: the file is as it was,
+    // and the changes wait for the next flush.
+    void flush();
+
+private:
+    template <class T>
+    T get(const std::string& key, T fallback) const;
+    void set(const std::string& key, SqlValue value);
+    void load(const std::filesystem::path& file);
+    void writeChanges();
+
+    std::map<std::string, SqlValue> m_values;
+    std::set<std::string> m_changedKeys;
+    std::optional<SqlConnection> m_database;
+};
+
+} // namespace Engine

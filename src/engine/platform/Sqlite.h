@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A thin layer over SQLite. Every failure is thrown as an SqlError that names the file.
+namespace Engine {
+
+// std::monostate is NULL.
+using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+using SqlRow = std::vector<SqlValue>;
+
+class SqlError : public std::runtime_error {
+public:
+    SqlError(const std::string& message, bool isBadContent) : runtime_error(message), m_isBadContent(isBadContent) {}
+
+    // The file is damaged or lacks the tables that were asked for, as opposed to being locked, full or out of reach.
+    bool isBadContent() const { return m_isBadContent; }
+
+private:
+    bool m_isBadContent;
+};
+
+// A connection in write-ahead mode. A file that it creates is for its owner alone, and so are that file's side files.
+class SqlConnection {
+public:
+    explicit SqlConnection(const std::filesystem::path& file);
+
+    // Runs one statement with a parameter for each '?'.
+    std::vector<SqlRow> run(std::string_view sql, const SqlRow& parameters = {});
+    // Throws when any page of the file is damaged or missing.
+    void checkIntegrity();
+
+private:
+    friend class SqlStatement;
+    friend class SqlTransaction;
+
+    // Throws the connection's last error unless `result` is a success.
+    int check(int result) const;
+
+    std::filesystem::path m_file;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
+};
+
+// A statement compiled once to be run many times. It must not outlive its connection.
+class SqlStatement {
+public:
+    SqlStatement(SqlConnection& connection, std::string_view sql);
+
+    std::vector<SqlRow> run(const SqlRow& parameters = {});
+
+private:
+    SqlConnection& m_connection;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_handle;
+};
+
+// Takes the write lock, and rolls back unless it is committed.
+class SqlTransaction {
+public:
+    explicit SqlTransaction(SqlConnection& connection);
+    SqlTransaction(const SqlTransaction&) = delete;
+    ~SqlTransaction();
+
+    void commit();
+
+private:
+    SqlConnection& m_connection;
+    bool m_isCommitted = false;
+};
+
+} // namespace Engine

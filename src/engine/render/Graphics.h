@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+// The graphics device and its window: service<Graphics>(). Without openWindow it draws off screen, and starts up only
+// when something is first drawn. A null target is the screen.
+class Graphics {
+public:
+    // Throws, with one sentence for the player, when there is no display.
+    void openWindow(const std::string& title);
+    // Takes the window's size into service<Screen>().
+    void followWindow();
+    // A position of a window event as a screen position.
+    Vec2 toScreen(Vec2 windowPoint) const;
+
+    void clear(const Texture* target, Color color);
+    void draw(const Texture* target, const DrawList& list);
+    Bitmap read(const Texture* target);
+    void present();
+
+private:
+    struct Device;
+
+    Device& device();
+    void aimAt(const Texture* target);
+    SDL_Texture* uploaded(const Texture& texture);
+
+    std::shared_ptr<Device> m_device;
+    // Stands in for the screen when there is no window.
+    std::optional<Texture> m_offscreen;
+};
+
+} // namespace Engine

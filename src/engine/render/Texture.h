@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+#include <functional>
+#include <memory>
+
+struct SDL_Texture;
+
+namespace Engine {
+
+// A picture for the graphics device. It is made and uploaded when it is first drawn, so a run that draws nothing
+// pays for neither.
+class Texture {
+public:
+    Texture(IVec2 size, std::function<Bitmap()> source) : m_size(size), m_source(std::move(source)) {}
+    explicit Texture(Bitmap bitmap);
+    // Blank, for a camera to draw into.
+    explicit Texture(IVec2 size) : m_size(size) {}
+
+    IVec2 size() const { return m_size; }
+    // Makes the pixels anew; what a camera has drawn is read back from the device.
+    Bitmap pixels() const;
+
+private:
+    friend class Graphics;
+
+    IVec2 m_size;
+    std::function<Bitmap()> m_source;
+    mutable std::shared_ptr<SDL_Texture> m_uploaded;
+};
+
+} // namespace Engine

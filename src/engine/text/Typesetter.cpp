@@ -1,0 +1,83 @@
+#include "engine/text/Typesetter.h"
+
+#include "engine/text/TextBlock.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+using LongWords = TextBlock::LongWords;
+
+constexpr float smallestSize = 0.01f;
+
+// The largest size at which the text fits with its words whole, or the smallest allowed.
+float shrunkSize(TextBlock& block, const TextStyle& style, Vec2 box) {
+    const auto fits = [&](float size) {
+        block.arrange(size, box, LongWords::Overflow);
+        return block.metrics().fits;
+    };
+    if (fits(style.size))
+        return style.size;
+    float low = std::clamp(style.minSize, smallestSize, style.size);
+    float high = style.size;
+    while (high > low * 1.01f) {
+        const float middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+struct Fitted {
+    TextBlock block;
+    bool isCut = false;
+
+    TextMetrics metrics() const {
+        TextMetrics metrics = block.metrics();
+        metrics.fits &= !isCut;
+        return metrics;
+    }
+};
+
+Fitted fit(std::string_view text, TextStyle style, Vec2 box, const std::string& language) {
+    style.size = std::max(smallestSize, style.size);
+    const RichText rich = RichText::parse(text, style);
+    TextBlock whole(rich, style, language);
+    const float size = style.shrinksToFit ? shrunkSize(whole, style, box) : style.size;
+    whole.arrange(size, box, LongWords::Break);
+
+    // The first line stays even in a box too low for it.
+    const auto isShort = [](const TextBlock& block) {
+        return block.metrics().fits || (block.metrics().lineCount == 1 && block.fitsWidth());
+    };
+    if (!style.hasEllipsis || rich.text.empty() || isShort(whole))
+        return {std::move(whole)};
+
+    const auto cutAt = [&](std::size_t length) {
+        TextBlock block(rich.cut(length), style, language);
+        block.arrange(size, box, LongWords::Break);
+        return block;
+    };
+    const std::vector<std::size_t> points = whole.cuttingPoints();
+    const auto tooLong = std::ranges::partition_point(points, [&](std::size_t point) { return isShort(cutAt(point)); });
+    return {cutAt(tooLong == points.begin() ? 0 : *std::prev(tooLong)), true};
+}
+
+} // namespace
+
+TextMetrics Typesetter::measure(std::string_view text, const TextStyle& style, Vec2 box) const {
+    return fit(text, style, box, m_language).metrics();
+}
+
+TextImage Typesetter::draw(std::string_view text, const TextStyle& style, Vec2 box, float pixelsPerUnit) const {
+    const Fitted fitted = fit(text, style, box, m_language);
+    TextImage image = fitted.block.draw(pixelsPerUnit);
+    image.metrics = fitted.metrics();
+    return image;
+}
+
+bool Typesetter::hasMissingGlyphs(std::string_view text) const {
+    return fit(text, {}, Vec2(unbounded), m_language).block.hasMissingGlyphs();
+}
+
+} // namespace Engine

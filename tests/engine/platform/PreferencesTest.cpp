@@ -1,0 +1,120 @@
+#include "engine/platform/Preferences.h"
+
+#include "engine/core/Files.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+using namespace Engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PreferencesTest : public testing::Test {
+protected:
+    Preferences opened() {
+        Preferences preferences;
+        EXPECT_EQ(preferences.open(folder.path()), std::nullopt);
+        return preferences;
+    }
+
+    Testing::TempFolder folder;
+    const fs::path file = folder.path() / "prefs.db";
+};
+
+TEST_F(PreferencesTest, KeepsWhatWasFlushedWithItsTypeInPrivateFiles) {
+    const std::string awkward("'); --\0승리", 13);
+    Preferences first = opened();
+    first.setString(awkward, awkward);
+    first.setString("digits", "007");
+    first.setString("empty", "");
+    first.setInt("int", -7);
+    first.setFloat("float", 0.1f);
+    first.setInt("removed", 1);
+    first.flush();
+    first.remove("removed");
+    first.flush();
+    first.setInt("unflushed", 1);
+    EXPECT_EQ(first.getInt("unflushed"), 1);
+
+    const Preferences second = opened();
+    EXPECT_EQ(second.getString(awkward), awkward);
+    EXPECT_EQ(second.getString("digits"), "007");
+    EXPECT_EQ(second.getInt("digits", 3), 3);
+    EXPECT_EQ(second.getString("empty", "fallback"), "");
+    EXPECT_EQ(second.getInt("int"), -7);
+    EXPECT_EQ(second.getFloat("float"), 0.1f);
+    EXPECT_FALSE(second.hasKey("removed") || second.hasKey("unflushed"));
+    for (const char* suffix : {"", "-wal", "-shm"})
+        EXPECT_EQ(fs::status(file.string() + suffix).permissions(), fs::perms(0600)) << suffix;
+}
+
+TEST_F(PreferencesTest, AFlushThatRunsOutOfRoomChangesNothingAndCanBeRepeated) {
+    Preferences preferences = opened();
+    preferences.setInt("gold", 1);
+    preferences.flush();
+    preferences.setInt("gold", 2);
+    preferences.setString("items", std::string(500'000, 'x'));
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100'000, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_THROW(preferences.flush(), std::runtime_error);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(opened().getInt("gold"), 1);
+    preferences.flush();
+    EXPECT_EQ(opened().getInt("gold"), 2);
+    EXPECT_EQ(opened().getString("items").size(), 500'000u);
+}
+
+TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+    {
+        Preferences preferences = opened();
+        preferences.setString("save", std::string(30'000, 'x'));
+        preferences.flush();
+    }
+    const std::string sound = readFile(file);
+    const std::vector<std::string> damaged = {"not a database", "", sound.substr(0, 8192),
+                                              sound.substr(0, sound.size() - 100),
+                                              std::string(sound).replace(8192, 4096, 4096, '\7')};
+    std::vector<std::string> notices;
+    for (const std::string& content : damaged) {
+        folder.write("prefs.db", content);
+        Preferences preferences;
+        notices.push_back(preferences.open(folder.path()).value_or("no notice"));
+        EXPECT_FALSE(preferences.hasKey("save"));
+        preferences.setInt("new", 1);
+        preferences.flush();
+        EXPECT_EQ(opened().getInt("new"), 1);
+    }
+    for (std::size_t index = 0; index < damaged.size(); ++index) {
+        const std::string kept = fmt::format("{}.damaged-{}", file.string(), index + 1);
+        EXPECT_THAT(notices[index], HasSubstr(kept));
+        EXPECT_TRUE(readFile(kept) == damaged[index]) << kept;
+    }
+}
+
+TEST_F(PreferencesTest, AReadOnlyFolderIsAnErrorAndNotDamage) {
+    opened();
+    fs::permissions(folder.path(), fs::perms(0555));
+    // Root may write anywhere.
+    const bool isRoot = getuid() == 0;
+    if (isRoot && setresuid(65534, 65534, 0) != 0)
+        GTEST_SKIP() << "cannot give up root's rights";
+    EXPECT_THAT([&] { opened(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot save in")));
+    ASSERT_TRUE(!isRoot || setresuid(0, 0, 0) == 0);
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+}
+
+} // namespace

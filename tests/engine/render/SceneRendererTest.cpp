@@ -1,0 +1,57 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+class SceneRendererTest : public EngineTest {
+protected:
+    SceneRendererTest() { make(R"(<Object tag="MainCamera" pos="0 0 -10"><Camera background="#0000ff"/></Object>)"); }
+
+    // Two units wide and high.
+    Ref<SpriteRenderer> square(Vec3 position, Color color, Ref<Object> parent = {}) {
+        const auto renderer = Object::create("Square", parent)->add<SpriteRenderer>();
+        renderer->object().setLocalPosition(position);
+        renderer->sprite = m_white;
+        renderer->color = color;
+        return renderer;
+    }
+    static std::string centre() { return service<SceneRenderer>().capture().at(640, 400).toString(); }
+
+    const Asset<Sprite> m_white = std::make_shared<Sprite>(Sprite{
+        .texture = std::make_shared<Texture>(Bitmap(4, 4, Color{})), .area = {{0, 0}, {4, 4}}, .pixelsPerUnit = 2});
+};
+
+TEST_F(SceneRendererTest, SortsByZThenByYAndAGroupAsOne) {
+    square({0, -0.5f, 0}, {1, 0, 0});
+    const auto high = square({0, 0.5f, 0}, {0, 1, 0});
+    EXPECT_EQ(centre(), "#ff0000ff");
+    high->object().setPosition({0, 0.5f, -1});
+    EXPECT_EQ(centre(), "#00ff00ff");
+
+    const auto group = make(R"(<Object pos="0 0 -2"><SortGroup/></Object>)");
+    square({0, 0, -5}, {1, 1, 0}, group);
+    square({0, 0, 5}, {0, 1, 1}, group);
+    EXPECT_EQ(centre(), "#00ffffff");
+    EXPECT_EQ(service<SceneRenderer>().drawCalls(), 1);
+}
+
+TEST_F(SceneRendererTest, BlendsNormallyAndAdditively) {
+    const auto renderer = square({}, {1, 0, 0, 0.2f});
+    EXPECT_EQ(centre(), "#3300ccff");
+    renderer->blend = eBlend::Additive;
+    EXPECT_EQ(centre(), "#3300ffff");
+}
+
+TEST_F(SceneRendererTest, WhatIsDrawnLiesWhereTheCameraSaysItDoes) {
+    Camera::main()->object().setPosition({2, 1, -10});
+    square({5, 4, 0}, {1, 0, 0});
+    const Vec3 screen = Camera::main()->worldToScreen({5, 4, 0});
+    EXPECT_LT(glm::distance(screen, Vec3(880, 640, 10)), 0.01f);
+    EXPECT_EQ(service<SceneRenderer>().capture().at(880, 800 - 640).toString(), "#ff0000ff");
+}
+
+} // namespace
+} // namespace Testing
