@@ -4,6 +4,8 @@ function(add_asset_pack name sources)
     set(pack ${CMAKE_BINARY_DIR}/share/${name})
     file(MAKE_DIRECTORY ${pack}/baked)
     file(CREATE_LINK ${sources} ${pack}/assets SYMBOLIC)
-    add_custom_target(${name}-assets ALL COMMAND bake-assets pack ${sources} ${pack}/baked
+    # What the drawing libraries keep until exit must not fail a sanitizer build.
+    add_custom_target(${name}-assets ALL
+        COMMAND env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:bake-assets> pack ${sources} ${pack}/baked
         COMMENT "Baking the art and sound of ${name}" VERBATIM)
 endfunction()
