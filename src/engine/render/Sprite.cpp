@@ -1,15 +1,13 @@
 #include "engine/render/Sprite.h"
 
-#include "engine/core/Files.h"
+#include "engine/render/Atlas.h"
 
 namespace Engine {
 
 Asset<Sprite> Sprite::load(const std::string& path) {
-    const auto file = service<Resources>().findBaked(path + ".png");
-    if (!file)
-        return nullptr;
-    const auto texture = std::make_shared<Texture>(Bitmap::decode(readFile(*file)));
-    return std::make_shared<Sprite>(Sprite{path, texture, {{0, 0}, texture->size()}});
+    const std::string folder = path.substr(0, path.find('/', path.find('/') + 1));
+    const auto atlas = service<Resources>().find<Atlas>(folder);
+    return atlas ? atlas->find(path) : nullptr;
 }
 
 } // namespace Engine

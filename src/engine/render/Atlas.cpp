@@ -1,0 +1,60 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/assets/BakedIndex.h"
+#include "engine/core/Files.h"
+
+namespace Engine {
+namespace {
+
+// Sprites outlive their atlas in the cache; when it is loaded again, it must not make second copies of their pages.
+struct LivePages {
+    std::map<std::filesystem::path, std::weak_ptr<const Texture>> byFile;
+};
+
+Bitmap decodePage(const std::filesystem::path& file) {
+    try {
+        return Bitmap::decode(readFile(file));
+    } catch (const std::exception& error) {
+        throw AssetError(file.string(), 0, error.what());
+    }
+}
+
+std::shared_ptr<const Texture> page(const std::filesystem::path& file, IVec2 size) {
+    auto& known = service<LivePages>().byFile[file];
+    auto texture = known.lock();
+    if (!texture)
+        known = texture = std::make_shared<Texture>(size, [file] { return decodePage(file); });
+    return texture;
+}
+
+// The columns are listed in tools/bake-assets/AtlasBaker.h.
+Sprite readSprite(const std::string& atlasName, const BakedIndex::Row& row) {
+    const auto pair = [&](std::size_t column) { return Vec2(row.number(column), row.number(column + 1)); };
+    const Vec2 corner = pair(4), size = pair(6), pivot = pair(8) / size;
+    return {.name = atlasName + "/" + row.word(0),
+            .texture = page(row.fileBeside(row.word(1) + ".png"), pair(2)),
+            .area = {corner, corner + size},
+            .pivot = {pivot.x, 1 - pivot.y},
+            .border = {pair(10), pair(12)},
+            .pixelsPerUnit = row.number(14)};
+}
+
+} // namespace
+
+Asset<Atlas> Atlas::load(const std::string& path) {
+    if (!path.starts_with("Art/"))
+        return nullptr;
+    const auto atlas = std::make_shared<Atlas>();
+    for (const BakedIndex::Row& row : BakedIndex::read(path)) {
+        const auto sprite = std::make_shared<Sprite>(readSprite(path, row));
+        atlas->m_sprites.emplace(sprite->name, sprite);
+    }
+    return atlas->m_sprites.empty() ? nullptr : atlas;
+}
+
+Asset<Sprite> Atlas::find(std::string_view name) const {
+    const auto found = m_sprites.find(name);
+    return found == m_sprites.end() ? nullptr : found->second;
+}
+
+} // namespace Engine
