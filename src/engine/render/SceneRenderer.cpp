@@ -26,7 +26,8 @@ Drawable* leadingDrawable(Object& object) {
 }
 
 bool isDrawnBefore(const SceneRenderer::Item& a, const SceneRenderer::Item& b) {
-    return std::tie(a.isOverWorld, a.order, b.position.z, b.position.y) < std::tie(b.isOverWorld, b.order, a.position.z, a.position.y);
+    return std::tie(a.isOverWorld, a.order, b.position.z, b.position.y) <
+           std::tie(b.isOverWorld, b.order, a.position.z, a.position.y);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ struct Sprite {
     Vec2 pivot{0.5f};
     // The edges that a nine-slice does not stretch, in texture pixels: left, top, right, bottom.
     Vec4 border{0};
-    // Texture pixels per world unit.
+    // Per world unit for world art, per reference pixel for UI art.
     float pixelsPerUnit = 160;
 
     Vec2 size() const { return area.size() / pixelsPerUnit; }

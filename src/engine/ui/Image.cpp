@@ -35,7 +35,10 @@ void Image::describe(Fields<Image>& f) {
 Vec2 Image::nativeSize() const {
     if (texture)
         return texture->size();
-    return sprite ? sprite->size() * Canvas::unitsPerWorldUnit : Vec2(0);
+    if (!sprite)
+        return {};
+    // The UI's atlases are baked in UI units, all others in world units.
+    return sprite->size() * (sprite->name.starts_with("Art/UI") ? 1 : Canvas::unitsPerWorldUnit);
 }
 
 void Image::setNativeSize() {

@@ -8,7 +8,6 @@
 #include "engine/ui/ScrollArea.h"
 
 #include <set>
-#include <fstream> // LOOK
 
 namespace Testing {
 namespace {
@@ -65,9 +64,9 @@ TEST_F(UiDrawingTest, FillsShowTheirShare) {
     const auto image = show(R"(<Object size="100 100"><Image color="#ff0000"/></Object>)")->get<Image>();
     // Which quarters are shown, clockwise from the top right.
     const std::tuple<bool, eSide, bool, float, std::string> cases[] = {
-        {false, eSide::Left, true, 0.5f, "..xx"},  {false, eSide::Top, true, 0.5f, "x..x"},
-        {false, eSide::Right, true, 0, "...."},    {true, eSide::Top, true, 0.3f, "x..."},
-        {true, eSide::Left, false, 0.7f, "xxx."},  {true, eSide::Bottom, true, 1, "xxxx"}};
+        {false, eSide::Left, true, 0.5f, "..xx"}, {false, eSide::Top, true, 0.5f, "x..x"},
+        {false, eSide::Right, true, 0, "...."},   {true, eSide::Top, true, 0.3f, "x..."},
+        {true, eSide::Left, false, 0.7f, "xxx."}, {true, eSide::Bottom, true, 1, "xxxx"}};
     for (const auto& [isRadial, from, isClockwise, fill, expected] : cases) {
         std::tie(image->isRadial, image->fillFrom, image->isClockwise, image->fill) =
             std::tie(isRadial, from, isClockwise, fill);
@@ -83,8 +82,10 @@ TEST_F(UiDrawingTest, NineSliceKeepsItsBordersUntilTheyNoLongerFitAndTurnsGrey) 
     for (int i = 0; i < 100; ++i)
         bitmap.set(10 + i % 10, 10 + i / 10, {0, 1, 0});
     const auto image = show(R"(<Object size="40 400"><Image/></Object>)")->get<Image>();
-    image->sprite = std::make_shared<Sprite>(Sprite{
-        .texture = std::make_shared<Texture>(bitmap), .area = {{0, 0}, {30, 30}}, .border = Vec4(10), .pixelsPerUnit = 80});
+    image->sprite = std::make_shared<Sprite>(Sprite{.texture = std::make_shared<Texture>(bitmap),
+                                                    .area = {{0, 0}, {30, 30}},
+                                                    .border = Vec4(10),
+                                                    .pixelsPerUnit = 80});
     EXPECT_EQ(colorAt({-12, 0}), "#ff0000");
     EXPECT_EQ(colorAt({0, 160}), "#00ff00");
 
@@ -130,8 +131,8 @@ TEST_F(UiDrawingTest, ShowcaseLoadsAndAllItsTextsFit) {
     for (const Ref<Label>& label : window.getAllInChildren<Label>())
         EXPECT_TRUE(label->metrics().fits) << label->text;
     EXPECT_TRUE(window.getInChildren<ScrollArea>()->canScroll());
-    EXPECT_EQ(colorAt({0, -120}), "#f7e9c8");
-    std::ofstream("/tmp/ui-showcase.png") << service<SceneRenderer>().capture().encodePng(); // LOOK
+    EXPECT_THAT(window.find("Close/Icon")->get<Image>()->nativeSize(), IsAbout(48, 48));
+    EXPECT_EQ(colorAt({0, -130}), "#f7e9c8");
 }
 
 } // namespace

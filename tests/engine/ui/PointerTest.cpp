@@ -25,7 +25,8 @@ protected:
     Ref<ScrollArea> showList() {
         return show(R"(<Object use="UI/Kit/ScrollColumn" size="200 200">
             <Edit path="Content" padding="0 0 0 0"><Object name="Row" size="1 1000"><Image/></Object></Edit>
-        </Object>)")->get<ScrollArea>();
+        </Object>)")
+            ->get<ScrollArea>();
     }
     static std::string hitsAt(Vec2 at) {
         std::string names;
@@ -168,7 +169,9 @@ TEST_F(PointerTest, WheelScrollsTheListUnderItAndPinchesOnlyOffTheUi) {
 TEST_F(PointerTest, NestedListLeavesTheOtherAxisToItsParent) {
     const auto outer = showList();
     const auto inner = make(R"(<Object use="UI/Kit/ScrollRow" anchor="stretch">
-        <Edit path="Content"><Object size="900 50"/></Edit></Object>)", named("Row"))->get<ScrollArea>();
+        <Edit path="Content"><Object size="900 50"/></Edit></Object>)",
+                            named("Row"))
+                           ->get<ScrollArea>();
     step();
     press({0, 0});
     move({-5, 40});
