@@ -38,6 +38,8 @@ public:
         Rect clip;
         // How strongly each sprite is added to itself.
         float flash = 0;
+        // Moves what is drawn by that many pixels, y down.
+        Vec2 shift{0};
     };
 
     void clear();

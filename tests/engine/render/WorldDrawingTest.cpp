@@ -63,6 +63,19 @@ TEST_F(WorldDrawingTest, ParticlesFlyInTheirObjectsUnitsAndCanStayBehind) {
     EXPECT_EQ(colorAt({1, -2}), white);
 }
 
+TEST_F(WorldDrawingTest, ParticlesAndFiguresShowUnderACanvasWhileTheGameIsPaused) {
+    m_camera->object().setTag("MainCamera");
+    service<Clock>().setTimeScale(0);
+    const auto canvas = make(R"(<Object><Canvas/><Object use="Model/Knight" pos="-320 0" scale="160"/></Object>)");
+    const auto emitter = makeEmitter(R"(isUnscaledTime="true" bursts="0: 1" lifetime="2" direction="0" speed="160"
+                                        startSize="10")");
+    emitter->object().setParent(canvas, false);
+    stepSeconds(1);
+    EXPECT_EQ(colorAt({2, 0}), white);
+    EXPECT_EQ(colorAt({2.2f, 0}), black);
+    EXPECT_NE(colorAt({-4, 2}), black);
+}
+
 TEST_F(WorldDrawingTest, ATileMapHasNoSeamsAndDrawsOnlyWhatIsInView) {
     const auto map = make(R"(<Object rot="7" scale="1.013"><TileMap origin="-500 -500" area="1000 1000"/></Object>)")
                          ->get<TileMap>();
