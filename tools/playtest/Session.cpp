@@ -22,6 +22,7 @@ void Session::start() {
         else if (!m_failure)
             m_failure = entry.message;
     });
+    step();
 }
 
 void Session::quit() {
@@ -33,7 +34,6 @@ void Session::quit() {
 void Session::restart() {
     quit();
     start();
-    step();
 }
 
 void Session::restartIn(std::string scene) {

@@ -8,6 +8,8 @@ namespace Engine {
 // name on the components of the animator's object. Switching it or its object off resets the pose, state and motion.
 class Animator : public ClipPlayer {
 public:
+    static void describe(Fields<Animator>& f) { f.method("setMotion", &Animator::setMotion); }
+
     int motion() const { return m_motion; }
     // Starts the clip that has this motion, unless it is the current one. Without such a clip the current one goes on.
     void setMotion(int motion);
