@@ -48,7 +48,7 @@ Vec2 DrawList::pixelsPerUnit(const Mat4& localToWorld) const {
 Rect DrawList::toPixels(const Mat4& localToWorld, const Rect& local) const {
     const PlaneToPixels project(m_worldToPixels, localToWorld);
     const Vec2 size = glm::abs(project.x * local.size().x) + glm::abs(project.y * local.size().y);
-    return Rect::around(project(local.centre()), size);
+    return Rect::around(project(local.centre()) + state.shift, size);
 }
 
 void DrawList::addSprite(const Sprite& sprite, const Mat4& localToWorld, const Rect& local, Color color, eBlend blend) {
@@ -69,7 +69,7 @@ void DrawList::addMesh(const std::shared_ptr<const Texture>& texture, const Mat4
     const int first = static_cast<int>(m_vertices.size());
     Rect covered{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Corner& corner : corners) {
-        const Vec2 position = project(corner.position);
+        const Vec2 position = project(corner.position) + state.shift;
         covered = {glm::min(covered.min, position), glm::max(covered.max, position)};
         m_vertices.push_back({position, premultiplied(corner.color * state.tint, blend), corner.uv});
     }

@@ -36,6 +36,8 @@ public:
         Color tint;
         // In the target's pixels.
         Rect clip;
+        // Moves what is drawn by that many pixels, y down.
+        Vec2 shift{0};
     };
 
     void clear();

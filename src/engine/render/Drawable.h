@@ -15,6 +15,8 @@ public:
 
     // Whether its object and all below it are sorted as one.
     virtual bool isGroup() const { return false; }
+    // Whether it comes after everything that is not, whatever their orders.
+    virtual bool isOverWorld() const { return false; }
     // Asked of whatever is sorted on its own; a group answers for all that is in it.
     virtual bool isSeenBy(const Camera& camera) const;
     // Changes the tint or the clip of its own object and, inside a group, of those below it.
