@@ -45,6 +45,9 @@ std::optional<std::string> plainNumber(std::string_view text) {
 }
 
 std::optional<float> parseFloat(std::string_view text, bool allowExponent) {
+    // Most table cells need no tidying.
+    if (const auto bare = toNumber<float>(text); bare && allowExponent && std::isfinite(*bare))
+        return bare;
     text = trimmed(text);
     const auto exponent = allowExponent ? text.find_first_of("eE") : text.npos;
     auto plain = plainNumber(text.substr(0, exponent));

@@ -12,6 +12,8 @@ std::optional<std::string> plainNumber(std::string_view text);
 
 template <class Integer>
 std::optional<Integer> parseInteger(std::string_view text) {
+    if (const auto bare = toNumber<Integer>(text))
+        return bare;
     const auto plain = plainInteger(text);
     return plain ? toNumber<Integer>(*plain) : std::nullopt;
 }
