@@ -51,6 +51,16 @@ Rect DrawList::toPixels(const Mat4& localToWorld, const Rect& local) const {
     return Rect::around(project(local.centre()) + state.shift, size);
 }
 
+Rect DrawList::visibleArea(const Mat4& localToWorld) const {
+    const PlaneToPixels project(m_worldToPixels, localToWorld);
+    const glm::mat2 axes(project.x, project.y);
+    if (std::abs(glm::determinant(axes)) < 1e-6f)
+        return {};
+    const glm::mat2 toLocal = glm::inverse(axes);
+    const Vec2 size = glm::abs(toLocal[0] * state.clip.size().x) + glm::abs(toLocal[1] * state.clip.size().y);
+    return Rect::around(toLocal * (state.clip.centre() - state.shift - project.origin), size);
+}
+
 void DrawList::addSprite(const Sprite& sprite, const Mat4& localToWorld, const Rect& local, Color color, eBlend blend) {
     if (color.a * state.tint.a <= 0)
         return;
@@ -61,6 +71,11 @@ void DrawList::addSprite(const Sprite& sprite, const Mat4& localToWorld, const R
                                          {local.max, high, color},
                                          {{local.min.x, local.max.y}, {low.x, high.y}, color}}};
     addMesh(sprite.texture, localToWorld, corners, quadIndices, blend);
+    if (state.flash > 0) {
+        const Color tint = std::exchange(state.tint, state.tint.withAlpha(state.tint.a * state.flash));
+        addMesh(sprite.texture, localToWorld, corners, quadIndices, eBlend::Additive);
+        state.tint = tint;
+    }
 }
 
 void DrawList::addMesh(const std::shared_ptr<const Texture>& texture, const Mat4& localToWorld,

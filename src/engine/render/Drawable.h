@@ -32,7 +32,15 @@ public:
 // Sorts the pieces below it as one thing that stands at its object's position.
 class SortGroup : public Drawable {
 public:
+    static void describe(Fields<SortGroup>& f) { f("tint", &SortGroup::tint)("flash", &SortGroup::flash); }
+
     bool isGroup() const override { return true; }
+    void applyState(DrawList& list) const override;
+
+    // Multiplies the colours of all its pieces; its alpha fades them.
+    Color tint;
+    // From 0 to 1: brightens its sprites, as when a blow lands.
+    float flash = 0;
 };
 
 } // namespace Engine
