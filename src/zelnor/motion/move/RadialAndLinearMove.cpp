@@ -17,7 +17,8 @@ Routine RadialAndLinearMove::coMove() {
 
     const auto onBurstEnd = [isLegDone] { *isLegDone = true; };
     const RoutineHandle burst =
-        startApart(coSmoothDampMove(m_startPosition, radialPoint, m_radialSmoothTime, m_moveObject, onBurstEnd)).routine;
+        startApart(coSmoothDampMove(m_startPosition, radialPoint, m_radialSmoothTime, m_moveObject, onBurstEnd))
+            .routine;
     co_await burst;
     if (!*isLegDone)
         co_return;
