@@ -1,7 +1,9 @@
 #include "support/EngineTest.h"
+#include "zelnor/ai/GoalAgent.h"
 #include "zelnor/motion/bullet/BulletLauncher.h"
 #include "zelnor/motion/bullet/ParabolaBullet2D.h"
 #include "zelnor/pool/PoolHelper.h"
+#include "zelnor/scene/Scene.h"
 #include "zelnor/time/TimeHelper.h"
 
 namespace Zelnor {
@@ -12,6 +14,15 @@ struct Hits : BulletLauncher::DamageData {
 
     std::vector<Vec3> places;
 };
+
+// Kind and fields. All but the last fly.
+constexpr std::array<std::pair<const char*, const char*>, 5> kinds{{
+    {"PistolBullet2D", R"(m_model="Picture" m_isFireDir="true")"},
+    {"ParabolaBullet2D", ""},
+    {"Arrow2D", ""},
+    {"Axe2D", R"(m_sprite="Picture")"},
+    {"Tentacle2D", ""},
+}};
 
 struct BulletTest : Testing::EngineTest {
     BulletTest() {
@@ -54,10 +65,7 @@ struct BulletTest : Testing::EngineTest {
 };
 
 TEST_F(BulletTest, EachFlyingKindHitsOnceOnTimeAndIsFiredAgainFromItsPool) {
-    for (const auto& [kind, fields] : {std::pair("PistolBullet2D", R"(m_model="Picture" m_isFireDir="true")"),
-                                       {"ParabolaBullet2D", ""},
-                                       {"Arrow2D", ""},
-                                       {"Axe2D", R"(m_sprite="Picture")"}})
+    for (const auto& [kind, fields] : std::span(kinds).first(4))
         for (const Vec3 place : {Vec3(-4, 0, 0), Vec3(0, -4, 0), Vec3(0)}) {
             SCOPED_TRACE(kind);
             aimAt(place);
@@ -67,6 +75,50 @@ TEST_F(BulletTest, EachFlyingKindHitsOnceOnTimeAndIsFiredAgainFromItsPool) {
             step(3);
             expectOneHitNear(place, 4.01f * frameTime);
         }
+}
+
+// Fires once, and ends when the shot has landed.
+struct ShootGoal : Goal {
+    ShootGoal(int type, std::function<void()> shoot, const Hits& hits) : shoot(std::move(shoot)), hits(hits) {
+        m_goalType = type;
+    }
+    void setData(const DataPtr&, bool&) override {
+        hitsBefore = hits.places.size();
+        shoot();
+    }
+    void update(float, bool& isEnd) override { isEnd = hits.places.size() > hitsBefore; }
+
+    std::function<void()> shoot;
+    const Hits& hits;
+    std::size_t hitsBefore = 0;
+};
+
+// Case 1 runs the goals of service<GoalAgent>() and gives way to case 2 when only the default one is left.
+struct RangeMachine : StateMachine {
+    struct Shooting : StateMachineCase {
+        void update(float dt) override {
+            service<GoalAgent>().update(dt);
+            if (service<GoalAgent>().getCurrentGoalType() == 0)
+                setCase(2);
+        }
+    };
+    void initialize() override {
+        addCase<Shooting>(1);
+        addCase<StateMachineCase>(2);
+    }
+};
+
+TEST_F(BulletTest, ASceneRunsGoalsThatFireEachKindInTurn) {
+    GoalAgent& agent = service<GoalAgent>();
+    agent.initialize(1, Goal::empty());
+    int type = 0;
+    for (const auto& kind : kinds)
+        agent.addGoal(std::make_shared<ShootGoal>(
+            ++type, [this, kind] { fire(kind.first, kind.second); }, *hits));
+    const Ref<Scene> scene = Object::create("Range")->add<Scene>();
+    scene->initStateMachine<RangeMachine>(1);
+    ASSERT_TRUE(stepUntil([&] { return scene->isCurStateMachineCase(2); }));
+    EXPECT_EQ(hits->places.size(), kinds.size());
 }
 
 TEST_F(BulletTest, ATentacleHitsAtOnceAndStays) {
