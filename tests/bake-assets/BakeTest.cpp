@@ -1,8 +1,8 @@
 #include "bake-assets/Pack.h"
 #include "bake-assets/Wave.h"
 #include "engine/core/Files.h"
+#include "engine/core/TempFolder.h"
 #include "engine/render/Bitmap.h"
-#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -33,7 +33,7 @@ protected:
         return Wave::take(raw, 1);
     }
 
-    Testing::TempFolder m_sources, m_baked;
+    Engine::TempFolder m_sources, m_baked;
 };
 
 float peak(std::span<const float> samples) {

@@ -2,7 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/assets/Template.h"
-#include "support/TempFolder.h"
+#include "engine/core/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -9,6 +9,8 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiEvents.h"
 
 namespace Engine {
 namespace {
@@ -78,6 +80,7 @@ void Application::step(float realSeconds) {
     world.startNewComponents();
     service<MainThread>().runPosted();
     service<Input>().beginFrame();
+    logExceptions([] { service<UiEvents>().dispatch(); });
 
     while (clock.takeFixedStep())
         world.runPass(Pass::FixedStep);
@@ -86,6 +89,7 @@ void Application::step(float realSeconds) {
     world.runPass(Pass::Animate);
     world.runPass(Pass::LateFrame);
     world.startNewComponents();
+    logExceptions(layOutAll);
 
     if (m_options.hasWindow) {
         logExceptions([] { service<SceneRenderer>().render(); });

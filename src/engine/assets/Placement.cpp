@@ -63,7 +63,8 @@ void applyRect(UiRect& rect, const XmlNode& node) {
         applyMargin(rect, *text);
 }
 
-// One number for all axes, or "x y", or "x y z".
+} // namespace
+
 Vec3 parseScale(std::string_view text) {
     switch (words(text).size()) {
     case 1: return Vec3(parseValue<float>(text));
@@ -72,12 +73,9 @@ Vec3 parseScale(std::string_view text) {
     }
 }
 
-// One number turns about z.
 Vec3 parseAngles(std::string_view text) {
     return words(text).size() == 1 ? Vec3(0, 0, parseValue<float>(text)) : parseValue<Vec3>(text);
 }
-
-} // namespace
 
 bool isPlacementAttribute(std::string_view name) {
     return name == "pos" || name == "rot" || name == "scale" ||

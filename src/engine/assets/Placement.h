@@ -8,4 +8,9 @@ namespace Engine {
 bool isPlacementAttribute(std::string_view name);
 void applyPlacement(Object& object, const XmlNode& node);
 
+// One number for all axes, or "x y", or "x y z".
+Vec3 parseScale(std::string_view text);
+// One number turns about z.
+Vec3 parseAngles(std::string_view text);
+
 } // namespace Engine

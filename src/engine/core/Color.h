@@ -21,6 +21,11 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// How light a colour looks, on the scale of its channels.
+inline float brightness(float r, float g, float b) {
+    return 0.299f * r + 0.587f * g + 0.114f * b;
+}
+
 inline Color mix(const Color& from, const Color& to, float t) {
     const auto channel = [t](float a, float b) { return a + (b - a) * t; };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,6 +37,10 @@ public:
         std::erase_if(m_slots, [](const auto& slot) { return !slot->isLive; });
         const auto slot = m_slots.emplace_back(std::make_shared<Slot>(std::move(listener)));
         return Subscription({slot, &slot->isLive});
+    }
+
+    bool hasListeners() const {
+        return std::ranges::any_of(m_slots, [](const auto& slot) { return slot->isLive; });
     }
 
     void emit(Args... args) const {

@@ -1,5 +1,7 @@
 #include "engine/core/Text.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 constexpr std::string_view whiteSpace = " \t\r\n";
@@ -12,6 +14,7 @@ std::string_view trimmed(std::string_view text) {
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
+    pieces.reserve(std::ranges::count(text, separator) + 1);
     for (auto end = text.find(separator); end != text.npos; end = text.find(separator)) {
         pieces.push_back(text.substr(0, end));
         text.remove_prefix(end + 1);

@@ -48,7 +48,17 @@ Vec2 DrawList::pixelsPerUnit(const Mat4& localToWorld) const {
 Rect DrawList::toPixels(const Mat4& localToWorld, const Rect& local) const {
     const PlaneToPixels project(m_worldToPixels, localToWorld);
     const Vec2 size = glm::abs(project.x * local.size().x) + glm::abs(project.y * local.size().y);
-    return Rect::around(project(local.centre()), size);
+    return Rect::around(project(local.centre()) + state.shift, size);
+}
+
+Rect DrawList::visibleArea(const Mat4& localToWorld) const {
+    const PlaneToPixels project(m_worldToPixels, localToWorld);
+    const glm::mat2 axes(project.x, project.y);
+    if (std::abs(glm::determinant(axes)) < 1e-6f)
+        return {};
+    const glm::mat2 toLocal = glm::inverse(axes);
+    const Vec2 size = glm::abs(toLocal[0] * state.clip.size().x) + glm::abs(toLocal[1] * state.clip.size().y);
+    return Rect::around(toLocal * (state.clip.centre() - state.shift - project.origin), size);
 }
 
 void DrawList::addSprite(const Sprite& sprite, const Mat4& localToWorld, const Rect& local, Color color, eBlend blend) {
@@ -61,6 +71,11 @@ void DrawList::addSprite(const Sprite& sprite, const Mat4& localToWorld, const R
                                          {local.max, high, color},
                                          {{local.min.x, local.max.y}, {low.x, high.y}, color}}};
     addMesh(sprite.texture, localToWorld, corners, quadIndices, blend);
+    if (state.flash > 0) {
+        const Color tint = std::exchange(state.tint, state.tint.withAlpha(state.tint.a * state.flash));
+        addMesh(sprite.texture, localToWorld, corners, quadIndices, eBlend::Additive);
+        state.tint = tint;
+    }
 }
 
 void DrawList::addMesh(const std::shared_ptr<const Texture>& texture, const Mat4& localToWorld,
@@ -69,7 +84,7 @@ void DrawList::addMesh(const std::shared_ptr<const Texture>& texture, const Mat4
     const int first = static_cast<int>(m_vertices.size());
     Rect covered{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Corner& corner : corners) {
-        const Vec2 position = project(corner.position);
+        const Vec2 position = project(corner.position) + state.shift;
         covered = {glm::min(covered.min, position), glm::max(covered.max, position)};
         m_vertices.push_back({position, premultiplied(corner.color * state.tint, blend), corner.uv});
     }

@@ -36,6 +36,10 @@ public:
         Color tint;
         // In the target's pixels.
         Rect clip;
+        // How strongly each sprite is added to itself.
+        float flash = 0;
+        // Moves what is drawn by that many pixels, y down.
+        Vec2 shift{0};
     };
 
     void clear();
@@ -45,6 +49,8 @@ public:
     Vec2 pixelsPerUnit(const Mat4& localToWorld) const;
     // The upright box of pixels around a local rectangle.
     Rect toPixels(const Mat4& localToWorld, const Rect& local) const;
+    // The box in a local space around all that the clip lets through; empty when the space is seen edge on.
+    Rect visibleArea(const Mat4& localToWorld) const;
 
     State state;
 

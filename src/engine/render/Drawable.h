@@ -15,6 +15,8 @@ public:
 
     // Whether its object and all below it are sorted as one.
     virtual bool isGroup() const { return false; }
+    // Whether it comes after everything that is not, whatever their orders.
+    virtual bool isOverWorld() const { return false; }
     // Asked of whatever is sorted on its own; a group answers for all that is in it.
     virtual bool isSeenBy(const Camera& camera) const;
     // Changes the tint or the clip of its own object and, inside a group, of those below it.
@@ -30,7 +32,15 @@ public:
 // Sorts the pieces below it as one thing that stands at its object's position.
 class SortGroup : public Drawable {
 public:
+    static void describe(Fields<SortGroup>& f) { f("tint", &SortGroup::tint)("flash", &SortGroup::flash); }
+
     bool isGroup() const override { return true; }
+    void applyState(DrawList& list) const override;
+
+    // Multiplies the colours of all its pieces; its alpha fades them.
+    Color tint;
+    // From 0 to 1: brightens its sprites, as when a blow lands.
+    float flash = 0;
 };
 
 } // namespace Engine

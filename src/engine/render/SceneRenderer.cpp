@@ -26,7 +26,8 @@ Drawable* leadingDrawable(Object& object) {
 }
 
 bool isDrawnBefore(const SceneRenderer::Item& a, const SceneRenderer::Item& b) {
-    return std::tie(a.order, b.position.z, b.position.y) < std::tie(b.order, a.position.z, a.position.y);
+    return std::tie(a.isOverWorld, a.order, b.position.z, b.position.y) <
+           std::tie(b.isOverWorld, b.order, a.position.z, a.position.y);
 }
 
 } // namespace
@@ -54,14 +55,17 @@ Bitmap SceneRenderer::capture() {
     return service<Graphics>().read(nullptr);
 }
 
-const DrawList& SceneRenderer::record(const Camera& camera) {
+const std::vector<SceneRenderer::Item>& SceneRenderer::sortedItems(const Camera& camera) {
     m_items.clear();
     collect(service<World>().root(), camera);
     std::ranges::stable_sort(m_items, isDrawnBefore);
+    return m_items;
+}
 
+const DrawList& SceneRenderer::record(const Camera& camera) {
     m_list.clear();
     m_list.setView(camera.worldToPixels(), camera.pixelSize());
-    for (const Item& item : m_items)
+    for (const Item& item : sortedItems(camera))
         drawObject(item.drawable->object(), item.drawable->isGroup());
     return m_list;
 }
@@ -73,7 +77,7 @@ void SceneRenderer::collect(Object& parent, const Camera& camera) {
             continue;
         Drawable* drawable = leadingDrawable(object);
         if (drawable && drawable->isSeenBy(camera))
-            m_items.push_back({drawable, drawable->order, object.localToWorld()[3]});
+            m_items.push_back({drawable, drawable->isOverWorld(), drawable->order, object.localToWorld()[3]});
         if (!drawable || !drawable->isGroup())
             collect(object, camera);
     }

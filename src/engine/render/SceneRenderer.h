@@ -11,6 +11,7 @@ public:
     // Something that is sorted as one.
     struct Item {
         Drawable* drawable;
+        bool isOverWorld;
         int order;
         Vec3 position;
     };
@@ -23,6 +24,8 @@ public:
 
     // What the camera would draw, without the graphics device. Valid until the next call.
     const DrawList& record(const Camera& camera);
+    // What the camera sees, in drawing order. Valid until the next call of either.
+    const std::vector<Item>& sortedItems(const Camera& camera);
 
 private:
     void collect(Object& parent, const Camera& camera);

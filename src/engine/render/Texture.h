@@ -22,6 +22,8 @@ public:
     IVec2 size() const { return m_size; }
     // Makes the pixels anew; what a camera has drawn is read back from the device.
     Bitmap pixels() const;
+    // The same picture without colour, made once. Null for a camera's target.
+    std::shared_ptr<const Texture> greyTwin() const;
 
 private:
     friend class Graphics;
@@ -29,6 +31,7 @@ private:
     IVec2 m_size;
     std::function<Bitmap()> m_source;
     mutable std::shared_ptr<SDL_Texture> m_uploaded;
+    mutable std::shared_ptr<const Texture> m_greyTwin;
 };
 
 } // namespace Engine

@@ -49,9 +49,9 @@ std::unique_ptr<Object> Object::cloneStructure(CloneMap& clones) const {
     copy->m_tag = m_tag;
     copy->m_layer = m_layer;
     copy->m_isActiveSelf = m_isActiveSelf;
-    copy->m_localPosition = m_localPosition;
-    copy->m_localRotation = m_localRotation;
-    copy->m_localScale = m_localScale;
+    copy->m_localPosition = localPosition();
+    copy->m_localRotation = localRotation();
+    copy->m_localScale = localScale();
     if (m_rect)
         copy->m_rect = std::make_unique<UiRect>(*copy, *m_rect);
     for (const auto& component : m_components)
@@ -72,6 +72,7 @@ void Object::cloneFields(Object& copy, const CloneMap& clones) const {
 }
 
 void Object::destroy() {
+    m_isDoomed = true;
     service<World>().m_doomedObjects.emplace_back(this);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LazyPose.h"
 
 #include <unordered_map>
 
@@ -25,6 +26,8 @@ public:
     Ref<Object> instantiate(Ref<Object> parent = {}) const;
     // At the end of the frame, with all below it.
     void destroy();
+    // Whether destroy() has been called on it or on an object above it.
+    bool isDoomed() const { return m_isDoomed || (m_parent && m_parent->isDoomed()); }
     // Lets the top-level object above this one survive scene loads.
     void keepAcrossScenes();
 
@@ -106,13 +109,13 @@ public:
     }
 
     // The pose relative to the parent.
-    Vec3 localPosition() const { return m_localPosition; }
+    Vec3 localPosition() const { return posed().m_localPosition; }
     void setLocalPosition(Vec3 position);
-    Quat localRotation() const { return m_localRotation; }
+    Quat localRotation() const { return posed().m_localRotation; }
     void setLocalRotation(Quat rotation);
-    Vec3 localEulerAngles() const { return toEuler(m_localRotation); }
+    Vec3 localEulerAngles() const { return toEuler(localRotation()); }
     void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(fromEuler(degrees)); }
-    Vec3 localScale() const { return m_localScale; }
+    Vec3 localScale() const { return posed().m_localScale; }
     void setLocalScale(Vec3 scale);
 
     // The pose in the world.
@@ -140,6 +143,7 @@ public:
 
 private:
     friend class Component;
+    friend class LazyPose;
     friend class UiRect;
     friend class World;
 
@@ -158,12 +162,19 @@ private:
     void settle();
     void markActive(std::vector<Component*>& affected);
     void markMoved();
+    const Object& posed() const {
+        if (m_lazyPose)
+            m_lazyPose->catchUp();
+        return *this;
+    }
 
     Object* m_parent = nullptr;
+    LazyPose* m_lazyPose = nullptr;
     std::vector<std::unique_ptr<Object>> m_children;
     mutable bool m_isMatrixStale = true;
     bool m_isActiveSelf = true;
     bool m_isActive = false;
+    bool m_isDoomed = false;
     bool m_isDying = false;
     bool m_isKept = false;
     bool m_isWorldRoot = false;

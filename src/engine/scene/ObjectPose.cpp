@@ -12,6 +12,7 @@ void Object::markMoved() {
 }
 
 void Object::setLocalPosition(Vec3 position) {
+    posed();
     m_localPosition = position;
     markMoved();
     if (m_rect)
@@ -19,17 +20,19 @@ void Object::setLocalPosition(Vec3 position) {
 }
 
 void Object::setLocalRotation(Quat rotation) {
+    posed();
     m_localRotation = rotation;
     markMoved();
 }
 
 void Object::setLocalScale(Vec3 scale) {
+    posed();
     m_localScale = scale;
     markMoved();
 }
 
 Vec3 Object::position() const {
-    return parentPointer() ? m_parent->toWorld(m_localPosition) : m_localPosition;
+    return parentPointer() ? m_parent->toWorld(localPosition()) : localPosition();
 }
 
 void Object::setPosition(Vec3 position) {
@@ -37,7 +40,7 @@ void Object::setPosition(Vec3 position) {
 }
 
 Quat Object::rotation() const {
-    return parentPointer() ? m_parent->rotation() * m_localRotation : m_localRotation;
+    return parentPointer() ? m_parent->rotation() * localRotation() : localRotation();
 }
 
 void Object::setRotation(Quat rotation) {
@@ -45,11 +48,12 @@ void Object::setRotation(Quat rotation) {
 }
 
 Vec3 Object::worldScale() const {
-    return parentPointer() ? m_parent->worldScale() * m_localScale : m_localScale;
+    return parentPointer() ? m_parent->worldScale() * localScale() : localScale();
 }
 
 const Mat4& Object::localToWorld() const {
     if (m_isMatrixStale) {
+        posed();
         const glm::mat3 turn = glm::mat3_cast(m_localRotation);
         const Mat4 local(Vec4(turn[0] * m_localScale.x, 0), Vec4(turn[1] * m_localScale.y, 0),
                          Vec4(turn[2] * m_localScale.z, 0), Vec4(m_localPosition, 1));
@@ -60,6 +64,7 @@ const Mat4& Object::localToWorld() const {
 }
 
 Vec3 Object::toLocal(Vec3 worldPoint) const {
+    posed();
     const Vec3 inParent = parentPointer() ? m_parent->toLocal(worldPoint) : worldPoint;
     const Vec3 scaled = glm::conjugate(m_localRotation) * (inParent - m_localPosition);
     return glm::mix(scaled / m_localScale, Vec3(0), glm::equal(m_localScale, Vec3(0)));

@@ -43,7 +43,7 @@ protected:
     }
 
 private:
-    Testing::TempFolder m_scratch;
+    Engine::TempFolder m_scratch;
     std::filesystem::path m_recording = m_scratch.path() / "heard.raw";
 };
 

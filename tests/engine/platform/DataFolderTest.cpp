@@ -1,13 +1,13 @@
 #include "engine/platform/DataFolder.h"
 
-#include "support/TempFolder.h"
+#include "engine/core/TempFolder.h"
 
 #include <gmock/gmock.h>
 
 using namespace Engine;
 
 TEST(DataFolder, IsCreatedAndHeldByOneCopyAtATime) {
-    const Testing::TempFolder parent;
+    const Engine::TempFolder parent;
     const auto path = parent.path() / "share/game";
     std::optional<DataFolder> first(path);
     EXPECT_TRUE(is_directory(path));

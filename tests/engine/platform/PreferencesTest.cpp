@@ -1,7 +1,7 @@
 #include "engine/platform/Preferences.h"
 
 #include "engine/core/Files.h"
-#include "support/TempFolder.h"
+#include "engine/core/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -24,7 +24,7 @@ protected:
         return preferences;
     }
 
-    Testing::TempFolder folder;
+    Engine::TempFolder folder;
     const fs::path file = folder.path() / "prefs.db";
 };
 

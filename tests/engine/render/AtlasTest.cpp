@@ -51,7 +51,7 @@ TEST_F(AtlasTest, APageIsSharedWhileASpriteHoldsItAndFreedAfter) {
 }
 
 TEST_F(AtlasTest, ADamagedIndexIsAnErrorWithItsLine) {
-    const Testing::TempFolder pack;
+    const Engine::TempFolder pack;
     pack.write("baked/Art/Torn.index", "0\nPost 0 64 64 2\n");
     service<Resources>().mount(pack.path());
     EXPECT_EQ(sprite("Art/Torn/Post"), nullptr);

@@ -1,16 +1,16 @@
-#include "support/TempFolder.h"
+#include "engine/core/TempFolder.h"
 
 #include "engine/core/Error.h"
 
 #include <cstdlib>
 #include <fstream>
 
-namespace Testing {
+namespace Engine {
 
 TempFolder::TempFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "bramblekeep-test-XXXXXX";
+    std::string name = std::filesystem::temp_directory_path() / "bramblekeep-XXXXXX";
     if (!mkdtemp(name.data()))
-        Engine::fail("cannot make {}", name);
+        fail("cannot make {}", name);
     m_path = name;
 }
 
@@ -26,4 +26,4 @@ std::filesystem::path TempFolder::write(const std::filesystem::path& name, std::
     return file;
 }
 
-} // namespace Testing
+} // namespace Engine

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-namespace Testing {
+namespace Engine {
 
-// An empty folder that is removed again, with whatever a test put in it.
+// An empty folder that is removed again, with whatever was put in it.
 class TempFolder {
 public:
     TempFolder();
@@ -19,4 +19,4 @@ private:
     std::filesystem::path m_path;
 };
 
-} // namespace Testing
+} // namespace Engine

@@ -1,0 +1,132 @@
+#include "engine/assets/Scenes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/world/ParticleEmitter.h"
+#include "engine/render/world/TileMap.h"
+#include "support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+class WorldDrawingTest : public EngineTest {
+protected:
+    std::string colorAt(Vec2 world) const {
+        const IVec2 screen = m_camera->worldToScreen({world, 0});
+        return service<SceneRenderer>().capture().at(screen.x, 799 - screen.y).toString();
+    }
+    const DrawList& recorded() const { return service<SceneRenderer>().record(*m_camera); }
+    // One unit wide.
+    static Asset<Sprite> spriteOf(std::shared_ptr<const Texture> texture) {
+        const Vec2 size = texture->size();
+        return std::make_shared<Sprite>(Sprite{.texture = texture, .area = {{0, 0}, size}, .pixelsPerUnit = size.x});
+    }
+    Ref<ParticleEmitter> makeEmitter(const std::string& fields) {
+        const auto emitter = make("<Object><ParticleEmitter " + fields + "/></Object>")->get<ParticleEmitter>();
+        emitter->sprite = m_white;
+        return emitter;
+    }
+
+    const std::string black = "#000000ff";
+    const std::string white = "#ffffffff";
+    const Ref<Camera> m_camera = make(R"(<Object pos="0 0 -10"><Camera/></Object>)")->get<Camera>();
+    const Asset<Sprite> m_white = spriteOf(std::make_shared<Texture>(Bitmap(4, 4, Color{})));
+};
+
+TEST_F(WorldDrawingTest, AnEmitterKeepsItsScheduleAndLeavesTheGamesChanceAlone) {
+    const auto once = makeEmitter(R"(rate="8" bursts="1: 100, 0: 20" lifetime="2")");
+    const auto looping = makeEmitter(R"(duration="0.25" isLoop="true" bursts="0.1: 1" lifetime="9")");
+    Random untouched = service<Random>();
+    stepSeconds(1.5f);
+    EXPECT_EQ(once->particleCount(), 128);
+    EXPECT_FALSE(once->isEmitting());
+    looping->stop();
+    stepSeconds(1.6f);
+    EXPECT_EQ(once->particleCount(), 0);
+    EXPECT_EQ(looping->particleCount(), 6);
+    EXPECT_EQ(service<Random>().bits(), untouched.bits());
+
+    looping->object().setActive(false);
+    looping->object().setActive(true);
+    step(5);
+    EXPECT_EQ(looping->particleCount(), 1);
+}
+
+TEST_F(WorldDrawingTest, ParticlesFlyInTheirObjectsUnitsAndCanStayBehind) {
+    const auto emitter =
+        makeEmitter(R"(bursts="0: 1" lifetime="2" direction="0" speed="2" gravity="2" startSize="0.1")");
+    emitter->object().setLocalScale(Vec3(2));
+    emitter->isWorldSpace = true;
+    stepSeconds(1);
+    emitter->object().setPosition({-3, 0, 0});
+    EXPECT_EQ(colorAt({4, -2}), white);
+    emitter->isWorldSpace = false;
+    EXPECT_EQ(colorAt({1, -2}), white);
+}
+
+TEST_F(WorldDrawingTest, ParticlesAndFiguresShowUnderACanvasWhileTheGameIsPaused) {
+    m_camera->object().setTag("MainCamera");
+    service<Clock>().setTimeScale(0);
+    const auto canvas = make(R"(<Object><Canvas/><Object use="Model/Knight" pos="-320 0" scale="160"/></Object>)");
+    const auto emitter = makeEmitter(R"(isUnscaledTime="true" bursts="0: 1" lifetime="2" direction="0" speed="160"
+                                        startSize="10")");
+    emitter->object().setParent(canvas, false);
+    stepSeconds(1);
+    EXPECT_EQ(colorAt({2, 0}), white);
+    EXPECT_EQ(colorAt({2.2f, 0}), black);
+    EXPECT_NE(colorAt({-4, 2}), black);
+}
+
+TEST_F(WorldDrawingTest, ATileMapHasNoSeamsAndDrawsOnlyWhatIsInView) {
+    const auto map = make(R"(<Object rot="7" scale="1.013"><TileMap origin="-500 -500" area="1000 1000"/></Object>)")
+                         ->get<TileMap>();
+    map->tile = m_white;
+    EXPECT_EQ(std::ranges::count(service<SceneRenderer>().capture().pixels, 0xffffffff), 1280 * 800);
+    EXPECT_LT(recorded().vertices().size(), 4u * 300);
+
+    map->object().setLocalEulerAngles({});
+    map->origin = {0, 0};
+    map->area = {1.5f, 1};
+    map->resetGrid({4, 3});
+    map->setCell({3, 2}, m_white);
+    EXPECT_EQ(colorAt({1.4f, 0.5f}), white);
+    EXPECT_EQ(colorAt({1.6f, 0.5f}), black);
+    EXPECT_EQ(colorAt({3.5f, 2.5f}), white);
+    EXPECT_ANY_THROW(map->setCell({4, 0}, m_white));
+}
+
+TEST_F(WorldDrawingTest, ALoopedLineFillsItsCorners) {
+    make(R"(<Object><LineRenderer points="0 0, 3 0, 3 0, 3 3, 0 3" width="1" isLoop="true"/></Object>)");
+    for (const Vec2 point : {Vec2(-0.4f, -0.4f), Vec2(3.4f, -0.4f), Vec2(0, 1.5f)})
+        EXPECT_EQ(colorAt(point), white);
+    EXPECT_EQ(colorAt({0.6f, 1.5f}), black);
+}
+
+TEST_F(WorldDrawingTest, AGroupTintsAndFlashesItsPieces) {
+    const auto group = make(R"(<Object><SortGroup tint="#402000"/><Object><SpriteRenderer/></Object></Object>)");
+    group->getInChildren<SpriteRenderer>()->sprite = m_white;
+    EXPECT_EQ(colorAt({0, 0}), "#402000ff");
+    group->get<SortGroup>()->flash = 1;
+    EXPECT_EQ(colorAt({0, 0}), "#804000ff");
+}
+
+TEST_F(WorldDrawingTest, WhatACameraDrawsIntoATextureIsShownUprightInTheSameFrame) {
+    const auto studio = make(R"(<Object pos="100 0"><Camera depth="9" background="#00000000"/>
+        <Object pos="0 3"><LineRenderer points="-5 0, 5 0" width="4" color="#ff0000"/></Object></Object>)");
+    studio->get<Camera>()->target = std::make_shared<Texture>(IVec2(64, 64));
+    m_camera->background = {0, 0, 1};
+    Object::create("Picture")->add<SpriteRenderer>()->sprite = spriteOf(studio->get<Camera>()->target);
+    EXPECT_EQ(colorAt({0, 0.3f}), "#ff0000ff");
+    EXPECT_EQ(colorAt({0, -0.3f}), "#0000ffff");
+}
+
+TEST_F(WorldDrawingTest, TheMeadowMovesAndTakesFewDrawCalls) {
+    service<Scenes>().load("Meadow");
+    step();
+    const Bitmap first = service<SceneRenderer>().capture();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(service<SceneRenderer>().capture().pixels != first.pixels);
+    EXPECT_LE(service<SceneRenderer>().drawCalls(), 12);
+}
+
+} // namespace
+} // namespace Testing

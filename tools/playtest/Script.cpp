@@ -1,0 +1,142 @@
+#include "playtest/Script.h"
+
+#include "engine/core/Files.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
+#include "playtest/Targets.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace Playtest {
+namespace {
+
+// The words after a command; double quotes keep a text together.
+class Arguments {
+public:
+    explicit Arguments(std::istream& line) {
+        for (std::string word; line >> std::quoted(word);)
+            m_words.push_back(word);
+    }
+
+    std::size_t size() const { return m_words.size(); }
+    const std::string& text(std::size_t index) const { return m_words.at(index); }
+    float number(std::size_t index, float fallback = 0) const {
+        return index < size() ? parseValue<float>(text(index)) : fallback;
+    }
+
+private:
+    std::vector<std::string> m_words;
+};
+
+// "90s", "5m", "12h" or "7d".
+Ticks parseDuration(std::string_view text) {
+    const std::map<char, int> secondsPer{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86'400}};
+    const auto count = toNumber<int>(text.substr(0, text.size() - 1));
+    if (!count || !secondsPer.contains(text.back()))
+        fail("\"{}\" is not a duration such as 90s, 5m, 12h or 7d", text);
+    return ticksPerSecond * *count * secondsPer.at(text.back());
+}
+
+// A leading "!" asks for the target to be gone.
+bool holds(std::string_view condition) {
+    return condition.starts_with('!') ? findTargets(condition.substr(1)).empty() : !findTargets(condition).empty();
+}
+
+void waitFor(Session& session, const Arguments& args) {
+    const float seconds = args.number(1, 30);
+    if (!session.waitUntil([&] { return holds(args.text(0)); }, seconds))
+        fail("\"{}\" did not come true in {} s", args.text(0), seconds);
+}
+
+void expect(Session&, const Arguments& args) {
+    if (!holds(args.text(0)))
+        fail("\"{}\" is not true", args.text(0));
+}
+
+void expectText(Session&, const Arguments& args) {
+    const std::vector<std::string> texts = textsOf(findTarget(args.text(0)));
+    if (std::ranges::find(texts, args.text(1)) == texts.end())
+        fail("{} shows \"{}\"", args.text(0), fmt::join(texts, "\", \""));
+}
+
+// Like a player, waits a moment for a window that is still opening or a cover that is still closing.
+Vec2 reach(Session& session, const std::string& target) {
+    constexpr float patience = 2;
+    session.waitUntil([&] { return canReach(target); }, patience);
+    return pointToTouch(target);
+}
+
+void drag(Session& session, const Arguments& args) {
+    const Vec2 from = reach(session, args.text(0));
+    session.drag(from, from + Vec2(args.number(1), -args.number(2)), args.number(3, 0.3f), args.number(4, 0.2f));
+}
+
+void screenshot(Session&, const Arguments& args) {
+    writeFile(args.text(0), service<SceneRenderer>().capture().encodePng());
+}
+
+void resize(Session& session, const Arguments& args) {
+    service<Screen>().size = glm::max(IVec2(args.number(0), args.number(1)), IVec2(1));
+    session.step();
+}
+
+struct Command {
+    // Words in brackets may be left out.
+    std::string_view usage;
+    void (*run)(Session&, const Arguments&);
+};
+
+using Args = const Arguments&;
+constexpr Command commands[] = {
+    {"start SCENE", [](Session& s, Args a) { s.restartIn(a.text(0)); }},
+    {"restart", [](Session& s, Args) { s.restart(); }},
+    {"resize WIDTH HEIGHT", resize},
+    {"advance-clock DURATION", [](Session& s, Args a) { s.advanceClock(parseDuration(a.text(0))); }},
+    {"wait SECONDS", [](Session& s, Args a) { s.wait(a.number(0)); }},
+    {"wait-for TARGET [SECONDS]", waitFor},
+    {"tap TARGET", [](Session& s, Args a) { s.hold(reach(s, a.text(0)), 0); }},
+    {"hold TARGET SECONDS", [](Session& s, Args a) { s.hold(reach(s, a.text(0)), a.number(1)); }},
+    {"drag TARGET RIGHT DOWN [SECONDS] [REST]", drag},
+    {"wheel TARGET NOTCHES", [](Session& s, Args a) { s.turnWheel(reach(s, a.text(0)), a.number(1)); }},
+    {"back", [](Session& s, Args) { s.pressBack(); }},
+    {"expect TARGET", expect},
+    {"expect-text TARGET TEXT", expectText},
+    {"expect-failure TEXT", [](Session& s, Args a) { s.expectFailure(a.text(0)); }},
+    {"screenshot FILE", screenshot},
+    {"tree", [](Session&, Args) { fmt::print("{}", describeScreen()); }},
+};
+
+void runLine(Session& session, std::string_view line) {
+    std::istringstream stream{std::string(line)};
+    std::string name;
+    if (!(stream >> name) || name.starts_with('#'))
+        return;
+    const auto command = std::ranges::find(commands, name, [](const Command& c) { return words(c.usage).front(); });
+    if (command == std::end(commands))
+        fail("there is no command \"{}\"", name);
+
+    const Arguments arguments(stream);
+    const std::size_t most = words(command->usage).size() - 1;
+    const std::size_t least = most - static_cast<std::size_t>(std::ranges::count(command->usage, '['));
+    if (arguments.size() < least || arguments.size() > most)
+        fail("usage: {}", command->usage);
+    command->run(session, arguments);
+}
+
+} // namespace
+
+void runScript(Session& session, std::string_view name, std::string_view script) {
+    int number = 0;
+    try {
+        for (const std::string_view line : split(script, '\n')) {
+            ++number;
+            runLine(session, line);
+        }
+        session.finish();
+    } catch (const std::exception& error) {
+        throw AssetError(name, number, error.what());
+    }
+}
+
+} // namespace Playtest

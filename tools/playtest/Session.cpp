@@ -1,0 +1,115 @@
+#include "playtest/Session.h"
+
+#include "engine/core/Error.h"
+#include "engine/input/Input.h"
+
+namespace Playtest {
+
+Session::Session(AppOptions options) : m_options(std::move(options)) {
+    m_options.virtualClock = m_options.virtualClock.value_or(defaultStartTime);
+    start();
+}
+
+void Session::start() {
+    m_app.emplace(m_options);
+    m_logging = Log::subscribe([this](const LogEntry& entry) {
+        if (!entry.isFailure())
+            return;
+        const auto expected = std::ranges::find_if(
+            m_expectedFailures, [&](const std::string& text) { return entry.message.find(text) != text.npos; });
+        if (expected != m_expectedFailures.end())
+            m_expectedFailures.erase(expected);
+        else if (!m_failure)
+            m_failure = entry.message;
+    });
+    step();
+}
+
+void Session::quit() {
+    m_options.virtualClock = service<Clock>().utcNow();
+    m_app.reset();
+    throwIfFailed();
+}
+
+void Session::restart() {
+    quit();
+    start();
+}
+
+void Session::restartIn(std::string scene) {
+    m_options.firstScene = std::move(scene);
+    restart();
+}
+
+void Session::finish() {
+    quit();
+    if (!m_expectedFailures.empty())
+        fail("the log never had a failure with \"{}\"", m_expectedFailures.front());
+}
+
+void Session::throwIfFailed() {
+    if (m_failure)
+        fail("the log has a failure: {}", *m_failure);
+}
+
+void Session::advanceClock(Ticks ticks) {
+    m_app->setPaused(true);
+    service<Clock>().advanceVirtualWallClock(ticks);
+    m_app->setPaused(false);
+    step();
+}
+
+void Session::step() {
+    m_app->step(frameTime());
+    throwIfFailed();
+}
+
+int Session::framesIn(float seconds) const {
+    return static_cast<int>(std::lround(seconds / frameTime()));
+}
+
+void Session::wait(float seconds) {
+    waitUntil([] { return false; }, seconds);
+}
+
+bool Session::waitUntil(const std::function<bool()>& condition, float seconds) {
+    // Counted in time, not in frames: the game may change its frame rate meanwhile.
+    const double end = service<Clock>().unscaledTime() + seconds - frameTime() / 2;
+    while (!condition()) {
+        if (service<Clock>().unscaledTime() >= end)
+            return false;
+        step();
+    }
+    return true;
+}
+
+void Session::hold(Vec2 position, float seconds) {
+    drag(position, position, 0, seconds);
+}
+
+void Session::drag(Vec2 from, Vec2 to, float seconds, float restSeconds) {
+    Input& input = service<Input>();
+    input.press(from);
+    step();
+    const int frames = from == to ? 0 : std::max(framesIn(seconds), 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        input.move(glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        step();
+    }
+    wait(restSeconds);
+    input.release(to);
+    step();
+}
+
+void Session::turnWheel(Vec2 position, float notches) {
+    service<Input>().move(position);
+    service<Input>().turnWheel(notches);
+    step();
+}
+
+void Session::pressBack() {
+    service<Input>().pressBack();
+    step();
+}
+
+} // namespace Playtest

@@ -1,0 +1,170 @@
+#include "playtest/Targets.h"
+
+#include "engine/render/Screen.h"
+#include "engine/scene/UiRect.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Label.h"
+
+namespace Playtest {
+namespace {
+
+Ref<Camera> cameraOf(const Object& object) {
+    const Ref<Canvas> canvas = object.getInParents<Canvas>();
+    return canvas && !canvas->isInWorld ? canvas->viewer() : Camera::main();
+}
+
+// The part of the screen that an object covers, less what masks cut off. Without a rect it counts as one pixel.
+Rect visibleArea(const Object& object) {
+    const Ref<Camera> camera = cameraOf(object);
+    if (!camera)
+        return {};
+    const auto areaOf = [&](const Object& shown) {
+        if (!shown.hasRect())
+            return Rect::around(camera->worldToScreen(shown.position()), Vec2(1));
+        const Rect world = shown.rect().worldBounds();
+        const Rect pixels{camera->worldToScreen({world.min, 0}), camera->worldToScreen({world.max, 0})};
+        return Rect::around(pixels.centre(), glm::max(pixels.size(), Vec2(1)));
+    };
+    Rect area = areaOf(object).intersection({{0, 0}, service<Screen>().size});
+    for (Ref<const Object> above = object; above; above = above->parent()) {
+        if (const auto group = above->get<UiGroup>(); group && group->isLive() && group->alpha <= 0)
+            return {};
+        if (const auto mask = above->get<UiMask>(); mask && mask->isLive())
+            area = area.intersection(areaOf(*above));
+    }
+    return area;
+}
+
+bool isOnScreen(const Object& object) {
+    return object.isActive() && !visibleArea(object).isEmpty();
+}
+
+std::optional<std::string> textOf(const Object& object) {
+    const Ref<Label> label = object.get<Label>();
+    return label && label->isLive() && !label->text.empty() ? std::optional(label->text) : std::nullopt;
+}
+
+void collectActive(const Object& parent, std::vector<Ref<Object>>& found) {
+    for (const Ref<Object>& child : parent.children()) {
+        if (child->isActive()) {
+            found.push_back(child);
+            collectActive(*child, found);
+        }
+    }
+}
+
+std::vector<Ref<Object>> activeBelow(const Object& parent) {
+    std::vector<Ref<Object>> found;
+    collectActive(parent, found);
+    return found;
+}
+
+// One step of a target's path: "Name" or "=text", with an optional "[index]".
+std::vector<Ref<Object>> narrow(const std::vector<Ref<Object>>& scopes, std::string_view step) {
+    std::optional<std::size_t> index;
+    if (const auto open = step.rfind('['); open != step.npos && step.ends_with(']'))
+        if ((index = toNumber<std::size_t>(step.substr(open + 1, step.size() - open - 2))))
+            step = step.substr(0, open);
+
+    OrderedSet<Ref<Object>> matches;
+    for (const Ref<Object>& scope : scopes)
+        for (const Ref<Object>& object : activeBelow(*scope))
+            if (step.starts_with('=') ? textOf(*object) == step.substr(1) : object->name() == step)
+                matches.insert(object);
+    if (!index)
+        return {matches.begin(), matches.end()};
+    return *index < matches.size() ? std::vector{*(matches.begin() + static_cast<std::ptrdiff_t>(*index))}
+                                   : std::vector<Ref<Object>>();
+}
+
+// "640,400", in pixels from the top left.
+std::optional<Vec2> parsePoint(std::string_view target) {
+    const auto parts = split(target, ',');
+    const auto x = toNumber<float>(parts.front());
+    const auto y = toNumber<float>(parts.back());
+    if (parts.size() != 2 || !x || !y)
+        return std::nullopt;
+    return Vec2(*x, static_cast<float>(service<Screen>().size.y) - *y);
+}
+
+// A touch that lands on a control counts for all that is part of it, its label included.
+void requireReachable(const Object& object, Vec2 point) {
+    const Ref<Control> control = object.getInParents<Control>();
+    const std::vector<UiHit> hits = uiHitsAt(point);
+    if (!hits.empty() && !hits[0].object->isWithin(control ? control->object() : object))
+        fail("{} is covered by {}", object.path(), hits[0].object->path());
+    if (hits.empty() && object.getInParents<Canvas>())
+        fail("{} takes no touches", object.path());
+    if (control && !control->acceptsInput())
+        fail("{} is switched off", control->object().path());
+}
+
+} // namespace
+
+std::vector<Ref<Object>> findTargets(std::string_view target) {
+    std::vector<Ref<Object>> found{service<World>().root()};
+    while (!target.empty()) {
+        // A text runs to the end, slashes and all.
+        const auto end = target.starts_with('=') ? target.npos : target.find('/');
+        found = narrow(found, target.substr(0, end));
+        target = end == target.npos ? "" : target.substr(end + 1);
+    }
+    std::erase_if(found, [](const Ref<Object>& object) { return !isOnScreen(*object); });
+    return found;
+}
+
+Object& findTarget(std::string_view target) {
+    const auto found = findTargets(target);
+    if (found.empty())
+        fail("{} is not on screen", target);
+    if (found.size() > 1)
+        fail("{} could be {} or {}", target, found[0]->path(), found[1]->path());
+    return *found[0];
+}
+
+Vec2 pointToTouch(std::string_view target) {
+    if (const auto point = parsePoint(target))
+        return *point;
+    const Object& object = findTarget(target);
+    const Vec2 point = visibleArea(object).centre();
+    requireReachable(object, point);
+    return point;
+}
+
+bool canReach(std::string_view target) {
+    try {
+        pointToTouch(target);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+std::vector<std::string> textsOf(Object& object) {
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : object.getAllInChildren<Label>())
+        if (label->isLive() && isOnScreen(label->object()))
+            texts.push_back(label->text);
+    return texts;
+}
+
+std::string describeScreen() {
+    std::string lines;
+    for (const Ref<Object>& object : activeBelow(service<World>().root())) {
+        const auto text = textOf(*object);
+        const bool takesTouches = object->get<PressListener>() || object->get<DragListener>();
+        if ((!text && !takesTouches) || !isOnScreen(*object))
+            continue;
+        const Vec2 centre = visibleArea(*object).centre();
+        const bool overflows = text && !object->get<Label>()->metrics().fits;
+        lines +=
+            fmt::format("{:4.0f},{:<4.0f} {}{}{}\n", centre.x, static_cast<float>(service<Screen>().size.y) - centre.y,
+                        object->path(), text ? fmt::format(" \"{}\"", *text) : "", overflows ? " (overflows)" : "");
+    }
+    return lines;
+}
+
+} // namespace Playtest

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+// Finds what is on screen by the names that scripts use (docs/playtest.md).
+namespace Playtest {
+
+using namespace Engine;
+
+// In the order of the tree.
+std::vector<Ref<Object>> findTargets(std::string_view target);
+// Throws unless there is exactly one.
+Object& findTarget(std::string_view target);
+
+// The screen position at which a touch lands on the target. Throws when it is missing, covered or takes no touches.
+Vec2 pointToTouch(std::string_view target);
+bool canReach(std::string_view target);
+
+// Of the labels on screen at and below the object.
+std::vector<std::string> textsOf(Object& object);
+// A line for each control and each text on screen.
+std::string describeScreen();
+
+} // namespace Playtest
