@@ -10,7 +10,7 @@ DatabaseAddress DatabaseAddress::parse(std::string_view text) {
     constexpr std::string_view expected = "expected a file or redis://[user@]host[:port]";
     if (!text.starts_with(scheme)) {
         // With a colon it is more likely a mistyped address than a file.
-        if (text.empty() || text.find(':') != text.npos)
+        if (text.empty() || (!text.starts_with('/') && text.find(':') != text.npos))
             fail("{}", expected);
         return {.file = text};
     }
@@ -40,7 +40,8 @@ std::string DatabaseAddress::toString() const {
     if (!isServer())
         return file.string();
     const bool needsBrackets = host.find(':') != host.npos;
-    return fmt::format("redis://{}{}:{}", user.empty() ? "" : user + "@", needsBrackets ? "[" + host + "]" : host, port);
+    return fmt::format("redis://{}{}:{}", user.empty() ? "" : user + "@", needsBrackets ? "[" + host + "]" : host,
+                       port);
 }
 
 } // namespace Engine

@@ -68,7 +68,8 @@ DatabaseBackend::Document RedisBackend::get(const std::string& serverKey) {
 std::int64_t RedisBackend::serverTime() {
     const Reply reply = command({"TIME"});
     const auto part = [&](std::size_t index) -> std::int64_t {
-        const auto number = reply->elements == 2 ? toNumber<std::uint32_t>(textOf(*reply->element[index])) : std::nullopt;
+        const auto number =
+            reply->elements == 2 ? toNumber<std::uint32_t>(textOf(*reply->element[index])) : std::nullopt;
         if (!number)
             fail("{}: the server's time is unreadable", m_address.toString());
         return *number;

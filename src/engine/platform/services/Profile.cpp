@@ -20,7 +20,8 @@ std::string Profile::installId() {
     if (preferences.getString(installIdKey).empty()) {
         // Not from the run's generator: two players may well start with the same seed.
         std::random_device random;
-        preferences.setString(installIdKey, fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
+        preferences.setString(installIdKey,
+                              fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
         logExceptions([&] { preferences.flush(); });
     }
     return preferences.getString(installIdKey);
@@ -49,8 +50,7 @@ void Profile::report(const std::string& key, const std::string& id, Number value
     });
     if (!m_isSignedIn)
         return;
-    OrderedMap<std::string, Number> best;
-    fromJson(best, service<Preferences>().getString(key, "{}"));
+    auto best = fromJson<OrderedMap<std::string, Number>>(service<Preferences>().getString(key, "{}"));
     if (!best.insert(id, value))
         best[id] = std::max(best[id], value);
     service<Preferences>().setString(key, toJson(best));
