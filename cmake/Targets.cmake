@@ -28,6 +28,6 @@ endfunction()
 
 # Makes TARGET a program that holds the whole game. Objects are linked only from the layers named directly.
 function(link_game target)
-    target_link_libraries(${target} PRIVATE game engine)
+    target_link_libraries(${target} PRIVATE game zelnor engine)
     add_dependencies(${target} bramblekeep-assets)
 endfunction()

@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using SystemTest = Testing::EngineTest;
 
 TEST_F(SystemTest, TheCipherAgreesWithOpenssl) {
-    const Testing::TempFolder folder;
+    const Engine::TempFolder folder;
     const std::string text = "성벽 and sixteen more bytes";
     const std::string plain = folder.write("plain", text);
     const std::string iv = "EREREREREREREREREREREQ==";
@@ -52,7 +52,7 @@ TEST_F(SystemTest, MailEscapesItsData) {
 }
 
 TEST_F(SystemTest, FilesAndLanguage) {
-    const Testing::TempFolder folder;
+    const Engine::TempFolder folder;
     folder.write("a.txt.meta", "x");
     EXPECT_EQ(FileHelper::readStream(folder.write("a.txt", "\uFEFFhi").string()), "hi");
     EXPECT_THAT(FileHelper::getFiles(folder.path().string(), true, {".meta"}), ElementsAre("a"));
