@@ -1,6 +1,6 @@
 #include "zelnor/platform/VibrationHelper.h"
 
-#include "engine/platform/Preferences.h"
+#include "zelnor/store/PrefsHelper.h"
 
 namespace Zelnor {
 namespace {
@@ -27,7 +27,7 @@ void VibrationHelper::Dispose() {
 }
 
 bool VibrationHelper::isEnable() const {
-    return service<Preferences>().getInt("Vibration", 1) == 1;
+    return PrefsHelper::getBool(PrefsKey::Vibration, true);
 }
 
 void VibrationHelper::vibrate(int vibrationId, HapticPattern hapticTypes, float interval, int count) {

@@ -1,8 +1,8 @@
 #include "zelnor/platform/device/AndroidAppUpdateHelper.h"
 
 #include "engine/app/Application.h"
-#include "engine/platform/Preferences.h"
 #include "engine/platform/services/Store.h"
+#include "zelnor/store/PrefsHelper.h"
 #include "zelnor/system/SystemHelper.h"
 
 namespace Zelnor {
@@ -42,12 +42,12 @@ void AndroidAppUpdateHelper::check(Component& owner, std::function<void(bool)> c
 bool AndroidAppUpdateHelper::isAlreadyCheck(int versionCode) {
     const std::string key =
         formatText("AppUpdate {0}_VersionCode{1}", Application::current().options().identifier, versionCode);
-    Preferences& preferences = service<Preferences>();
-    if (preferences.hasKey(key)) {
+    if (PrefsHelper::hasKey(key)) {
         Logx::trace("AppUpdate isAlreadyChecked versionCode {0}", versionCode);
         return true;
     }
-    preferences.setInt(key, 1);
+    // Start-up waits for the answer, also when the disk is full.
+    logExceptions([&] { PrefsHelper::setInt(key, 1); });
     return false;
 }
 
