@@ -1,6 +1,7 @@
 #include "zelnor/platform/social/SocialMedia.h"
 
 #include "engine/platform/services/Profile.h"
+#include "zelnor/common/Callback.h"
 #include "zelnor/common/Logx.h"
 #include "zelnor/graphic/GraphicHelper.h"
 
@@ -19,8 +20,7 @@ void SocialPlatformMedia::login(bool isDownloadProfile, LoginCallback callback) 
             startRoutine(GraphicHelper::coDownloadTexture(getProfileUrl(), onPicture));
         else if (isSuccess)
             setUser(nullptr);
-        if (callback)
-            callback(isSuccess, error);
+        callIfSet(callback, isSuccess, error);
     };
     service<Profile>().signIn(boundTo(this, onAnswer));
 }
