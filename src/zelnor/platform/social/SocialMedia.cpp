@@ -25,7 +25,7 @@ void SocialPlatformMedia::login(bool isDownloadProfile, LoginCallback callback) 
     service<Profile>().signIn(boundTo(this, onAnswer));
 }
 
-void SocialPlatformMedia::setUser(std::shared_ptr<const Texture> picture) {
+void SocialPlatformMedia::setUser(Asset<Texture> picture) {
     m_user =
         std::make_shared<SocialUser>(service<Profile>().installId(), service<Profile>().name(), std::move(picture));
 }
