@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "zelnor/pool/LocalPoolHelper.h"
 #include "zelnor/pool/PoolHelper.h"
 #include "zelnor/resource/ResourceHelper.h"
 
@@ -82,6 +83,16 @@ TEST_F(PoolTest, AnEffectStopsOrReturnsWhenItHasPlayed) {
     EXPECT_FALSE(returning->object().isActive());
     EXPECT_TRUE(stopping->object().isActive());
     EXPECT_FALSE(stopping->object().find("Smoke")->isActive());
+}
+
+TEST_F(PoolTest, ALocalPoolHandsBackWhatItWasGiven) {
+    const auto local = Object::create("Local")->add<LocalPoolHelper<PoolObject>>();
+    const auto box = Object::create("Box")->add<PoolObject>();
+    local->push(box);
+    EXPECT_FALSE(box->object().isActive());
+    EXPECT_EQ(local->pop(nullptr), box);
+    EXPECT_TRUE(box->object().isActive());
+    EXPECT_FALSE(local->pop(nullptr));
 }
 
 TEST_F(PoolTest, ResourcesAreKeptByPathAndMissesAreNot) {
