@@ -12,7 +12,8 @@ namespace Bake {
 namespace {
 
 constexpr double svgUnitsPerWorldUnit = 80;
-constexpr int pageSide = 2048;
+// Large enough for every figure: armies are sorted by y, and each change of page between two units is a draw call.
+constexpr int pageSide = 4096;
 // Filtering reads past a sprite's edge; there it must find the sprite's own colours.
 constexpr int extrusion = 2;
 
@@ -21,7 +22,7 @@ using Page = std::vector<stbrp_rect>;
 
 // A backdrop is seldom on screen: on its own page it is not loaded along with the small sprites.
 bool wantsOwnPage(const stbrp_rect& rect) {
-    return std::max(rect.w, rect.h) > pageSide || rect.w * rect.h > pageSide * pageSide / 4;
+    return std::max(rect.w, rect.h) > pageSide || rect.w * rect.h > 1024 * 1024;
 }
 
 Page takePage(Page& waiting) {
