@@ -1,5 +1,7 @@
 #include "zelnor/platform/social/SocialHelper.h"
 
+#include "zelnor/common/Callback.h"
+
 namespace Zelnor {
 
 REGISTER_COMPONENT(SocialHelper);
@@ -11,8 +13,7 @@ void SocialHelper::login(eSocialMedia mediaType, bool isDownloadProfile, LoginCa
     }
     const std::string error = formatText("Failed find media {0}", mediaType);
     Logx::error(error);
-    if (callback)
-        callback(false, error);
+    callIfSet(callback, false, error);
 }
 
 void SocialHelper::logout(eSocialMedia mediaType) {
