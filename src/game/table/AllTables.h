@@ -1,0 +1,21 @@
+#pragma once
+
+// For the few files that need every table. Others include the family they read.
+#include "game/table/battle/BuildingTables.h"
+#include "game/table/battle/CharacterTables.h"
+#include "game/table/battle/MonsterTables.h"
+#include "game/table/battle/SkillTables.h"
+#include "game/table/battle/StageTables.h"
+#include "game/table/battle/WaveTables.h"
+#include "game/table/battle/ZoneTables.h"
+#include "game/table/lobby/AFKTables.h"
+#include "game/table/lobby/AccountTables.h"
+#include "game/table/lobby/ItemTables.h"
+#include "game/table/lobby/MissionTables.h"
+#include "game/table/lobby/SeasonPassTables.h"
+#include "game/table/lobby/ShopTables.h"
+#include "game/table/system/ResourceTables.h"
+#include "game/table/system/SettingTables.h"
+#include "game/table/system/SoundTables.h"
+#include "game/table/system/StringTable.h"
+#include "game/table/system/TutorialTables.h"
