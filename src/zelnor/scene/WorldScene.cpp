@@ -1,6 +1,7 @@
 #include "zelnor/scene/WorldScene.h"
 
 #include "zelnor/message/ObjectMsgHelper.h"
+#include "zelnor/platform/VibrationHelper.h"
 #include "zelnor/pool/PoolHelper.h"
 #include "zelnor/routine/CoroutineHelper.h"
 #include "zelnor/sound/SoundHelper.h"
@@ -23,6 +24,7 @@ void disposeIfPresent() {
 void WorldScene::Dispose() {
     Scene::Dispose();
     disposeIfPresent<PoolHelper>();
+    disposeIfPresent<VibrationHelper>();
     disposeIfPresent<SoundHelper>();
     disposeIfPresent<CoroutineHelper>();
     TimeHelper::Dispose();
