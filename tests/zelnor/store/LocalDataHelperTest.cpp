@@ -70,7 +70,7 @@ protected:
 
     void open(const Crypto& pair = testPair) {
         Logx::setLevel(Logx::eLevel::Error);
-        store = make("<Object name='Store'/>")->addComponent<Store>();
+        store = make("<Object name='Store'/>")->add<Store>();
         store->initialize(pair.iv, pair.key);
     }
     static std::string stored(const std::string& name) { return service<Preferences>().getString(name); }
@@ -78,7 +78,7 @@ protected:
         return JsonHelper::fromJson<Purse>(stored(name), testPair).m_gold;
     }
     int gold(const std::string& name) { return store->getData<Purse>(name)->m_gold; }
-    static SqlConnection openFile() { return SqlConnection(service<DataFolder>().path() / "prefs.db"); }
+    static SqlConnection openFile() { return SqlConnection(Application::current().options().dataFolder / "prefs.db"); }
     // Makes the file refuse one key, as a full disk might in the middle of a save.
     static void refuseToStore(const std::string& name) {
         openFile().run(fmt::format(
