@@ -101,10 +101,10 @@ TEST_F(BakeTest, DrawsEachSpriteOfASheetAloneAndExtrudesItsEdges) {
 TEST_F(BakeTest, OpensMorePagesAsTheyFillAndGivesABackdropItsOwn) {
     for (int i = 0; i < 17; ++i)
         m_sources.write(fmt::format("Art/A/A{}.svg", i), "<svg viewBox='0 0 500 500'/>");
-    m_sources.write("Art/A/Backdrop.svg", "<svg viewBox='0 0 2100 100'/>");
+    m_sources.write("Art/A/Backdrop.svg", "<svg viewBox='0 0 1280 500'/>");
     ASSERT_THAT(bake().faults, IsEmpty());
     EXPECT_THAT(bakedFiles(), ElementsAre("Art/A.0.png", "Art/A.1.png", "Art/A.2.png", "Art/A.index"));
-    EXPECT_THAT(read("Art/A.index"), HasSubstr("\nBackdrop 0 4204 204 2 2 4200 200 "));
+    EXPECT_THAT(read("Art/A.index"), HasSubstr("\nBackdrop 0 2564 1004 2 2 2560 1000 "));
 }
 
 TEST_F(BakeTest, ALoopKeepsItsWrittenLengthAndRingsOverItsStartWhileAJingleRingsOut) {

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/PlatformServices.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
@@ -45,6 +46,7 @@ void Application::startServices() {
         service<Graphics>().openWindow(m_options.productName);
     if (m_dataFolder)
         openPreferences();
+    startPlatformServices(m_options);
     if (!m_options.firstScene.empty())
         service<Scenes>().load(m_options.firstScene);
 }

@@ -13,10 +13,19 @@ namespace Engine {
 struct AppOptions {
     std::string productName;
     std::string version;
+    // What a store would know the program by.
+    std::string identifier;
     // Later packs hide the files of earlier ones.
     std::vector<std::filesystem::path> assetPacks;
     // Without one, nothing is saved.
     std::filesystem::path dataFolder;
+    // For saved games; "cloud" in the data folder when empty.
+    std::filesystem::path cloudFolder;
+    // A DatabaseAddress that holds over the game's own, and the password for either.
+    std::string databaseAddress;
+    std::string databasePassword;
+    // Renames the player's profile, when given.
+    std::string playerName;
     // Loaded in the first frame, when given.
     std::string firstScene;
     IVec2 screenSize{1280, 800};

@@ -1,6 +1,7 @@
 #include "engine/app/WindowLoop.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/services/Notifications.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 
@@ -107,6 +108,7 @@ void runWindowLoop(Application& app) {
     while (!app.isQuitting() && !isSignalled) {
         if (app.isPaused()) {
             SDL_WaitEventTimeout(nullptr, pausedPollMilliseconds);
+            service<Notifications>().showDue();
             lastFrame = RealTime::now();
         }
         for (SDL_Event event; SDL_PollEvent(&event);)

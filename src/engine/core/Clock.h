@@ -41,6 +41,7 @@ public:
 
     // The virtual wall clock moves with the frames, and by one tick with every reading.
     void useVirtualWallClock(Ticks utc, Ticks utcOffset = 0) { m_virtual = VirtualWallClock{utc, utcOffset}; }
+    bool isVirtual() const { return m_virtual.has_value(); }
     void advanceVirtualWallClock(Ticks ticks) { m_virtual.value().utc += ticks; }
 
 private:

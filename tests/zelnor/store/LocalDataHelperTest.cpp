@@ -77,7 +77,11 @@ protected:
         return JsonHelper::fromJson<Purse>(stored(name), testPair).m_gold;
     }
     int gold(const std::string& name) { return store->getData<Purse>(name)->m_gold; }
+<<<<<<< HEAD
     SqlConnection openFile() const { return SqlConnection(dataFolder() / "prefs.db"); }
+=======
+    static SqlConnection openFile() { return SqlConnection(Application::current().options().dataFolder / "prefs.db"); }
+>>>>>>> main
     // Makes the file refuse one key, as a full disk might in the middle of a save.
     void refuseToStore(const std::string& name) {
         openFile().run(fmt::format(

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// Where a RealtimeDatabase keeps its documents, one text for each key. Calls block, and throw when they fail; the next
+// call tries afresh.
+class DatabaseBackend {
+public:
+    // Empty when nothing is stored.
+    using Document = std::optional<std::string>;
+    // Gives the new document. The server's time is in Unix milliseconds.
+    using Change = std::function<Document(const Document& stored, std::int64_t serverTime)>;
+
+    virtual ~DatabaseBackend() = default;
+
+    virtual Document read(const std::string& key) = 0;
+    // No other client's write comes between reading and writing; `change` may be called again to achieve that.
+    // `localTime` serves a backend that has no clock of its own.
+    virtual void update(const std::string& key, const Change& change, std::int64_t localTime) = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Engine {
+
+// A value of the realtime database: nothing, a flag, a number, a text, or a list or map of values.
+class DatabaseValue {
+public:
+    using List = std::vector<DatabaseValue>;
+    // In the order the keys were added.
+    using Map = std::vector<std::pair<std::string, DatabaseValue>>;
+    // Written in place of the server's time, in Unix milliseconds.
+    struct ServerTime {
+        bool operator==(const ServerTime&) const = default;
+    };
+
+    DatabaseValue() = default;
+    DatabaseValue(bool flag) : m_content(flag) {}
+    DatabaseValue(int number) : m_content(std::int64_t{number}) {}
+    DatabaseValue(std::int64_t number) : m_content(number) {}
+    DatabaseValue(const char* text) : m_content(std::string(text)) {}
+    DatabaseValue(std::string text) : m_content(std::move(text)) {}
+    DatabaseValue(List list) : m_content(std::move(list)) {}
+    DatabaseValue(Map map) : m_content(std::move(map)) {}
+    DatabaseValue(ServerTime placeholder) : m_content(placeholder) {}
+
+    // Throws when the text is not the JSON of such a value.
+    static DatabaseValue fromJson(std::string_view text);
+    std::string toJson() const;
+
+    bool isNull() const { return m_content.index() == 0; }
+    // The content when it is a T (bool, std::int64_t, std::string, List or Map), or null.
+    template <class T>
+    const T* as() const {
+        return std::get_if<T>(&m_content);
+    }
+    // These convert what is of another kind. Other players write the values, so what spells no number is 0.
+    std::int64_t toInteger() const;
+    std::string toText() const;
+
+    // A map's value by its key, a list's by its index; a null value when there is none.
+    const DatabaseValue& child(std::string_view key) const;
+    bool hasChild(std::string_view key) const { return !child(key).isNull(); }
+    List children() const;
+    // Replaces what lies at that path below this value, making maps on the way.
+    void put(std::span<const std::string> path, DatabaseValue value);
+    // As it is stored: with the time in place of its placeholders, and without null children or empty containers.
+    DatabaseValue stored(std::int64_t serverTime) const;
+
+    bool operator==(const DatabaseValue&) const;
+
+private:
+    std::variant<std::monostate, bool, std::int64_t, std::string, List, Map, ServerTime> m_content;
+};
+
+} // namespace Engine

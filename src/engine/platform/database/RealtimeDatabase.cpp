@@ -1,0 +1,108 @@
+#include "engine/platform/database/RealtimeDatabase.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Error.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Service.h"
+#include "engine/core/Text.h"
+#include "engine/platform/database/RedisBackend.h"
+#include "engine/platform/database/SqliteBackend.h"
+#include "engine/platform/database/WorkerThread.h"
+
+namespace Engine {
+namespace {
+
+using Document = DatabaseBackend::Document;
+
+// The first name of a path is the key of a document, and the others lead into it.
+struct Place {
+    explicit Place(std::string_view path) {
+        for (const std::string_view name : split(path, '/'))
+            if (!name.empty())
+                inside.emplace_back(name);
+        if (inside.empty())
+            fail("the path is empty");
+        key = inside.front();
+        inside.erase(inside.begin());
+    }
+
+    DatabaseValue valueIn(const DatabaseValue& root) const {
+        const DatabaseValue* value = &root;
+        for (const std::string& name : inside)
+            value = &value->child(name);
+        return *value;
+    }
+
+    std::string key;
+    std::vector<std::string> inside;
+};
+
+DatabaseValue parse(const Document& document) {
+    return document ? DatabaseValue::fromJson(*document) : DatabaseValue();
+}
+
+} // namespace
+
+RealtimeDatabase::RealtimeDatabase(const DatabaseAddress& address) {
+    if (address.isServer())
+        m_backend = std::make_unique<RedisBackend>(address);
+    else
+        m_backend = std::make_unique<SqliteBackend>(address.file);
+    if (address.isServer() || !service<Clock>().isVirtual())
+        m_worker = std::make_unique<WorkerThread>();
+}
+
+RealtimeDatabase::~RealtimeDatabase() = default;
+
+void RealtimeDatabase::read(const std::string& path, Answer answer) {
+    const auto request = [this, path] {
+        const Place place(path);
+        return place.valueIn(parse(m_backend->read(place.key)));
+    };
+    serve(request, std::move(answer));
+}
+
+void RealtimeDatabase::write(const std::string& path, DatabaseValue value, Answer answer) {
+    const auto replace = [value = std::move(value)](DatabaseValue& stored) { stored = value; };
+    transact(path, replace, std::move(answer));
+}
+
+void RealtimeDatabase::transact(const std::string& path, Mutation mutation, Answer answer) {
+    const std::int64_t localTime = (service<Clock>().utcNow() - unixEpochTicks) / (ticksPerSecond / 1000);
+    const auto request = [this, path, mutation = std::move(mutation), localTime] {
+        const Place place(path);
+        DatabaseValue root;
+        const auto change = [&](const Document& stored, std::int64_t serverTime) {
+            root = parse(stored);
+            DatabaseValue value = place.valueIn(root);
+            mutation(value);
+            root.put(place.inside, std::move(value));
+            root = root.stored(serverTime);
+            return root.isNull() ? Document() : root.toJson();
+        };
+        m_backend->update(place.key, change, localTime);
+        return place.valueIn(root);
+    };
+    serve(request, std::move(answer));
+}
+
+void RealtimeDatabase::serve(std::function<DatabaseValue()> request, Answer answer) {
+    auto job = [request = std::move(request), answer = std::move(answer), main = service<MainThread>()]() mutable {
+        DatabaseResult result;
+        try {
+            result.value = request();
+        } catch (const std::exception& error) {
+            result.failure = error.what();
+        } catch (...) {
+            result.failure = "an exception of unknown type";
+        }
+        // The request goes along so that what it captured is released on the main thread.
+        main.post([request = std::move(request), answer = std::move(answer), result] { answer(result); });
+    };
+    if (m_worker)
+        m_worker->post(std::move(job));
+    else
+        job();
+}
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/platform/database/DatabaseAddress.h"
+#include "engine/platform/database/DatabaseValue.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Engine {
+
+class DatabaseBackend;
+class WorkerThread;
+
+struct DatabaseResult {
+    // What was read or written; null when nothing is stored.
+    DatabaseValue value;
+    std::optional<std::string> failure;
+};
+
+// One client of a tree of values that players share, addressed by slash-separated paths. Requests are served in order
+// and each is answered later, on the main thread. A file under a virtual clock answers in the next frame exactly.
+class RealtimeDatabase {
+public:
+    using Answer = std::function<void(const DatabaseResult&)>;
+    // May run on another thread and more than once, so it must use no service and no log. By throwing it fails the
+    // transaction.
+    using Mutation = std::function<void(DatabaseValue&)>;
+
+    explicit RealtimeDatabase(const DatabaseAddress& address);
+    ~RealtimeDatabase();
+
+    void read(const std::string& path, Answer answer);
+    // A null value removes what is there.
+    void write(const std::string& path, DatabaseValue value, Answer answer);
+    void transact(const std::string& path, Mutation mutation, Answer answer);
+
+private:
+    void serve(std::function<DatabaseValue()> request, Answer answer);
+
+    std::unique_ptr<DatabaseBackend> m_backend;
+    std::unique_ptr<WorkerThread> m_worker;
+};
+
+} // namespace Engine

@@ -1,0 +1,7 @@
+#include "game/helper/GameMsgHelper.h"
+
+namespace Game {
+
+REGISTER_COMPONENT(GameMsgHelper);
+
+} // namespace Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/common/ResourceIds.h"
+#include "zelnor/common/IntKey.h"
+#include "zelnor/pool/PoolHelper.h"
+
+namespace Game {
+
+using namespace Zelnor;
+
+class ResourceRow;
+
+// The pools by resource id. A pool that is not preloaded is made by its first pop.
+class GamePoolHelper : public PoolHelper {
+public:
+    static Ref<GamePoolHelper> getInstance() { return PoolHelper::getInstance<GamePoolHelper>(); }
+
+    void initialize() override;
+
+    using PoolHelper::createPool;
+    // Without the table rows that these need, an error is logged and only the callback runs.
+    void createPool(const ResourceRow& resourceRow, std::function<void()> callback = {});
+    void createPool(const std::string& resPath, int poolId, std::function<void()> callback = {});
+
+    using PoolHelper::pop;
+    template <class T>
+    void pop(IntKey resourceId, PopCallback<T> callback) {
+        PoolHelper::pop<T>(ensurePool(resourceId), std::move(callback));
+    }
+
+    void popHeroSpawnEffect(Vec3 position);
+
+private:
+    void initPreload();
+    // Answers the pool's name; empty for an id that has no row.
+    std::string ensurePool(int resourceId);
+};
+
+} // namespace Game

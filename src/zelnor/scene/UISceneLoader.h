@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace Zelnor {
+
+using namespace Engine;
+
+// A loading screen. It survives the scene change that it covers.
+class UISceneLoader : public Component {
+public:
+    struct ProgressRotator {
+        static void describe(Fields<ProgressRotator>& f) {
+            f("transform", &ProgressRotator::transform)("speed", &ProgressRotator::speed);
+        }
+
+        Ref<Object> transform;
+        // In degrees a second, clockwise.
+        float speed = 1;
+    };
+
+    static void describe(Fields<UISceneLoader>& f) { f("m_progressRotator", &UISceneLoader::m_progressRotator); }
+
+    // Null, with an error in the log, when the template is missing or is no loading screen.
+    static Ref<UISceneLoader> create(const std::string& path);
+
+    // Comes up, and calls back once it covers the scene.
+    virtual void start(std::function<void()> callback);
+    // After the last step. A screen that dismisses itself ends by calling destroy(); this one is left to its owner.
+    virtual void end() {}
+    virtual void destroy() { object().destroy(); }
+
+    void onFrame() override;
+
+private:
+    ProgressRotator m_progressRotator;
+};
+
+} // namespace Zelnor

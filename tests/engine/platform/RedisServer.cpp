@@ -1,0 +1,88 @@
+#include "RedisServer.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+
+#include <netinet/in.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace Testing {
+
+using namespace Engine;
+
+namespace {
+
+int freePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    if (bind(probe, reinterpret_cast<sockaddr*>(&address), size) != 0)
+        fail("no port is free");
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+} // namespace
+
+RedisServer::RedisServer() {
+    // Another test may take the port before the server does.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_port = freePort();
+        if (tryStart())
+            return;
+    }
+    fail("redis-server does not start");
+}
+
+DatabaseAddress RedisServer::address() const {
+    return {.host = "127.0.0.1", .port = m_port, .user = "players", .password = "thorn-secret"};
+}
+
+void RedisServer::start() {
+    if (!tryStart())
+        fail("redis-server does not start again");
+}
+
+bool RedisServer::tryStart() {
+    const auto log = m_folder.write("log", "");
+    const auto settings = m_folder.write(
+        "redis.conf", fmt::format("bind 127.0.0.1\nport {}\nsave \"\"\ndir {}\nlogfile log\nuser default off\n"
+                                  "user players on >{} ~bramblekeep:* -@all +get +set +del +watch +multi +exec +time\n",
+                                  m_port, m_folder.path().string(), address().password));
+    m_process = fork();
+    if (m_process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        execlp("redis-server", "redis-server", settings.c_str(), nullptr);
+        _exit(1);
+    }
+    if (m_process < 0)
+        fail("cannot fork");
+    while (readFile(log).find("Ready to accept connections") == std::string::npos) {
+        if (waitpid(m_process, nullptr, WNOHANG) != 0) {
+            m_process = 0;
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+void RedisServer::kill() {
+    if (m_process <= 0)
+        return;
+    ::kill(m_process, SIGKILL);
+    waitpid(m_process, nullptr, 0);
+    m_process = 0;
+}
+
+void RedisServer::freeze() {
+    ::kill(m_process, SIGSTOP);
+    waitpid(m_process, nullptr, WUNTRACED);
+}
+
+} // namespace Testing
