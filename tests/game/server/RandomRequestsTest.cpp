@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "game/server/ProtocolTest.h"
 #include "game/server/data/InventoryDatas.h"
 #include "game/server/data/UnitDatas.h"
