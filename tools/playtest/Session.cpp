@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/input/Input.h"
+#include "engine/platform/HostSystem.h"
 
 namespace Playtest {
 
@@ -12,6 +13,8 @@ Session::Session(AppOptions options) : m_options(std::move(options)) {
 
 void Session::start() {
     m_app.emplace(m_options);
+    // So that a run does not depend on whether this machine is online.
+    service<HostSystem>().setNetworkReachable(true);
     m_logging = Log::subscribe([this](const LogEntry& entry) {
         if (!entry.isFailure())
             return;

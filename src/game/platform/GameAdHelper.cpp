@@ -1,12 +1,13 @@
 #include "game/platform/GameAdHelper.h"
 
+#include "zelnor/common/Callback.h"
+
 namespace Game {
 
 REGISTER_COMPONENT(GameAdHelper);
 
 void GameAdHelper::show(eAdFormat, const Callback& callback) {
-    if (callback)
-        callback(true);
+    callIfSet(callback, true);
 }
 
 void GameAdHelper::forceRequest() {

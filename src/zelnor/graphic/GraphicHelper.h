@@ -78,6 +78,8 @@ float getParticlePlayTime(const std::vector<Ref<ParticleEmitter>>& particleSyste
 std::string getScreenShotFullPath(std::string_view filename);
 // Saves a PNG at the end of the frame. The texture is null when the screen could not be read.
 Routine coCaptureScreenShot(std::string fullPathFileName, std::function<void(Asset<Texture>)> callback = {});
+void shareScreenShot(Ref<Component> owner, const std::string& title, const std::string& description,
+                     const std::string& filename, bool needCapture, std::function<void()> callback);
 void saveTextureInProject(const Texture& texture, std::string_view filename);
 // Answers either a texture or an error.
 Routine coDownloadTexture(std::string imageUrl, std::function<void(Asset<Texture>, const std::string& error)> callback);

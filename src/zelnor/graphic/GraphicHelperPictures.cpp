@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "zelnor/common/Callback.h"
 #include "zelnor/graphic/GraphicHelper.h"
+#include "zelnor/platform/device/AndroidHelper.h"
 #include "zelnor/system/FileHelper.h"
 
 #include <charconv>
@@ -46,6 +47,11 @@ Routine coCaptureScreenShot(std::string fullPathFileName, std::function<void(Ass
         Logx::exception(error);
     }
     callIfSet(callback, texture);
+}
+
+void shareScreenShot(Ref<Component> owner, const std::string& title, const std::string& description,
+                     const std::string& filename, bool needCapture, std::function<void()> callback) {
+    AndroidHelper::shareScreenShot(owner, title, description, filename, needCapture, std::move(callback));
 }
 
 void saveTextureInProject(const Texture& texture, std::string_view filename) {

@@ -2,6 +2,7 @@
 
 #include "engine/app/PlatformServices.h"
 #include "engine/core/Error.h"
+#include "zelnor/common/Callback.h"
 #include "zelnor/common/Logx.h"
 
 #include <climits>
@@ -14,8 +15,7 @@ void endTask(const DatabaseResult& result, const FirebaseDatabaseHelper::EndCall
         Logx::trace("database task IsFaulted, {0}", *result.failure);
     else
         Logx::trace("database task IsCompleted");
-    if (callback)
-        callback(!result.failure);
+    callIfSet(callback, !result.failure);
 }
 
 } // namespace

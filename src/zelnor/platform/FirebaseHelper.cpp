@@ -1,5 +1,6 @@
 #include "zelnor/platform/FirebaseHelper.h"
 
+#include "zelnor/common/Callback.h"
 #include "zelnor/common/Logx.h"
 
 namespace Zelnor {
@@ -12,8 +13,7 @@ void FirebaseHelper::initialize(std::function<void()> callback) {
         } else {
             Logx::error("Could not resolve all Firebase dependencies: {0}", status);
         }
-        if (callback)
-            callback();
+        callIfSet(callback);
     });
 }
 

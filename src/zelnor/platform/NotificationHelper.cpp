@@ -1,6 +1,7 @@
 #include "zelnor/platform/NotificationHelper.h"
 
 #include "engine/platform/services/Notifications.h"
+#include "zelnor/common/Callback.h"
 #include "zelnor/common/Debugx.h"
 #include "zelnor/time/TimeHelper.h"
 
@@ -29,8 +30,7 @@ void NotificationHelper::requestPermission(std::function<void()> callback) {
     m_isInitializedNotificationCenter = true;
     m_platform->requestPermission(*this, boundTo(this, [this, callback] {
         initialize();
-        if (callback)
-            callback();
+        callIfSet(callback);
     }));
 }
 

@@ -105,7 +105,7 @@ TEST_F(DeviceTest, SharesAScreenshotThatExistsAndAlwaysCallsBack) {
 TEST_F(DeviceTest, TheGameStartsInAValidLanguage) {
     using enum eLanguage;
     const auto plugin =
-        make(R"(<Object name="Logo"><LocalePlugin m_validLanguages="En De Hi"/></Object>)")->get<LocalePlugin>();
+        make(R"(<Object name="Logo"><LocalePlugin m_validLanguages="En,De,Hi"/></Object>)")->get<LocalePlugin>();
     for (const auto& [saved, device, expected] : std::vector<std::tuple<eLanguage, const char*, eLanguage>>{
              {De, "hi", De}, {Fr, "de", En}, {None, "de", De}, {None, "hi", Hi}, {None, "ms", En}, {None, "", En}}) {
         service<HostSystem>().setLocale({device, "IN"});

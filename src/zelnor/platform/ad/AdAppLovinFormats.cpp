@@ -43,9 +43,8 @@ bool AdMediatedFormat<Base, kind>::isLoaded() const {
 }
 
 template <class Base, AdvertKind kind>
-void AdMediatedFormat<Base, kind>::retryLoad(const std::string& message) {
+void AdMediatedFormat<Base, kind>::retryLoad() {
     constexpr int largestExponent = 6;
-    Logx::error("AppLovin {0} ad failed to open full screen content with error : {1}", kindName, message);
     this->report(eAdResult::Fail);
     this->clearRequest();
     ++m_retryAttempt;
@@ -71,37 +70,55 @@ using enum AdvertEvent::Type;
 
 void AdAppLovinInterstitial::onEvent(const AdvertEvent& event) {
     switch (event.type) {
-    case Loaded: m_retryAttempt = 0; break;
-    case LoadFailed: retryLoad(event.message); break;
-    case Hidden:
-        Logx::trace("Admob logInterstitial ad full screen content closed.");
-        endShow(eAdResult::Closed);
-        break;
-    case DisplayFailed: endShow(eAdResult::Fail); break;
+    case Loaded: OnInterstitialLoadedEvent(); break;
+    case LoadFailed: OnInterstitialLoadFailedEvent(event.message); break;
+    case Hidden: OnInterstitialHiddenEvent(); break;
+    case DisplayFailed: OnInterstitialAdFailedToDisplayEvent(); break;
     default: break;
     }
 }
 
+void AdAppLovinInterstitial::OnInterstitialLoadFailedEvent(const std::string& message) {
+    Logx::error("AppLovin interstitial ad failed to open full screen content with error : " + message);
+    retryLoad();
+}
+
+void AdAppLovinInterstitial::OnInterstitialHiddenEvent() {
+    Logx::trace("Admob logInterstitial ad full screen content closed.");
+    endShow(eAdResult::Closed);
+}
+
 void AdAppLovinReward::onEvent(const AdvertEvent& event) {
     switch (event.type) {
-    case Loaded:
-        m_retryAttempt = 0;
-        Logx::trace("AppLovin OnRewardedAdLoadedEvent {0}", event.unitId);
-        break;
-    case LoadFailed: retryLoad(event.message); break;
-    case Displayed: Logx::trace("AppLovin OnRewardedAdDisplayedEvent {0}", event.unitId); break;
-    case Clicked: Logx::trace("AppLovin OnRewardedAdClickedEvent {0}", event.unitId); break;
-    case Hidden:
-        Logx::trace("AppLovin rewarded ad full screen content closed.");
-        endShow(eAdResult::Closed);
-        break;
-    case DisplayFailed:
-        Logx::trace("AppLovin OnRewardedAdFailedToDisplayEvent {0} {1}", event.unitId, event.message);
-        endShow(eAdResult::Fail);
-        break;
-    case RevenuePaid: Logx::trace("AppLovin OnRewardedAdRevenuePaidEvent {0}", event.unitId); break;
-    case RewardReceived: Logx::trace("AppLovin OnRewardedAdReceivedRewardEvent {0}", event.unitId); break;
+    case Loaded: OnRewardedAdLoadedEvent(); break;
+    case LoadFailed: OnRewardedAdLoadFailedEvent(event.message); break;
+    case Hidden: OnRewardedAdHiddenEvent(); break;
+    case DisplayFailed: OnRewardedAdFailedToDisplayEvent(event.message); break;
+    case Displayed: Logx::trace("AppLovin OnRewardedAdDisplayedEvent {0}", m_id); break;
+    case Clicked: Logx::trace("AppLovin OnRewardedAdClickedEvent {0}", m_id); break;
+    case RevenuePaid: Logx::trace("AppLovin OnRewardedAdRevenuePaidEvent {0}", m_id); break;
+    case RewardReceived: Logx::trace("AppLovin OnRewardedAdReceivedRewardEvent {0}", m_id); break;
     }
+}
+
+void AdAppLovinReward::OnRewardedAdLoadedEvent() {
+    m_retryAttempt = 0;
+    Logx::trace("AppLovin OnRewardedAdLoadedEvent {0}", m_id);
+}
+
+void AdAppLovinReward::OnRewardedAdLoadFailedEvent(const std::string& message) {
+    Logx::error("AppLovin reward ad failed to open full screen content with error : " + message);
+    retryLoad();
+}
+
+void AdAppLovinReward::OnRewardedAdHiddenEvent() {
+    Logx::trace("AppLovin rewarded ad full screen content closed.");
+    endShow(eAdResult::Closed);
+}
+
+void AdAppLovinReward::OnRewardedAdFailedToDisplayEvent(const std::string& message) {
+    Logx::trace("AppLovin OnRewardedAdFailedToDisplayEvent {0} {1}", m_id, message);
+    endShow(eAdResult::Fail);
 }
 
 } // namespace Zelnor

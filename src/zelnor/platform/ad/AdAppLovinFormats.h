@@ -16,7 +16,7 @@ public:
 
 protected:
     virtual void onEvent(const AdvertEvent& event) = 0;
-    void retryLoad(const std::string& message);
+    void retryLoad();
     void endShow(eAdResult result);
 
     int m_retryAttempt = 0;
@@ -32,11 +32,19 @@ private:
 class AdAppLovinInterstitial : public AdMediatedFormat<AdInterstitial, AdvertKind::Interstitial> {
 private:
     void onEvent(const AdvertEvent& event) override;
+    void OnInterstitialLoadedEvent() { m_retryAttempt = 0; }
+    void OnInterstitialLoadFailedEvent(const std::string& message);
+    void OnInterstitialHiddenEvent();
+    void OnInterstitialAdFailedToDisplayEvent() { endShow(eAdResult::Fail); }
 };
 
 class AdAppLovinReward : public AdMediatedFormat<AdReward, AdvertKind::Rewarded> {
 private:
     void onEvent(const AdvertEvent& event) override;
+    void OnRewardedAdLoadedEvent();
+    void OnRewardedAdLoadFailedEvent(const std::string& message);
+    void OnRewardedAdHiddenEvent();
+    void OnRewardedAdFailedToDisplayEvent(const std::string& message);
 };
 
 } // namespace Zelnor

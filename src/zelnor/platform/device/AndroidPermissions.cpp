@@ -1,6 +1,7 @@
 #include "zelnor/platform/device/AndroidPermissions.h"
 
 #include "engine/platform/services/Device.h"
+#include "zelnor/common/Callback.h"
 #include "zelnor/common/Logx.h"
 
 namespace Zelnor {
@@ -19,8 +20,7 @@ void AndroidPermissions::call(std::function<void(bool)> callback) {
 
 void AndroidPermissions::PermissionRequestCallbackInternal(std::string_view message) {
     object().destroy();
-    if (m_callback)
-        m_callback(message == PERMISSION_GRANTED);
+    callIfSet(m_callback, message == PERMISSION_GRANTED);
 }
 
 } // namespace Zelnor

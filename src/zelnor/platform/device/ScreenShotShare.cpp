@@ -1,5 +1,6 @@
 #include "zelnor/platform/device/ScreenShotShare.h"
 
+#include "zelnor/common/Callback.h"
 #include "zelnor/common/Logx.h"
 #include "zelnor/graphic/GraphicHelper.h"
 
@@ -22,8 +23,7 @@ Routine coShare(std::string filename, bool needCapture, std::function<void(const
     } catch (const std::exception& error) {
         Logx::error(error.what());
     }
-    if (callback)
-        callback();
+    callIfSet(callback);
 }
 
 } // namespace

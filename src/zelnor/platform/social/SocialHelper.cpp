@@ -1,18 +1,22 @@
 #include "zelnor/platform/social/SocialHelper.h"
 
+#include "zelnor/common/Callback.h"
+#include "zelnor/ui/core/UIHelper.h"
+
 namespace Zelnor {
 
 REGISTER_COMPONENT(SocialHelper);
 
 void SocialHelper::login(eSocialMedia mediaType, bool isDownloadProfile, LoginCallback callback) {
     if (const Ref<SocialMedia> media = getMedia(mediaType)) {
+        if (!UIHelper::isNullInstance())
+            UIHelper::instance()->isNotShowPauseMsg = true;
         media->login(isDownloadProfile, std::move(callback));
         return;
     }
     const std::string error = formatText("Failed find media {0}", mediaType);
     Logx::error(error);
-    if (callback)
-        callback(false, error);
+    callIfSet(callback, false, error);
 }
 
 void SocialHelper::logout(eSocialMedia mediaType) {

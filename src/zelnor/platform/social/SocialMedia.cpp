@@ -1,6 +1,7 @@
 #include "zelnor/platform/social/SocialMedia.h"
 
 #include "engine/platform/services/Profile.h"
+#include "zelnor/common/Callback.h"
 #include "zelnor/common/Logx.h"
 #include "zelnor/graphic/GraphicHelper.h"
 
@@ -19,13 +20,12 @@ void SocialPlatformMedia::login(bool isDownloadProfile, LoginCallback callback) 
             startRoutine(GraphicHelper::coDownloadTexture(getProfileUrl(), onPicture));
         else if (isSuccess)
             setUser(nullptr);
-        if (callback)
-            callback(isSuccess, error);
+        callIfSet(callback, isSuccess, error);
     };
     service<Profile>().signIn(boundTo(this, onAnswer));
 }
 
-void SocialPlatformMedia::setUser(std::shared_ptr<const Texture> picture) {
+void SocialPlatformMedia::setUser(Asset<Texture> picture) {
     m_user =
         std::make_shared<SocialUser>(service<Profile>().installId(), service<Profile>().name(), std::move(picture));
 }

@@ -41,7 +41,7 @@ public:
     void setLeaderboard(std::int64_t score, const std::string& board, std::function<void(bool)> callback) override;
 
 private:
-    void setUser(std::shared_ptr<const Texture> picture);
+    void setUser(Asset<Texture> picture);
 };
 
 class SocialGoogle : public SocialPlatformMedia {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "zelnor/graphic/GraphicHelper.h"
 
 namespace Zelnor {
 using namespace Engine;
@@ -8,7 +8,7 @@ using namespace Engine;
 // The player who is signed in.
 class SocialUser {
 public:
-    SocialUser(std::string id, std::string name, std::shared_ptr<const Texture> texture)
+    SocialUser(std::string id, std::string name, Asset<Texture> texture)
         : m_id(std::move(id)), m_name(std::move(name)) {
         setProfile(std::move(texture));
     }
@@ -17,11 +17,7 @@ public:
     const std::string& name() const { return m_name; }
     // Null without a picture.
     const Asset<Sprite>& profile() const { return m_profile; }
-    void setProfile(std::shared_ptr<const Texture> texture) {
-        m_profile = {};
-        if (texture)
-            m_profile = std::make_shared<const Sprite>(Sprite{.texture = texture, .area = {{}, Vec2(texture->size())}});
-    }
+    void setProfile(Asset<Texture> texture) { m_profile = GraphicHelper::texture2DToSprite(std::move(texture)); }
 
 private:
     std::string m_id;
