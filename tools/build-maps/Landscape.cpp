@@ -8,6 +8,7 @@ using Decal = DecalMap::Decal;
 constexpr float halfRoad = RoadNetwork::width / 2;
 // Seen from above, a circle on the ground is this much flatter than wide.
 const Vec2 groundCircle{1, 0.75f};
+const Vec2 toCrown{0, 1.3f};
 
 // Shadows and the corners of the picture do not count.
 Rect bodyOf(const Decal& decal) {
@@ -51,6 +52,8 @@ bool Landscape::hasRoom(const Rect& body) const {
 Rect Landscape::place(const Prop& prop, Vec2 position, float scale, bool isBlocking) {
     const Decal decal = pick(prop, position, scale);
     add(prop.kind, decal, isBlocking);
+    if (prop.kind == PropKind::Solid)
+        m_handPlaced.push_back(bodyOf(decal));
     return bodyOf(decal);
 }
 
@@ -94,7 +97,7 @@ bool Landscape::isIn(Zone zone, Vec2 point) const {
     case Zone::Anywhere: return true;
     case Zone::Healthy: return !isBlighted;
     case Zone::Field: return !isBlighted && m_field.contains(point);
-    case Zone::Woods: return !isBlighted && distanceTo(m_field, point) > 0.6f + 0.6f * swellAt(point * 0.4f);
+    case Zone::Woods: return !isBlighted && distanceTo(m_field, point + toCrown) > 0.6f + 0.6f * swellAt(point * 0.4f);
     case Zone::Verge: return !isBlighted && std::abs(m_roads.distanceTo(point) - halfRoad - 0.12f) < 0.1f;
     case Zone::Road: return m_roads.distanceTo(point) < halfRoad - 0.3f;
     case Zone::Blight: return isBlighted;
@@ -107,6 +110,8 @@ bool Landscape::fits(PropKind kind, const Decal& decal, float spacing) const {
         return m_roads.distanceTo(decal.position) > halfRoad;
     if (kind != PropKind::Solid)
         return true;
+    if (std::ranges::any_of(m_handPlaced, [&](const Rect& body) { return body.overlaps(bodyOf(decal)); }))
+        return false;
     const auto solids = m_decals.find(kind);
     const auto isCrowding = [&](const Decal& other) { return glm::distance(other.position, decal.position) < spacing; };
     return hasRoom(bodyOf(decal)) && (solids == m_decals.end() || std::ranges::none_of(solids->second, isCrowding));

@@ -40,6 +40,7 @@ private:
     Rect m_field;
     Random m_random;
     std::vector<Rect> m_reserved;
+    std::vector<Rect> m_handPlaced;
     std::vector<std::pair<Vec2, float>> m_blights;
     std::vector<Rect> m_blocks;
     std::map<PropKind, std::vector<DecalMap::Decal>> m_decals;
