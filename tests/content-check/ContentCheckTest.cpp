@@ -64,7 +64,7 @@ TEST_F(ContentCheckTest, NamesThePlaceOfEveryBrokenCell) {
         {"Wave", 2, "phase2", "987654,1", "phase2 987654 is not a Monster row"},
         {"Wave", 3, "spawnMapPointId", "102", "the map has no spawn point 102"},
         {"Soldier", 2, "spriteId", "20001", "is a Sound, not a Sprite"},
-        {"Resource", 2, "filename", "Nowhere", "there is no asset"},
+        {"Resource", 3, "filename", "Nowhere", "there is no asset"},
         {"HeroUpgrade", 4, "level", "4", "level 4 should be 3"},
         {"TutorialStep", 3, "nextId", "101", "never ends"},
         {"SeasonPass", 3, "startDate", "2024-04-02", "does not start on the day after"},
