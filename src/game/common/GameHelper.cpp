@@ -82,6 +82,14 @@ eShop getShopType(eCurrency currencyType) {
     }
 }
 
+eTable missionClassToTable(eMissionClass missionClass) {
+    switch (missionClass) {
+    case eMissionClass::Account: return eTable::AccountMission;
+    case eMissionClass::Weekly: return eTable::WeeklyMission;
+    default: return eTable::DailyMission;
+    }
+}
+
 int calcReductionCost(int cost, int percent) {
     return std::max(0, cost + static_cast<int>(std::int64_t{cost} * percent / 100));
 }

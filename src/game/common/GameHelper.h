@@ -3,7 +3,9 @@
 #include "engine/scene/Ref.h"
 #include "game/common/EntityEnums.h"
 #include "game/common/ItemEnums.h"
+#include "game/common/ProgressEnums.h"
 #include "game/common/StatEnums.h"
+#include "game/table/eTable.h"
 #include "zelnor/value/LocalValue.h"
 
 namespace Game {
@@ -31,6 +33,7 @@ eStatEffectMainObjectType toStatEffectMainObjectType(eEntity entityType);
 eCurrency toCurrencyType(eOrderType orderType);
 eOrderType toOrderType(eCurrency currencyType);
 eShop getShopType(eCurrency currencyType);
+eTable missionClassToTable(eMissionClass missionClass);
 // A negative percent lowers the cost, but not below 0.
 int calcReductionCost(int cost, int percent);
 inline bool isMaxGrade(eGrade grade) {

@@ -42,6 +42,7 @@ void ITable::addRow(std::string_view filename, int line, std::vector<std::string
     row->m_line = line;
     TableCells cells(*m_source, line, std::move(texts));
     row->parse(cells);
+    m_source->columnsRead = cells.columnsRead();
 
     const int id = row->id();
     if (!m_rows.insert(id, row)) {

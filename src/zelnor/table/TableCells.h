@@ -11,6 +11,8 @@ namespace Zelnor {
 struct TableSource {
     std::string file;
     std::vector<std::string> columnNames;
+    // How many cells a row takes; 0 in a table without rows.
+    std::size_t columnsRead = 0;
 };
 
 // The cells of one line, read from left to right. A bad or missing cell is logged with its file, line and column name
@@ -26,6 +28,7 @@ public:
         (readOne(fields), ...);
     }
     void skip(int count) { m_index += count; }
+    std::size_t columnsRead() const { return m_index; }
 
     int toInt();
     std::int64_t toLong();

@@ -1,5 +1,6 @@
 #include "game/table/battle/MonsterTables.h"
 
+#include "game/settings/DebugSettings.h"
 #include "game/table/GameTableHelper.h"
 #include "zelnor/value/ProbabilityHelper.h"
 
@@ -20,6 +21,8 @@ LocalStats MonsterRow::getStats(int level) const {
 }
 
 RowPtr<MonsterRow> MonsterTable::findRandMonsterRow(bool isBossMonster) const {
+    if (const auto* debug = DebugSettings::instance(); debug && debug->isDebug() && debug->afk().monsterId > 0)
+        return getRow(debug->afk().monsterId);
     return ProbabilityHelper::getRand(findRows([&](const MonsterRow& row) { return row.isBoss() == isBossMonster; }));
 }
 

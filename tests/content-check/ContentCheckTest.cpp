@@ -1,0 +1,92 @@
+#include "content-check/ContentCheck.h"
+
+#include "support/EngineTest.h"
+
+namespace ContentCheck {
+namespace {
+
+using namespace Engine;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::StartsWith;
+
+// The game's own content, with faults laid over it.
+struct ContentCheckTest : Testing::EngineTest {
+    void setCell(std::string_view table, int line, std::string_view column, std::string_view text) {
+        const std::string file = fmt::format("Table/{}Table.tsv", table);
+        const std::string source = service<Resources>().readText(file).value();
+        auto lines = split(source, '\n');
+        const auto header = split(lines[0], '\t');
+        auto cells = split(lines.at(line - 1), '\t');
+        cells.at(std::ranges::find(header, column) - header.begin()) = text;
+        const std::string changed = fmt::format("{}", fmt::join(cells, "\t"));
+        lines[line - 1] = changed;
+        writeAsset(file, fmt::format("{}", fmt::join(lines, "\n")));
+    }
+
+    std::vector<std::string> breaches(std::string_view code = "") {
+        m_code.write("src/game/Code.cpp", code);
+        auto found = run(m_code.path() / "src");
+        takeFailures();
+        return found;
+    }
+
+    TempFolder m_code;
+};
+
+TEST_F(ContentCheckTest, NamesThePlaceOfEveryBrokenCell) {
+    const std::tuple<const char*, int, const char*, const char*, const char*> faults[] = {
+        {"Tower", 2, "orderMineral", "cheap", "\"orderMineral\" is not an integer"},
+        {"MonsterLevel", 2, "health", "10.5", "health \"10.5\" is not an integer"},
+        {"GameSetting", 2, "value", "1.5", "is not an integer"},
+        {"Monster", 2, "attackType", "7", "is not an eAttackType"},
+        {"Mine", 1, "modelId", "modelId\textra", "the header has 3 columns, the game reads 2"},
+        {"Castle", 2, "modelId", "0\t0", "5 cells under a header of 4"},
+        {"Hero", 2, "skillTriggerIds", "0,987654", "987654 is not a SkillTrigger row"},
+        {"Wave", 2, "phase2", "987654,1", "phase2 987654 is not a Monster row"},
+        {"Soldier", 2, "spriteId", "20001", "is a Sound, not a Sprite"},
+        {"Resource", 2, "filename", "Nowhere", "there is no asset"},
+        {"HeroUpgrade", 4, "level", "4", "level 4 should be 3"},
+        {"TutorialStep", 3, "nextId", "101", "never ends"},
+        {"SeasonPass", 3, "startDate", "2024-04-02", "does not start on the day after"},
+        {"StageDifficulty", 2, "timeToWaitNextWave", "9999", "early-call reward negative"},
+        {"Attendance", 2, "rewardId", "1", "exists only in battle"},
+        {"Card", 2, "stat1", "104", "has no description"},
+        {"String", 2, "En", "", "has no En text"},
+    };
+    for (const auto& [table, line, column, text, message] : faults)
+        setCell(table, line, column, text);
+    const auto found = breaches();
+    for (const auto& [table, line, column, text, message] : faults)
+        EXPECT_THAT(
+            found, Contains(AllOf(StartsWith(fmt::format("Table/{}Table.tsv:{}: ", table, line)), HasSubstr(message))));
+}
+
+TEST_F(ContentCheckTest, WhatDoesNotLoadIsABreach) {
+    setCell("Stage", 3, "id", "1");
+    writeAsset("Settings/GameSettings.xml", "<GameSettings\n");
+    EXPECT_THAT(breaches(), testing::ElementsAre(StartsWith("Settings/GameSettings.xml:"),
+                                                 "Table/StageTable.tsv:3: id 1 is already on line 2"));
+}
+
+TEST_F(ContentCheckTest, ChecksTemplatesAndSettings) {
+    writeAsset("UI/Broken.xml", "<Object name='Broken'>\n<NoSuchComponent/></Object>");
+    writeAsset("Settings/GameSettings.xml", "<GameSettings/>");
+    EXPECT_THAT(breaches(), IsSupersetOf({StartsWith("UI/Broken.xml:2: "),
+                                          StartsWith("Settings/GameSettings.xml: cloudFileName")}));
+}
+
+TEST_F(ContentCheckTest, FindsTheTextsAndSoundsThatCodeNames) {
+    auto found = breaches(R"(constexpr int ding = 987654;
+        StringHelper::get(isRich(a, b) ? "gold" : "no_such_code", "an argument");
+        // StringHelper::get("in_a_comment");
+        sounds.playSingle(ding); sounds.playBgm(1); sounds.playSingle(row->sfxId());)");
+    std::erase_if(found, [](const std::string& breach) { return !breach.starts_with("src/"); });
+    EXPECT_THAT(found, testing::ElementsAre("src/game/Code.cpp:2: \"no_such_code\" is not in the string table",
+                                            "src/game/Code.cpp:4: 987654 is not a Sound row"));
+}
+
+} // namespace
+} // namespace ContentCheck

@@ -1,0 +1,44 @@
+#include "content-check/Cells.h"
+#include "game/settings/GameSettings.h"
+
+#include <ranges>
+
+namespace ContentCheck {
+namespace {
+
+// What stands between the braces.
+std::set<std::string_view> placeholders(std::string_view text) {
+    std::set<std::string_view> found;
+    for (const std::string_view piece : split(text, '{') | std::views::drop(1))
+        found.insert(piece.substr(0, piece.find('}')));
+    return found;
+}
+
+std::size_t columnOf(eLanguage language) {
+    return 2 + toInt(language);
+}
+
+} // namespace
+
+// There is no fallback to English.
+CONTENT_RULE(everyOfferedLanguageHasEveryText) {
+    const Sheet& lines = sheet(eTable::String);
+    const std::string& file = table(eTable::String).source().file;
+    for (const eLanguage language : enumValues<eLanguage>()) {
+        const std::size_t column = columnOf(language);
+        if (language == eLanguage::None ||
+            !expect(column < lines[0].size() && lines[0][column] == enumName(language), {file, 1},
+                    "column {0} should be {1}", column, language) ||
+            GameSettings::instance()->common().exceptionLanguages.contains(language))
+            continue;
+        for (int line = 2; line <= std::ssize(lines); ++line) {
+            const auto& texts = lines[line - 1];
+            if (texts.size() == lines[0].size() &&
+                expect(!texts[column].empty(), {file, line}, "has no {0} text", language))
+                expect(placeholders(texts[column]) == placeholders(texts.at(columnOf(eLanguage::En))), {file, line},
+                       "the {0} text has other placeholders than the English", language);
+        }
+    }
+}
+
+} // namespace ContentCheck
