@@ -1,6 +1,6 @@
 #include "game/server/data/PlayerDatas.h"
 
-#include "engine/platform/HostSystem.h"
+#include "engine/app/Application.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/settings/DebugSettings.h"
 #include "game/table/GameTableHelper.h"
@@ -41,7 +41,7 @@ std::shared_ptr<LocalUuidData> LocalUuidData::instance() {
 void LocalGameData::create(LocalDataHelper& helper, std::string name) {
     LocalData::create(helper, std::move(name));
     m_createDate = DateTime::now().toString();
-    m_version = APPVERSION;
+    m_version = Application::current().options().version;
 }
 
 void LocalGameData::initDebug() {

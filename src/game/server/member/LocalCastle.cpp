@@ -14,7 +14,7 @@ int LocalCastle::getMaxLevel() const {
 }
 
 void LocalCastle::getCastleStats(const std::function<void(const LocalStats&)>& callback) const {
-    rowOf<CastleUpgradeRow>(m_level)->getCastleStats(callback);
+    rowOf<CastleUpgradeRow>(m_level)->getCastleStats([&](const LocalStats* stats) { callback(*stats); });
 }
 
 LocalStats LocalCastle::getMinerStats() const {

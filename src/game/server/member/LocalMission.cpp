@@ -3,6 +3,7 @@
 #include "game/common/GameHelper.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/MissionTables.h"
+#include "zelnor/common/Logx.h"
 
 namespace Game {
 

@@ -31,7 +31,7 @@ public:
     // For an id that comes with a request: null, and nothing logged, when there is no such row.
     template <class R>
     static RowPtr<R> findRow(IntKey id) {
-        return GameTableHelper::instance().existRow(R::tableKey, id) ? rowOf<R>(id) : nullptr;
+        return GameTableHelper::instance().getTable(R::tableKey)->existRow(id) ? rowOf<R>(id) : nullptr;
     }
 
     static LocalStage& getStage();

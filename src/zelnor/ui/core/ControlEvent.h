@@ -33,4 +33,5 @@ private:
 } // namespace Zelnor
 
 template <class... Values>
-struct Engine::ValueTypeOf<Zelnor::ControlEvent<Values...>> : Zelnor::WrappedValueType<Zelnor::ControlEvent<Values...>, &Zelnor::ControlEvent<Values...>::handler> {};
+struct Engine::ValueTypeOf<Zelnor::ControlEvent<Values...>>
+    : Zelnor::WrappedValueType<Zelnor::ControlEvent<Values...>, &Zelnor::ControlEvent<Values...>::handler> {};

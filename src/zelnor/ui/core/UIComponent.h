@@ -21,7 +21,8 @@ public:
         registMessage(messageId, [self = static_cast<T*>(this), method](const Args& args) {
             [&]<int... index>(std::integer_sequence<int, index...>) {
                 (self->*method)(args.get<std::remove_cvref_t<Parameters>>(index)...);
-            }(std::make_integer_sequence<int, sizeof...(Parameters)>());
+            }
+            (std::make_integer_sequence<int, sizeof...(Parameters)>());
         });
     }
     template <class T>

@@ -31,15 +31,9 @@ void UIGaugeImage::setFillAmount(float fill) {
     fill = std::min(fill, 1.f);
     UiRect& rect = object().rect();
     switch (m_type) {
-    case eType::FillAmount:
-        m_image->fill = std::max(fill, 0.f);
-        break;
-    case eType::SizeDelta:
-        rect.setSize({fill * m_oriSizeDelta.x, rect.size().y});
-        break;
-    case eType::LocalPosition:
-        rect.setAnchoredPosition({fill * m_oriSizeDelta.x, 0});
-        break;
+    case eType::FillAmount: m_image->fill = std::max(fill, 0.f); break;
+    case eType::SizeDelta: rect.setSize({fill * m_oriSizeDelta.x, rect.size().y}); break;
+    case eType::LocalPosition: rect.setAnchoredPosition({fill * m_oriSizeDelta.x, 0}); break;
     }
 }
 

@@ -33,7 +33,8 @@ void UILevelExp::setImmediately(const LevelExp& levelExp, std::int64_t maxExp) {
 UILevelExp::Data UILevelExp::getCurData() const {
     if (m_exp.empty())
         return {{m_level, 0}, 0};
-    return {{m_level, static_cast<std::int64_t>(m_exp[0]->curValue())}, static_cast<std::int64_t>(m_exp[0]->maxValue())};
+    return {{m_level, static_cast<std::int64_t>(m_exp[0]->curValue())},
+            static_cast<std::int64_t>(m_exp[0]->maxValue())};
 }
 
 std::vector<UILevelExp::Data> UILevelExp::makeDatas(const LevelExp& target, std::int64_t maxExp) const {

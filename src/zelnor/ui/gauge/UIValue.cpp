@@ -22,7 +22,8 @@ void UIValue::ValueEffect::remember() {
         oriColor = graphic->color;
 }
 
-void UIValue::ValueEffect::apply(float factor) const {
+void UIValue::ValueEffect::apply(float factor) {
+    isApplied = true;
     if (scaleObject)
         scaleObject->setLocalScale(oriLocalScale * factor);
     const auto brightened = [factor](float channel) { return std::min(channel * factor, 1.f); };
@@ -30,7 +31,9 @@ void UIValue::ValueEffect::apply(float factor) const {
         graphic->color = {brightened(color.r), brightened(color.g), brightened(color.b), brightened(color.a)};
 }
 
-void UIValue::ValueEffect::restore() const {
+void UIValue::ValueEffect::restore() {
+    if (!std::exchange(isApplied, false))
+        return;
     if (scaleObject)
         scaleObject->setLocalScale(oriLocalScale);
     if (graphic)
@@ -84,12 +87,9 @@ void UIValue::setValue(const std::string& value, bool isDigit, bool isAnimation,
                        Callback<const std::string&> animationCallback) {
     const auto report = [animationCallback](const auto& shown) { callIfSet(animationCallback, toText(shown)); };
     switch (m_valueType) {
-    case eValue::Int:
-        return setValue(StringHelper::toInt32(value), isDigit, isAnimation, report);
-    case eValue::Float:
-        return setValue(StringHelper::toSingle(value), isDigit, isAnimation, report);
-    case eValue::BigInteger:
-        return setValue(BigMoney(StringHelper::toBigInt(value)), isAnimation, report);
+    case eValue::Int: return setValue(StringHelper::toInt32(value), isDigit, isAnimation, report);
+    case eValue::Float: return setValue(StringHelper::toSingle(value), isDigit, isAnimation, report);
+    case eValue::BigInteger: return setValue(BigMoney(StringHelper::toBigInt(value)), isAnimation, report);
     }
 }
 
@@ -115,7 +115,8 @@ void UIValue::setValue(const BigMoney& value, bool isAnimation, Callback<const B
         show(shown);
         callIfSet(callback, shown);
     };
-    m_coChangeValue = startRoutine(CoroutineHelper::coChangeBigValue(toBigInteger(), value.value(), m_textAnimationTime, true, step));
+    m_coChangeValue =
+        startRoutine(CoroutineHelper::coChangeBigValue(toBigInteger(), value.value(), m_textAnimationTime, true, step));
 }
 
 void UIValue::startValueEffect() {

@@ -19,8 +19,8 @@ public:
         static void describe(Fields<ValueEffect>& f);
 
         void remember();
-        void apply(float factor) const;
-        void restore() const;
+        void apply(float factor);
+        void restore();
 
         float maxScale = 1.1f;
         float speed = 10;
@@ -31,6 +31,7 @@ public:
         Ref<UiVisual> graphic;
         Color oriColor;
         RoutineHandle coScaleEffect;
+        bool isApplied = false;
     };
 
     static void describe(Fields<UIValue>& f);
@@ -65,7 +66,9 @@ public:
     BigInteger toBigInteger() const;
     BigMoney toBigMoney() const { return BigMoney(toBigInteger()); }
 
-    float getTextAnimationSpeed(double cur, double last) const { return static_cast<float>(std::abs(last - cur)) / m_textAnimationTime; }
+    float getTextAnimationSpeed(double cur, double last) const {
+        return static_cast<float>(std::abs(last - cur)) / m_textAnimationTime;
+    }
     float getTextAnimationSpeed(const BigMoney&, const BigMoney&) const { return m_textAnimationTime; }
 
 protected:

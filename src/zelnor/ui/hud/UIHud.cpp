@@ -24,8 +24,8 @@ void UIHud::pushRestore() {
         huds.unregist(*this, false);
 }
 
-void UIHud::initialize(Ref<Object> positionObject, const UiRect& rtCanvas, const UiRect& rtSafeArea,
-                       Ref<Camera> camera, bool isCheckParentBound) {
+void UIHud::initialize(Ref<Object> positionObject, const UiRect& rtCanvas, const UiRect& rtSafeArea, Ref<Camera> camera,
+                       bool isCheckParentBound) {
     startSyncPosition(positionObject, rtCanvas, rtSafeArea, camera, isCheckParentBound);
     setLocalScale(positionObject);
     if (m_isRegist)

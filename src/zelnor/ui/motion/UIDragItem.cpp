@@ -24,7 +24,8 @@ void UIDragItem::onFrame() {
 
 void UIDragItem::moveToPointer() {
     if (m_rtCanvas)
-        object().setLocalPosition(GraphicHelper::screenToCanvasPosition(m_rtCanvas->rect(), service<Input>().pointerPosition()));
+        object().setLocalPosition(
+            GraphicHelper::screenToCanvasPosition(m_rtCanvas->rect(), service<Input>().pointerPosition()));
 }
 
 } // namespace Zelnor

@@ -19,7 +19,7 @@ void UIRenderTextureDrag::initialize(int textureRendererResourceId) {
 
 void UIRenderTextureDrag::setRenderTextureObject(Ref<Object> shown) {
     if (m_textureRenderer)
-        m_textureRenderer->setObject(*shown);
+        m_textureRenderer->setObject(shown);
 }
 
 void UIRenderTextureDrag::startRotation(Ref<Object> target, float speed) {

@@ -13,7 +13,9 @@ public:
 
     void Dispose() override;
     void onDragBegin(const PointerEvent&) override { m_isDragging = true; }
-    void onDragMove(const PointerEvent& event) override { drag(event.delta.x * m_dragSpeed.x, event.delta.y * m_dragSpeed.y); }
+    void onDragMove(const PointerEvent& event) override {
+        drag(event.delta.x * m_dragSpeed.x, event.delta.y * m_dragSpeed.y);
+    }
     void onDragEnd(const PointerEvent&) override { m_isDragging = false; }
 
     virtual void initialize(int textureRendererResourceId);

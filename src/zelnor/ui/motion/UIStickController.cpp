@@ -26,7 +26,8 @@ Vec3 UIStickController::fromCentre(Vec2 screen) const {
 
 void UIStickController::onPointerDown(const PointerEvent& event) {
     // At every press, since resizing the window moves the centre.
-    m_canvasPosition = GraphicHelper::screenToCanvasPosition(m_rtCanvas->rect(), event.hit.camera->worldToScreen(object().position()));
+    m_canvasPosition =
+        GraphicHelper::screenToCanvasPosition(m_rtCanvas->rect(), event.hit.camera->worldToScreen(object().position()));
     m_isDown = true;
     m_downOffset = fromCentre(event.position);
 }

@@ -45,8 +45,10 @@ void UIVerticalDrawSpriteSelector::initialize(std::vector<Asset<Sprite>> sprites
 
 void UIVerticalDrawSpriteSelector::addSteps() {
     m_stateFunction.addCase(eStep::None, {});
-    m_stateFunction.addCase(eStep::Acceleration, {[this](const Args&) { m_v = 0; }, [this](float dt) { accelerate(dt); }});
-    m_stateFunction.addCase(eStep::Constant, {[this](const Args&) { m_constantTimer.initialize(m_constantStepTime); }, [this](float dt) { cruise(dt); }});
+    m_stateFunction.addCase(eStep::Acceleration,
+                            {[this](const Args&) { m_v = 0; }, [this](float dt) { accelerate(dt); }});
+    m_stateFunction.addCase(eStep::Constant, {[this](const Args&) { m_constantTimer.initialize(m_constantStepTime); },
+                                              [this](float dt) { cruise(dt); }});
     m_stateFunction.addCase(eStep::Deceleration, {nullptr, [this](float dt) { decelerate(dt); }});
     m_stateFunction.addCase(eStep::Select, {[this](const Args&) { chooseCell(); }, [this](float dt) { creep(dt); }});
 }
@@ -86,7 +88,8 @@ void UIVerticalDrawSpriteSelector::decelerate(float dt) {
 
 // The one above the cell in the middle, which has yet to come into view.
 void UIVerticalDrawSpriteSelector::chooseCell() {
-    const auto middle = std::ranges::min_element(m_scrollLinkedNodes, {}, [](Ref<Image> cell) { return std::abs(heightOf(cell)); });
+    const auto middle =
+        std::ranges::min_element(m_scrollLinkedNodes, {}, [](Ref<Image> cell) { return std::abs(heightOf(cell)); });
     m_selectScrollLinkedNode = middle == m_scrollLinkedNodes.begin() ? *middle : *std::prev(middle);
     m_selectScrollLinkedNode->sprite = m_selectSprite;
 }

@@ -135,10 +135,18 @@ public:
     // Snapping: to an item's index (an int), or to a local position in the content (a float). snapTo waits for the end
     // of the frame first. A press stops a smooth snap, without its callback.
 
-    void snapToHorizontal(int itemIndex, bool isImmediately, UICallback doneCallback = {}) { snapToItem(m_horizontal, itemIndex, isImmediately, std::move(doneCallback)); }
-    void snapToHorizontal(float x, bool isImmediately, UICallback doneCallback = {}) { snapToPosition(m_horizontal, x, isImmediately, std::move(doneCallback)); }
-    void snapToVertical(int itemIndex, bool isImmediately, UICallback doneCallback = {}) { snapToItem(m_vertical, itemIndex, isImmediately, std::move(doneCallback)); }
-    void snapToVertical(float y, bool isImmediately, UICallback doneCallback = {}) { snapToPosition(m_vertical, y, isImmediately, std::move(doneCallback)); }
+    void snapToHorizontal(int itemIndex, bool isImmediately, UICallback doneCallback = {}) {
+        snapToItem(m_horizontal, itemIndex, isImmediately, std::move(doneCallback));
+    }
+    void snapToHorizontal(float x, bool isImmediately, UICallback doneCallback = {}) {
+        snapToPosition(m_horizontal, x, isImmediately, std::move(doneCallback));
+    }
+    void snapToVertical(int itemIndex, bool isImmediately, UICallback doneCallback = {}) {
+        snapToItem(m_vertical, itemIndex, isImmediately, std::move(doneCallback));
+    }
+    void snapToVertical(float y, bool isImmediately, UICallback doneCallback = {}) {
+        snapToPosition(m_vertical, y, isImmediately, std::move(doneCallback));
+    }
     void snapToBottom(bool isImmediately, UICallback doneCallback = {});
 
     template <class Target>
@@ -150,8 +158,12 @@ public:
         setVerticalNomalize_n(calcItemVerticalNormalize(target), isImmediately, std::move(doneCallback));
     }
     // From 0 at the left to 1; from 0 at the bottom to 1.
-    void setHorizontalNomalize_n(float n, bool isImmediately, UICallback doneCallback = {}) { scrollTo(m_horizontal, n, isImmediately, std::move(doneCallback)); }
-    void setVerticalNomalize_n(float n, bool isImmediately, UICallback doneCallback = {}) { scrollTo(m_vertical, n, isImmediately, std::move(doneCallback)); }
+    void setHorizontalNomalize_n(float n, bool isImmediately, UICallback doneCallback = {}) {
+        scrollTo(m_horizontal, n, isImmediately, std::move(doneCallback));
+    }
+    void setVerticalNomalize_n(float n, bool isImmediately, UICallback doneCallback = {}) {
+        scrollTo(m_vertical, n, isImmediately, std::move(doneCallback));
+    }
     float calcItemHorizontalNormalize(int itemIndex) const { return normalize(m_horizontal, itemIndex); }
     float calcItemHorizontalNormalize(float x) const { return normalize(m_horizontal, x); }
     float calcItemVerticalNormalize(int itemIndex) const { return normalize(m_vertical, itemIndex); }

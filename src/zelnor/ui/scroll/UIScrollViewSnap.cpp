@@ -1,8 +1,7 @@
-#include "zelnor/ui/scroll/UIScrollView.h"
-
 #include "engine/input/Input.h"
 #include "engine/ui/Layout.h"
 #include "zelnor/time/TimeHelper.h"
+#include "zelnor/ui/scroll/UIScrollView.h"
 #include "zelnor/value/MathHelper.h"
 
 namespace Zelnor {

@@ -13,7 +13,9 @@ public:
     using ClickEvent = ControlEvent<int, bool>;
     using Items = OrderedMap<int, Ref<UITabItem>>;
 
-    static void describe(Fields<UITab>& f) { f("m_itemParent", &UITab::m_itemParent)("m_clickEvent", &UITab::m_clickEvent); }
+    static void describe(Fields<UITab>& f) {
+        f("m_itemParent", &UITab::m_itemParent)("m_clickEvent", &UITab::m_clickEvent);
+    }
 
     void Dispose() override;
 

@@ -25,4 +25,5 @@ struct TextSelector {
 } // namespace Zelnor
 
 template <>
-struct Engine::ValueTypeOf<Zelnor::TextSelector> : Zelnor::WrappedValueType<Zelnor::TextSelector, &Zelnor::TextSelector::label> {};
+struct Engine::ValueTypeOf<Zelnor::TextSelector>
+    : Zelnor::WrappedValueType<Zelnor::TextSelector, &Zelnor::TextSelector::label> {};

@@ -23,8 +23,9 @@ Routine UITextFadeColor::coPulses() {
 }
 
 Routine UITextFadeColor::pulse(bool isLoop) {
-    return CoroutineHelper::coPingPongValue(this, 0, 1, CoroutineHelper::createTimeType(m_fadeInOutTime), isLoop,
-                                            [this](float t, bool) { m_text.setColor(mix(m_sourceColor, m_destColor, t)); });
+    return CoroutineHelper::coPingPongValue(
+        this, 0, 1, CoroutineHelper::createTimeType(m_fadeInOutTime), isLoop,
+        [this](float t, bool) { m_text.setColor(mix(m_sourceColor, m_destColor, t)); });
 }
 
 } // namespace Zelnor

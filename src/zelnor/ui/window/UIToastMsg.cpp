@@ -30,7 +30,8 @@ Routine UIToastMsg::coMsg() {
 }
 
 Routine UIToastMsg::fadeTo(float alpha) {
-    return CoroutineHelper::coChangeValue(m_canvasGroup->alpha, alpha, CoroutineHelper::createSpeedType(m_animationSpeed),
+    return CoroutineHelper::coChangeValue(m_canvasGroup->alpha, alpha,
+                                          CoroutineHelper::createSpeedType(m_animationSpeed),
                                           [this](float value, bool) { m_canvasGroup->alpha = value; });
 }
 
