@@ -31,8 +31,11 @@ public:
     // For an id that comes with a request: null, and nothing logged, when there is no such row.
     template <class R>
     static RowPtr<R> findRow(IntKey id) {
-        return GameTableHelper::instance().existRow(R::tableKey, id) ? rowOf<R>(id) : nullptr;
+        return GameTableHelper::instance().getTable(R::tableKey)->existRow(id) ? rowOf<R>(id) : nullptr;
     }
+
+    static int getSetting(GameSettingRow::eType type) { return rowOf<GameSettingRow>(type)->toIntValue(); }
+    static int getSetting(ShopSettingRow::eType type) { return tableOf<ShopSettingTable>().toIntValue(type); }
 
     static LocalStage& getStage();
     static std::shared_ptr<LocalStageStatus> getStageStatus();
