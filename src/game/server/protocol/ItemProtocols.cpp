@@ -93,7 +93,7 @@ struct LocalProtocolEnhanceEquipment : LocalProtocol<Req_EnhanceEquipment> {
     Response answer(const Request& req) override {
         const LocalItemPtr equipment = inventory().find(req.equipmentId);
         if (!equipment || !isEquipment(req.equipmentId))
-            return Res_LocalData::createError<Response>(eLocalProtocolError::FailedFindItem, {req.equipmentId});
+            return Res_LocalData::createError<Response>(eLocalProtocolError::FailedFindItem, Args(req.equipmentId));
         if (GameHelper::isMaxGrade(static_cast<eGrade>(equipment->grade())))
             return error(eLocalProtocolError::NoMoreUpgrade);
         const auto row = findRow<EquipmentEnhanceRow>(equipment->grade());
