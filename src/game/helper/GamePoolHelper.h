@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/common/EntityEnums.h"
 #include "game/common/ResourceIds.h"
+#include "game/ui/common/hud/UIHealthHud.h"
 #include "zelnor/common/IntKey.h"
 #include "zelnor/pool/PoolHelper.h"
 
@@ -9,6 +11,7 @@ namespace Game {
 using namespace Zelnor;
 
 class ResourceRow;
+class UIConstructionTimeHud;
 
 // The pools by resource id. A pool that is not preloaded is made by its first pop.
 class GamePoolHelper : public PoolHelper {
@@ -29,6 +32,18 @@ public:
     }
 
     void popHeroSpawnEffect(Vec3 position);
+
+    // Huds, under the hud parent of the current screen. Without a screen, the first does not call back.
+    void createHealthHud(eResource resourceId, const UIHealthHud::Data& healthHudData, PopCallback<UIHealthHud> callback);
+    void createMineMineralHud(Ref<Object> positionObject, std::int64_t mineral);
+    void createDamageHud(Ref<Object> positionObject, int damage);
+    void createConstructionTimeHud(Ref<Object> positionObject, eTeam team, int constructionTime, PopCallback<UIConstructionTimeHud> callback);
+    void createDropMineralHud(Ref<Object> positionObject, int monsterId);
+
+    void createBoomEffect(Vec3 position);
+    void createBattleStartAlarm(Ref<Object> parent);
+    void popSkeletonUiModel(Ref<Object> parent, int skeletonGraphicId, PopCallback<PoolObject> callback = {});
+    void popUpgradeLevelEffect(Ref<Object> parent);
 
 private:
     void initPreload();

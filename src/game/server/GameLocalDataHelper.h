@@ -4,11 +4,13 @@
 #include "game/common/ItemEnums.h"
 #include "game/common/ProgressEnums.h"
 #include "game/server/packet/GamePacket.h"
+#include "game/ui/common/currency/eUICurrencyPosition.h"
 #include "zelnor/store/LocalDataHelper.h"
 #include "zelnor/store/LocalItems.h"
 
 namespace Game {
 
+class EquipmentDrawResults;
 class LocalGameOption;
 class LocalHero;
 class LocalOrganize;
@@ -43,6 +45,12 @@ public:
     Signal<const std::string&> errorShown;
     Signal<> missionCleared;
     Signal<const OrderedSet<int>&> packagesUnlocked;
+
+    // Shortcuts that also tell the screens. They call back only on success.
+    void requestUseCurrency(eCurrency currencyType, std::int64_t value, const Receiver<LocalItem>& callback = {});
+    void requestAddCurrency(eUICurrencyPosition position, eCurrency currencyType, std::int64_t value, Ref<Object> throwEventStartObject = {}, int throwEventItemCount = 0);
+    void requestChargeEnergy(int chargeValue);
+    void requestDrawEquipmentItem(eEquipmentItemDrawType drawType, eEquipmentItemDrawCount drawCount, const std::function<void(const EquipmentDrawResults&)>& callback);
 
     // Shortcuts, which call back only on success.
     void requestGetCurrency(eCurrency currencyType, const std::function<void(std::int64_t count)>& callback);

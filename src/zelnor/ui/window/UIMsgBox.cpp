@@ -35,6 +35,11 @@ void UIMsgBox::onClose() {
     UIWindow::onClose();
 }
 
+void UIMsgBox::back() {
+    if (!isClosing())
+        answer(m_backCallback);
+}
+
 void UIMsgBox::answer(const UICallback& callback) {
     onClose();
     callIfSet(callback);

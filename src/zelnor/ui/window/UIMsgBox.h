@@ -5,7 +5,7 @@
 
 namespace Zelnor {
 
-// A window with a title, a body and one or two buttons. The back key closes it without a callback.
+// A window with a title, a body and one or two buttons. The back key closes it and answers neither.
 class UIMsgBox : public UIWindow {
 public:
     NESTED_ENUM(eType, Center, OkCancel);
@@ -16,6 +16,9 @@ public:
     void initialize(const UIWidgetData& data) override;
     using UIWindow::onClose;
     void onClose() override;
+    void back() override;
+    // For a box whose caller waits for some answer.
+    void setBackCallback(UICallback callback) { m_backCallback = std::move(callback); }
 
     virtual void onOk() { answer(m_okCallback); }
     virtual void onCancel() { answer(m_cancelCallback); }
@@ -45,6 +48,7 @@ private:
     UICallback m_okCallback;
     UICallback m_cancelCallback;
     UICallback m_centerCallback;
+    UICallback m_backCallback;
     bool m_isPause = false;
 };
 

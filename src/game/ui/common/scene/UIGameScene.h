@@ -1,0 +1,38 @@
+#pragma once
+
+#include "zelnor/scene/UIScene.h"
+
+namespace Game {
+
+using namespace Zelnor;
+
+// The base of the screens of all scenes: a place for huds, and a back key that closes the current window.
+class UIGameScene : public UIScene {
+public:
+    static void describe(Fields<UIGameScene>& f) { f("m_hudParent", &UIGameScene::m_hudParent); }
+
+    void back() override;
+
+    Ref<Object> hudParent() const { return m_hudParent; }
+
+private:
+    Ref<Object> m_hudParent;
+};
+
+class UIInitScene : public UIGameScene {};
+class UIStartScene : public UIGameScene {};
+class UIRestartScene : public UIGameScene {};
+
+// Keeps the logo hidden until start-up asks for it.
+class UILogoScene : public UIGameScene {
+public:
+    static void describe(Fields<UILogoScene>& f) { f("m_logo", &UILogoScene::m_logo); }
+
+    void initialize(const SceneLoadDataPtr& loadData) override;
+    void showLogo() { m_logo->setActive(true); }
+
+private:
+    Ref<Object> m_logo;
+};
+
+} // namespace Game

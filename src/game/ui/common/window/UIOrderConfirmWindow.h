@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/ui/common/window/UIGameWindow.h"
+#include "zelnor/store/LocalItem.h"
+#include "zelnor/ui/button/UIInteractableButton.h"
+
+namespace Game {
+
+struct UIOrderConfirmWindowData : UIGameWindowData {
+    std::string titleCode;
+    std::string bodyCode;
+    eOrderType orderType = eOrderType::None;
+    std::int64_t orderPrice = 0;
+    int inAppProductId = 0;
+    // Shown when there is no item id.
+    std::string buyItemName;
+    int buyItemId = 0;
+    int buyItemCount = 0;
+    UICallback orderCallback;
+    bool isShop = false;
+};
+
+// Asks before a purchase. It charges nothing: the order callback sends the request.
+class UIOrderConfirmWindow : public UIGameWindow {
+public:
+    static void describe(Fields<UIOrderConfirmWindow>& f);
+
+    void onCreated() override;
+    void initialize(const UIWidgetData& data) override;
+    void onBuy();
+
+private:
+    void onUpdateCurrency(eCurrency currencyType, const LocalItemPtr& item);
+    void setOrderPrice(std::int64_t current);
+    void setBuyItemName(const std::string& name, int itemId, int count);
+
+    Ref<Label> m_title;
+    Ref<Label> m_buyItemName;
+    Ref<Label> m_body;
+    Ref<Image> m_orderIcon;
+    Ref<Label> m_orderPriceText;
+    Ref<UIInteractableButton> m_buy;
+    UICallback m_orderCallback;
+    eOrderType m_orderType = eOrderType::None;
+    std::int64_t m_orderPrice = 0;
+    bool m_isShop = false;
+};
+
+} // namespace Game
