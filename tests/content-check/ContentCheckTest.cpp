@@ -46,6 +46,7 @@ TEST_F(ContentCheckTest, NamesThePlaceOfEveryBrokenCell) {
         {"Castle", 2, "modelId", "0\t0", "5 cells under a header of 4"},
         {"Hero", 2, "skillTriggerIds", "0,987654", "987654 is not a SkillTrigger row"},
         {"Wave", 2, "phase2", "987654,1", "phase2 987654 is not a Monster row"},
+        {"Wave", 3, "spawnMapPointId", "102", "the map has no spawn point 102"},
         {"Soldier", 2, "spriteId", "20001", "is a Sound, not a Sprite"},
         {"Resource", 2, "filename", "Nowhere", "there is no asset"},
         {"HeroUpgrade", 4, "level", "4", "level 4 should be 3"},

@@ -84,8 +84,8 @@ Routine PanningZoomingCamera::coSmooth() {
         co_await nextFrame();
         const float dt = service<Clock>().unscaledDeltaTime();
         smoothZoom(zoomVelocity, m_option.zoomMaxSpeed, dt);
-        Vec3 position =
-            glide(panPosition(), m_destPanPosition, panVelocity, m_option.panSmoothTime, m_option.panSmoothMaxSpeed, dt);
+        Vec3 position = glide(panPosition(), m_destPanPosition, panVelocity, m_option.panSmoothTime,
+                              m_option.panSmoothMaxSpeed, dt);
         checkBoundary(position);
         m_panTransform->setPosition(position);
     }

@@ -15,7 +15,8 @@ void PanningZoomingCamera3D::setZoomCamera(float offset) {
 
 void PanningZoomingCamera3D::smoothZoom(float& velocity, float maxSpeed, float dt) {
     Camera& camera = *getCamera();
-    camera.setFieldOfView(glide(camera.fieldOfView(), m_destCameraFov, velocity, option().zoomSmoothTime, maxSpeed, dt));
+    camera.setFieldOfView(
+        glide(camera.fieldOfView(), m_destCameraFov, velocity, option().zoomSmoothTime, maxSpeed, dt));
 }
 
 } // namespace Zelnor
