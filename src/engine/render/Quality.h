@@ -4,7 +4,7 @@ namespace Engine {
 
 // How much detail is drawn: service<Quality>(). It never changes what happens in a run.
 struct Quality {
-    // From 0; at that level emitters show every other particle.
+    // From 0; at that level showers of particles are half as dense.
     int level = 1;
 };
 

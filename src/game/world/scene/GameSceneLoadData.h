@@ -3,6 +3,8 @@
 #include "engine/core/Enum.h"
 #include "game/common/StageEnums.h"
 #include "zelnor/scene/SceneLoadData.h"
+#include "engine/core/Error.h"
+#include "engine/core/TypeName.h"
 
 // What each scene is told when it is loaded.
 namespace Game {

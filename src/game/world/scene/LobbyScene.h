@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// The world half of the lobby: it opens whatever the player came back for.
+// The world half of the lobby.
 class LobbyScene : public GameScene {
 public:
     void initialize(const SceneLoadDataPtr& loadData) override;
