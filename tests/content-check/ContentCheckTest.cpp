@@ -1,5 +1,6 @@
 #include "content-check/ContentCheck.h"
 
+#include "game/map/MapData.h"
 #include "support/EngineTest.h"
 
 namespace ContentCheck {
@@ -36,6 +37,21 @@ struct ContentCheckTest : Testing::EngineTest {
     TempFolder m_code;
 };
 
+TEST_F(ContentCheckTest, FindsBrokenRoadsAndAQuadTreeThatDoesNotFit) {
+    auto map = fromJson<Game::MapData>(service<Resources>().readText("Map/Stage1-1.json").value());
+    map.m_mapPointData.wayPointDatas.back()->nextIds.push_back(1001);
+    map.m_dijkstraPathTable.setValue(101, 1, 0);
+    map.m_mapBoundaryData.size.x = 30;
+    writeAsset("Map/Stage1-1.json", toJson(map));
+    writeAsset("Scene/Narrow.xml", R"(<Scene><Object name="Tree"><GameQuadTreeHelper m_regionCollider="Region"/>
+        <Object name="Region"><CuboidCollider size="200 10 1"/></Object></Object></Scene>)");
+    const auto found = breaches();
+    for (const char* message : {"is not mirrored", "run in a circle", "no route from", "smaller than the camera"})
+        EXPECT_THAT(found, Contains(AllOf(StartsWith("Map/Stage1-1.map"), HasSubstr(message))));
+    for (const char* message : {"not square", "too large", "does not cover"})
+        EXPECT_THAT(found, Contains(AllOf(StartsWith("Scene/Narrow.xml"), HasSubstr(message))));
+}
+
 TEST_F(ContentCheckTest, NamesThePlaceOfEveryBrokenCell) {
     const std::tuple<const char*, int, const char*, const char*, const char*> faults[] = {
         {"Tower", 2, "orderMineral", "cheap", "\"orderMineral\" is not an integer"},
@@ -48,7 +64,7 @@ TEST_F(ContentCheckTest, NamesThePlaceOfEveryBrokenCell) {
         {"Wave", 2, "phase2", "987654,1", "phase2 987654 is not a Monster row"},
         {"Wave", 3, "spawnMapPointId", "102", "the map has no spawn point 102"},
         {"Soldier", 2, "spriteId", "20001", "is a Sound, not a Sprite"},
-        {"Resource", 2, "filename", "Nowhere", "there is no asset"},
+        {"Resource", 3, "filename", "Nowhere", "there is no asset"},
         {"HeroUpgrade", 4, "level", "4", "level 4 should be 3"},
         {"TutorialStep", 3, "nextId", "101", "never ends"},
         {"SeasonPass", 3, "startDate", "2024-04-02", "does not start on the day after"},

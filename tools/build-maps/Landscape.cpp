@@ -52,7 +52,7 @@ bool Landscape::hasRoom(const Rect& body) const {
 Rect Landscape::place(const Prop& prop, Vec2 position, float scale, bool isBlocking) {
     const Decal decal = pick(prop, position, scale);
     add(prop.kind, decal, isBlocking);
-    if (prop.kind == PropKind::Solid)
+    if (prop.kind == PropKind::Solid || prop.kind == PropKind::Grit)
         m_handPlaced.push_back(bodyOf(decal));
     return bodyOf(decal);
 }
@@ -106,12 +106,12 @@ bool Landscape::isIn(Zone zone, Vec2 point) const {
 }
 
 bool Landscape::fits(PropKind kind, const Decal& decal, float spacing) const {
-    if (kind == PropKind::Tuft)
-        return m_roads.distanceTo(decal.position) > halfRoad;
-    if (kind != PropKind::Solid)
+    if (kind == PropKind::Stain || kind == PropKind::Grit)
         return true;
     if (std::ranges::any_of(m_handPlaced, [&](const Rect& body) { return body.overlaps(bodyOf(decal)); }))
         return false;
+    if (kind == PropKind::Tuft)
+        return m_roads.distanceTo(decal.position) > halfRoad;
     const auto solids = m_decals.find(kind);
     const auto isCrowding = [&](const Decal& other) { return glm::distance(other.position, decal.position) < spacing; };
     return hasRoom(bodyOf(decal)) && (solids == m_decals.end() || std::ranges::none_of(solids->second, isCrowding));

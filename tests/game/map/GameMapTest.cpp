@@ -62,6 +62,21 @@ TEST_F(GameMapTest, LoadsARoadThatCanBeWalkedAndTinted) {
         EXPECT_EQ(tiles->color, (Color{1, 0, 0, 1}));
 }
 
+TEST_F(GameMapTest, TheHeroCanWalkToEveryPlaceThatMatters) {
+    using enum eMapPointType;
+    for (int stageId = 1; stageId <= 10; ++stageId) {
+        load(stageId);
+        for (const eMapPointType type : {Spawn, Way, MonsterTower, HealingZone})
+            for (int i = 0; i < map->getPointCount(type); ++i) {
+                const auto point = map->getPoint(type, i);
+                const auto path = NavMeshSurface::current()->findPath(map->ourCastleRallyPosition(), point->position(),
+                                                                      NavArea::Ground);
+                EXPECT_LT(glm::distance(path.value().corners.back(), Vec2(point->position())), 0.2f)
+                    << "stage " << stageId << ", point " << point->id;
+            }
+    }
+}
+
 TEST_F(GameMapTest, UnitsSpawnInTheirLane) {
     load(1);
     const auto spawn = map->findPoint(101);

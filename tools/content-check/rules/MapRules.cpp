@@ -1,10 +1,9 @@
-#include "content-check/Rule.h"
+#include "content-check/Cells.h"
 #include "engine/assets/Template.h"
 #include "game/helper/GameResourceHelper.h"
 #include "game/map/MapData.h"
 #include "game/map/StagePanningZoomingCamera2D.h"
 #include "game/quadtree/GameQuadTreeHelper.h"
-#include "game/table/battle/BuildingTables.h"
 #include "game/table/battle/StageTables.h"
 #include "game/table/battle/WaveTables.h"
 #include "game/table/battle/ZoneTables.h"
@@ -18,6 +17,8 @@ constexpr float widestAspect = 2.4f;
 constexpr float bottomControls = 170.f / 800;
 constexpr float topControls = 90.f / 800;
 constexpr float towerHeight = 2.5f;
+// As a part of the smallest search range.
+constexpr float largestCell = 0.8f;
 
 Rect boundsOf(const MapData& map) {
     return Rect::around(map.mapBoundaryData().offset, map.mapBoundaryData().size);
@@ -93,12 +94,12 @@ void checkView(const Place& place, const MapData& map) {
 
 void checkSites(const Place& place, const MapData& map) {
     for (const auto& site : map.m_mapPointData.towerPointDatas)
-        for (const auto& tower : rows<TowerRow>()) {
+        for (const Cell& range : cells("Tower.attackRange")) {
             const auto isInRange = [&](const auto& way) {
-                return glm::distance(way->position(), site->position()) <= tower->attackRange();
+                return glm::distance(way->position(), site->position()) <= parseValue<float>(range.text);
             };
             expect(std::ranges::any_of(map.m_mapPointData.wayPointDatas, isInRange), place,
-                   "tower {0} cannot reach the road from site {1}", tower->id(), site->id);
+                   "a range of {0} does not reach the road from site {1}", range.text, site->id);
         }
     for (const auto& zone : map.m_mapPointData.healingZonePointDatas)
         expect(find<HealingZoneRow>(zone->healingZoneRowId) != nullptr, place, "{0} is not a HealingZone row",
@@ -117,41 +118,54 @@ void checkNamedPoints(int stageId, const MapPointData& points) {
                    "the map has no monster tower point {0}", deploy.mapPointId);
 }
 
-// The regions of the battle quadtrees that scenes place.
-std::vector<Rect> quadTreeRegions() {
-    std::vector<Rect> regions;
-    for (const std::string& path : service<Resources>().list("Scene", ".xml"))
-        for (const auto& tree :
-             service<Resources>().require<Template>(path)->prototype().getAllInChildren<GameQuadTreeHelper>())
-            if (typeid(*tree) == typeid(GameQuadTreeHelper))
-                regions.push_back(tree->regionRect());
-    return regions;
+MapData loadMap(int stageId) {
+    auto map = fromJson<MapData>(GameResourceHelper::loadMapData(stageId));
+    map.setGameStatus();
+    return map;
 }
 
-void checkMap(const Place& place, const MapData& map) {
-    expect(map.getPointCount(eMapPointType::Castle) == 2 && map.getCastlePoint(true) && map.getCastlePoint(false),
-           place, "a map has one castle a side");
-    service<Resources>().require<Template>("Map/Tile/" + map.m_tileData.name);
-    checkLinks(place, map);
-    checkRoutes(place, map);
-    checkView(place, map);
-    checkSites(place, map);
+void checkQuadTree(const Place& place, const QuadTreeHelper& tree) {
+    const Rect region = tree.regionRect();
+    expect(region.size().x == region.size().y, place, "the quadtree's cells are not square");
+    const float cell = region.size().x / static_cast<float>(tree.leafNodeWidth());
+    for (const Cell& range : cells("enemySearchRange"))
+        if (!expect(cell <= largestCell * parseValue<float>(range.text), place,
+                    "the quadtree's cells are too large for a search range of {0}", range.text))
+            break;
+    for (const auto& stage : rows<StageRow>()) {
+        const Rect bounds = boundsOf(loadMap(stage->id()));
+        expect(region.contains(bounds.min) && region.contains(bounds.max), place,
+               "the quadtree does not cover the map of stage {0}", stage->id());
+    }
 }
 
 } // namespace
 
 CONTENT_RULE(everyStageHasASoundMap) {
-    const std::vector<Rect> regions = quadTreeRegions();
     for (const auto& stage : rows<StageRow>())
         blame(stage, [&] {
-            auto map = fromJson<MapData>(GameResourceHelper::loadMapData(stage->id()));
-            map.setGameStatus();
+            const MapData map = loadMap(stage->id());
             const Place place(fmt::format("Map/{}.map", map.m_tileData.name));
-            checkMap(place, map);
+            expect(map.getPointCount(eMapPointType::Castle) == 2 && map.getCastlePoint(true) &&
+                       map.getCastlePoint(false),
+                   place, "a map has one castle a side");
+            service<Resources>().require<Template>("Map/Tile/" + map.m_tileData.name);
+            checkLinks(place, map);
+            checkRoutes(place, map);
+            checkView(place, map);
+            checkSites(place, map);
             checkNamedPoints(stage->id(), map.m_mapPointData);
-            for (const Rect& region : regions)
-                expect(region.contains(boundsOf(map).min) && region.contains(boundsOf(map).max), place,
-                       "the map sticks out of the quadtree's region");
+        });
+}
+
+CONTENT_RULE(theBattlesQuadTreeFitsEveryMap) {
+    for (const std::string& path : service<Resources>().list("Scene", ".xml"))
+        blame(path + ".xml", [&] {
+            const auto scene = service<Resources>().require<Template>(path);
+            for (const auto& tree : scene->prototype().getAllInChildren<GameQuadTreeHelper>())
+                // A developer scene has a subclass with a field of its own.
+                if (typeid(*tree) == typeid(GameQuadTreeHelper))
+                    checkQuadTree(path + ".xml", *tree);
         });
 }
 
