@@ -60,7 +60,7 @@ TEST(Window, FollowsAResizeTakesAClickAndTheBackKeyAndQuitsOnASignal) {
         const Template screen(XmlNode::parse("Window.xml", R"(<Object>
             <Object name="Camera" tag="MainCamera" pos="0 0 -10"><Camera/></Object>
             <Object name="Canvas" use="UI/Kit/Canvas">
-                <Object name="Ok" use="UI/Kit/GreenButton" anchor="top-right" pivot="top-right" size="200 100"/>
+                <Object name="Ok" use="UI/Kit/PlainButton" anchor="top-right" pivot="top-right" size="200 100"/>
             </Object></Object>)"));
         screen.instantiate()->add<Visitor>()->seen = &seen;
         runWindowLoop(app);

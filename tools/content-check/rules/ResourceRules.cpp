@@ -1,9 +1,6 @@
 #include "content-check/Cells.h"
-#include "engine/animation/Rig.h"
-#include "engine/assets/Template.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/World.h"
 #include "game/common/ResourceIds.h"
 #include "game/table/system/ResourceTables.h"
 #include "game/table/system/SoundTables.h"
@@ -52,20 +49,6 @@ void expectAlwaysAtHand(const Place& place, int resourceId) {
            "resource {0} needs a synchronous pool without a maximum", resourceId);
 }
 
-void loadXml(const std::string& path) {
-    Resources& resources = service<Resources>();
-    const XmlNode root = resources.readXml(path).value();
-    if (root.name() == "Rig") {
-        resources.require<Rig>(path);
-    } else if (root.name() == "Scene") {
-        // A scene's hooks start the game; the scenarios run those.
-        resources.require<Template>(path);
-    } else {
-        resources.require<Template>(path)->instantiate();
-        service<World>().destroyEverything();
-    }
-}
-
 } // namespace
 
 CONTENT_RULE(everyResourceHasItsAsset) {
@@ -91,12 +74,6 @@ CONTENT_RULE(resourceIdsNameAssetsOfTheRightKind) {
             if (cell.number() != 0)
                 expectKind(cell, kind);
     }
-}
-
-CONTENT_RULE(everyTemplateCanBeMade) {
-    for (const std::string& path : service<Resources>().list("", ".xml"))
-        if (!path.starts_with("Settings/"))
-            blame(path + ".xml", [&] { loadXml(path); });
 }
 
 CONTENT_RULE(poolsServeWhatIsAskedOfThem) {

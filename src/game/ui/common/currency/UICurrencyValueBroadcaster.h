@@ -3,6 +3,7 @@
 #include "game/ui/common/currency/UICurrencyValue.h"
 #include "zelnor/common/PlainSingleton.h"
 #include "zelnor/store/LocalItem.h"
+#include "zelnor/ui/core/UICallback.h"
 
 namespace Game {
 
