@@ -18,7 +18,7 @@ void EngineTest::start(Ticks now) {
         .productName = "Bramblekeep",
         .version = "1.2.3",
         .assetPacks = {Resources::builtPack("bramblekeep"), Resources::builtPack("bramblekeep-tests"), m_folder.path()},
-        .dataFolder = m_folder.path() / "data",
+        .dataFolder = dataFolder(),
         .virtualClock = now,
     });
     Log::setPrinting(false);

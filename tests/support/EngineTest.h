@@ -40,6 +40,7 @@ protected:
     const std::vector<LogEntry>& logEntries() const { return m_entries; }
 
     Application& app() { return *m_app; }
+    std::filesystem::path dataFolder() const { return m_folder.path() / "data"; }
 
 private:
     void start(Ticks now);

@@ -107,6 +107,8 @@ constexpr Command commands[] = {
     {"tree", [](Session&, Args) { fmt::print("{}", describeScreen()); }},
 };
 
+} // namespace
+
 void runLine(Session& session, std::string_view line) {
     std::istringstream stream{std::string(line)};
     std::string name;
@@ -123,8 +125,6 @@ void runLine(Session& session, std::string_view line) {
         fail("usage: {}", command->usage);
     command->run(session, arguments);
 }
-
-} // namespace
 
 void runScript(Session& session, std::string_view name, std::string_view script) {
     int number = 0;

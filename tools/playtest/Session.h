@@ -22,6 +22,8 @@ public:
     // Minimises the game while the wall clock moves on.
     void advanceClock(Ticks ticks);
 
+    bool isQuitting() const { return m_app->isQuitting(); }
+
     void step();
     void wait(float seconds);
     // False when the condition has not come true within that time.

@@ -1,5 +1,6 @@
 #include "playtest/Targets.h"
 
+#include "engine/picking/Collider.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/UiRect.h"
 #include "engine/scene/World.h"
@@ -40,6 +41,10 @@ Rect visibleArea(const Object& object) {
 
 bool isOnScreen(const Object& object) {
     return object.isActive() && !visibleArea(object).isEmpty();
+}
+
+bool listensToTouches(const Object& object) {
+    return object.get<PressListener>() || object.get<DragListener>();
 }
 
 std::optional<std::string> textOf(const Object& object) {
@@ -91,15 +96,16 @@ std::optional<Vec2> parsePoint(std::string_view target) {
 }
 
 // A touch that lands on a control counts for all that is part of it, its label included.
-void requireReachable(const Object& object, Vec2 point) {
+std::optional<std::string> whyUnreachable(const Object& object, Vec2 point) {
     const Ref<Control> control = object.getInParents<Control>();
     const std::vector<UiHit> hits = uiHitsAt(point);
     if (!hits.empty() && !hits[0].object->isWithin(control ? control->object() : object))
-        fail("{} is covered by {}", object.path(), hits[0].object->path());
+        return fmt::format("{} is covered by {}", object.path(), hits[0].object->path());
     if (hits.empty() && object.getInParents<Canvas>())
-        fail("{} takes no touches", object.path());
+        return fmt::format("{} takes no touches", object.path());
     if (control && !control->acceptsInput())
-        fail("{} is switched off", control->object().path());
+        return fmt::format("{} is switched off", control->object().path());
+    return std::nullopt;
 }
 
 } // namespace
@@ -130,7 +136,8 @@ Vec2 pointToTouch(std::string_view target) {
         return *point;
     const Object& object = findTarget(target);
     const Vec2 point = visibleArea(object).centre();
-    requireReachable(object, point);
+    if (const auto reason = whyUnreachable(object, point))
+        fail("{}", *reason);
     return point;
 }
 
@@ -141,6 +148,17 @@ bool canReach(std::string_view target) {
     } catch (const std::runtime_error&) {
         return false;
     }
+}
+
+std::vector<Touchable> findTouchables() {
+    std::vector<Touchable> found;
+    for (const Ref<Object>& object : activeBelow(service<World>().root())) {
+        if (!listensToTouches(*object) && !object->get<Collider>())
+            continue;
+        if (const Rect area = visibleArea(*object); !area.isEmpty() && !whyUnreachable(*object, area.centre()))
+            found.push_back({object, area.centre()});
+    }
+    return found;
 }
 
 std::vector<std::string> textsOf(Object& object) {
@@ -155,8 +173,7 @@ std::string describeScreen() {
     std::string lines;
     for (const Ref<Object>& object : activeBelow(service<World>().root())) {
         const auto text = textOf(*object);
-        const bool takesTouches = object->get<PressListener>() || object->get<DragListener>();
-        if ((!text && !takesTouches) || !isOnScreen(*object))
+        if ((!text && !listensToTouches(*object)) || !isOnScreen(*object))
             continue;
         const Vec2 centre = visibleArea(*object).centre();
         const bool overflows = text && !object->get<Label>()->metrics().fits;

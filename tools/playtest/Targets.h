@@ -16,6 +16,13 @@ Object& findTarget(std::string_view target);
 Vec2 pointToTouch(std::string_view target);
 bool canReach(std::string_view target);
 
+// What a player could touch now: the controls that nothing covers, and the things in the world that can be picked.
+struct Touchable {
+    Ref<Object> object;
+    Vec2 position;
+};
+std::vector<Touchable> findTouchables();
+
 // Of the labels on screen at and below the object.
 std::vector<std::string> textsOf(Object& object);
 // A line for each control and each text on screen.

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/TempFolder.h"
 #include "game/app/CommandLine.h"
+#include "playtest/Monkey.h"
 #include "playtest/Script.h"
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,12 @@ int main(int argc, char** argv) try {
     CLI::App& run = *commandLine.add_subcommand("run", "Runs a script; docs/playtest.md lists the commands");
     run.add_option("FILE", file, "The script, or - for standard input")->required();
     Game::addCommonOptions(run, options);
+
+    float minutes = 0;
+    CLI::App& monkey = *commandLine.add_subcommand("monkey", "Plays at random; prints a script that repeats a failure");
+    monkey.add_option("--minutes", minutes, "For how long, in the game's own time")->required();
+    monkey.add_option("--after", file, "A script to run first")->type_name("FILE");
+    Game::addCommonOptions(monkey, options);
     CLI11_PARSE(commandLine, argc, argv);
 
     // Never the player's own save.
@@ -24,7 +31,11 @@ int main(int argc, char** argv) try {
         options.dataFolder = newSave.path();
 
     Playtest::Session session(options);
-    Playtest::runScript(session, file, Engine::readFile(file == "-" ? "/dev/stdin" : file));
+    const std::string script = file.empty() ? "" : Engine::readFile(file == "-" ? "/dev/stdin" : file);
+    if (monkey.parsed())
+        Playtest::Monkey(session, options.seed).run(script, minutes);
+    else
+        Playtest::runScript(session, file, script);
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

@@ -17,6 +17,10 @@ public:
         for (const T& value : values)
             insert(value);
     }
+    explicit OrderedSet(const std::vector<T>& values) {
+        for (const T& value : values)
+            insert(value);
+    }
 
     auto begin() const { return m_values.begin(); }
     auto end() const { return m_values.end(); }

@@ -1,6 +1,8 @@
 #include "game/common/GameHelper.h"
 
 #include "engine/scene/Object.h"
+#include "game/platform/GameNotificationHelper.h"
+#include "zelnor/ui/core/UIHelper.h"
 
 namespace Game {
 
@@ -92,6 +94,11 @@ eTable missionClassToTable(eMissionClass missionClass) {
 
 int calcReductionCost(int cost, int percent) {
     return std::max(0, cost + static_cast<int>(std::int64_t{cost} * percent / 100));
+}
+
+void ignoreApplicationPauseAction(bool isIgnore) {
+    GameNotificationHelper::getInstance()->setIsNotSendNotification(isIgnore);
+    UIHelper::instance()->isNotShowPauseMsg = isIgnore;
 }
 
 } // namespace GameHelper

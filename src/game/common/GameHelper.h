@@ -40,6 +40,9 @@ inline bool isMaxGrade(eGrade grade) {
     return grade == eGrade::Mythic;
 }
 
+// Makes the next pause of the application schedule no reminder and open no box.
+void ignoreApplicationPauseAction(bool isIgnore);
+
 } // namespace GameHelper
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "zelnor/common/Callback.h"
 #include "zelnor/time/TimeHelper.h"
+#include "zelnor/ui/gauge/UIGauge.h"
 
 namespace Game {
 
@@ -60,6 +61,19 @@ Routine GameCoroutineHelper::coTurnInOppositeDirection(Ref<Object> trans, float 
     const RoutineHandle turning =
         instance()->startRoutine(coChangeValue(angles, angles - Vec3(0, 180, 0), createTimeType(turnTime), turn));
     co_await turning;
+}
+
+RoutineHandle GameCoroutineHelper::playLoadGauge(Ref<UIGauge> gauge, float loadTime, Action callback) {
+    gauge->object().setActive(true);
+    gauge->setValue(0, 1);
+    const auto fill = boundTo(gauge.get(), [gauge, callback](float value, bool isDone) {
+        gauge->setValue(value);
+        if (!isDone)
+            return;
+        gauge->object().setActive(false);
+        callIfSet(callback);
+    });
+    return startRoutine(coChangeValue(0.f, 1.f, createTimeType(loadTime), fill));
 }
 
 } // namespace Game

@@ -2,6 +2,10 @@
 
 #include "zelnor/routine/CoroutineHelper.h"
 
+namespace Zelnor {
+class UIGauge;
+}
+
 namespace Game {
 
 using namespace Zelnor;
@@ -18,6 +22,9 @@ public:
                                   Action endCallback);
     static Routine coMoveToDest(Ref<Object> moveTransform, Vec3 destPosition, float moveSpeed, Action callback = {});
     static Routine coTurnInOppositeDirection(Ref<Object> trans, float turnTime);
+
+    // Shows the gauge, fills it and hides it again. A gauge that is destroyed meanwhile takes the callback with it.
+    RoutineHandle playLoadGauge(Ref<UIGauge> gauge, float loadTime, Action callback = {});
 };
 
 } // namespace Game

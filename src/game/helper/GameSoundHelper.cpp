@@ -1,5 +1,7 @@
 #include "game/helper/GameSoundHelper.h"
 
+#include "game/server/GameLocalDataHelper.h"
+#include "game/server/member/LocalGameOption.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/SkillTables.h"
 #include "game/table/battle/StageTables.h"
@@ -15,6 +17,14 @@ constexpr int getMineralSoundId = 244;
 constexpr int getGemSoundId = 245;
 
 } // namespace
+
+void GameSoundHelper::initialize() {
+    SoundHelper::initialize();
+    GameLocalDataHelper::getInstance()->requestGetGameOption([this](const auto& option) {
+        setSfxVolume(option->sfxVolume());
+        setBgmVolume(option->bgmVolume());
+    });
+}
 
 RowPtr<SoundRow> GameSoundHelper::getSoundRow(int soundId) {
     const auto row = rowOf<SoundRow>(soundId);

@@ -10,6 +10,9 @@ class GameSoundHelper : public SoundHelper {
 public:
     static Ref<GameSoundHelper> getInstance() { return SoundHelper::getInstance<GameSoundHelper>(); }
 
+    // Takes the volumes from the saved options.
+    void initialize() override;
+
     // Null, with an error logged, when there is none.
     static RowPtr<SoundRow> getSoundRow(int soundId);
 

@@ -178,6 +178,21 @@ public:
         OrthographicSize orthographicSize;
     };
 
+    // What a device needs for each quality level. Not part of the asset.
+    struct Graphic {
+        struct AutoQuality {
+            int qualityLevel = -1;
+            int minApiLevel = -1;
+            int minSystemMemory = -1;
+            int minGraphicMemory = -1;
+            float raceFarClipPlane = 2000;
+        };
+
+        const AutoQuality& getAutoQuality(int level) const { return autoQualities.at(std::max(level, 0)); }
+
+        std::vector<AutoQuality> autoQualities;
+    };
+
     struct CameraShake {
         static void describe(Fields<CameraShake>& f);
 

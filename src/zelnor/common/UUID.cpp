@@ -5,6 +5,10 @@
 
 namespace Zelnor {
 
+void UUID::describe(Fields<UUID>& f) {
+    f("m_id", &UUID::m_id);
+}
+
 std::int64_t UUID::makeByTime() {
     return DateTime::utcNow().unixMilliseconds();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Service.h"
+#include "engine/reflect/Fields.h"
 
 #include <cstdint>
 #include <string>
@@ -11,6 +12,8 @@ using namespace Engine;
 // Hands out its owner's ids: 1, 2, 3... so that 0 can mean none.
 class UUID {
 public:
+    static void describe(Fields<UUID>& f);
+
     // Milliseconds since 1970, UTC.
     static std::int64_t makeByTime();
     // Twelve distinct letters and digits.

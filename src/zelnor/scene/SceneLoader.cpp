@@ -24,7 +24,11 @@ void SceneLoader::run(std::size_t index, Ref<UISceneLoader> uiLoader) {
             uiLoader->end();
         return;
     }
+    if (uiLoader)
+        uiLoader->setTitle(m_items[index]->name());
     m_items[index]->run([self = shared_from_this(), index, uiLoader](float progress) {
+        if (uiLoader)
+            uiLoader->setProgress(progress);
         if (progress >= 1)
             self->run(index + 1, uiLoader);
     });

@@ -9,6 +9,11 @@ namespace Zelnor {
 
 REGISTER_COMPONENT(UISceneLoader);
 
+void UISceneLoader::describe(Fields<UISceneLoader>& f) {
+    f("m_title", &UISceneLoader::m_title)("m_progressGauge", &UISceneLoader::m_progressGauge);
+    f("m_progressRotator", &UISceneLoader::m_progressRotator);
+}
+
 Ref<UISceneLoader> UISceneLoader::create(const std::string& path) {
     Logx::assertTrue(!path.empty(), "Invalid UISceneLoader.create paramter, path is null or empty");
     const Asset<Template> screen = service<Resources>().find<Template>(path);
@@ -27,6 +32,11 @@ Ref<UISceneLoader> UISceneLoader::create(const std::string& path) {
 
 void UISceneLoader::start(std::function<void()> callback) {
     callIfSet(callback);
+}
+
+void UISceneLoader::setProgress(float progress) {
+    if (m_progressGauge)
+        m_progressGauge->setValue(progress, 1);
 }
 
 void UISceneLoader::onFrame() {

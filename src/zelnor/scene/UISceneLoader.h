@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "zelnor/ui/gauge/UIGauge.h"
 
 namespace Zelnor {
-
-using namespace Engine;
 
 // A loading screen. It survives the scene change that it covers.
 class UISceneLoader : public Component {
@@ -19,7 +17,7 @@ public:
         float speed = 1;
     };
 
-    static void describe(Fields<UISceneLoader>& f) { f("m_progressRotator", &UISceneLoader::m_progressRotator); }
+    static void describe(Fields<UISceneLoader>& f);
 
     // Null, with an error in the log, when the template is missing or is no loading screen.
     static Ref<UISceneLoader> create(const std::string& path);
@@ -30,9 +28,15 @@ public:
     virtual void end() {}
     virtual void destroy() { object().destroy(); }
 
+    void setTitle(std::string title) { m_title.setText(std::move(title)); }
+    // From 0 to 1.
+    void setProgress(float progress);
+
     void onFrame() override;
 
 private:
+    TextSelector m_title;
+    Ref<UIGauge> m_progressGauge;
     ProgressRotator m_progressRotator;
 };
 

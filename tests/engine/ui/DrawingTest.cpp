@@ -1,4 +1,3 @@
-#include "UiTest.h"
 #include "engine/assets/Scenes.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
@@ -6,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollArea.h"
+#include "support/UiTest.h"
 
 #include <set>
 

@@ -1,8 +1,8 @@
 #include "engine/ui/Layout.h"
 
-#include "UiTest.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Label.h"
+#include "support/UiTest.h"
 
 namespace Testing {
 namespace {

@@ -1,9 +1,9 @@
-#include "UiTest.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerRelay.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Slider.h"
+#include "support/UiTest.h"
 
 namespace Testing {
 namespace {

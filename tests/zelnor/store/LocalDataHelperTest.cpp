@@ -1,5 +1,4 @@
 #include "engine/core/Files.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
 #include "zelnor/common/Debugx.h"
@@ -78,9 +77,9 @@ protected:
         return JsonHelper::fromJson<Purse>(stored(name), testPair).m_gold;
     }
     int gold(const std::string& name) { return store->getData<Purse>(name)->m_gold; }
-    static SqlConnection openFile() { return SqlConnection(Application::current().options().dataFolder / "prefs.db"); }
+    SqlConnection openFile() const { return SqlConnection(dataFolder() / "prefs.db"); }
     // Makes the file refuse one key, as a full disk might in the middle of a save.
-    static void refuseToStore(const std::string& name) {
+    void refuseToStore(const std::string& name) {
         openFile().run(fmt::format(
             "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = '{}' BEGIN SELECT RAISE(FAIL, 'full'); END",
             name));

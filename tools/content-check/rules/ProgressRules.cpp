@@ -31,6 +31,13 @@ CONTENT_RULE(noEventClearsTwoDailyMissions) {
     expect(types.contains(eMission::Login), eTable::DailyMission, "there is no Login mission");
 }
 
+CONTENT_RULE(onlyAccountMissionsCountDailyOnes) {
+    for (const eTable key : {eTable::DailyMission, eTable::WeeklyMission})
+        for (const auto& mission : rows<MissionRow>(key))
+            expect(mission->missionType() != eMission::ClearDailyMission, mission,
+                   "a ClearDailyMission mission advances only in the account list");
+}
+
 CONTENT_RULE(tutorialsCanStart) {
     for (const auto& tutorial : rows<TutorialRow>()) {
         const auto steps = tableOf<TutorialStepTable>().getRows(static_cast<eTutorialId>(tutorial->id()));

@@ -1,7 +1,9 @@
 #include "game/table/battle/BuildingTables.h"
 
 #include "game/common/GameHelper.h"
+#include "game/server/GameLocalDataHelper.h"
 #include "game/table/GameTableHelper.h"
+#include "game/table/lobby/AccountTables.h"
 
 namespace Game {
 
@@ -10,6 +12,14 @@ namespace {
 int percentOf(int amount, GameSettingRow::eType percentage) {
     const auto setting = GameTableHelper::instance().findRow(percentage);
     return setting ? amount * setting->toIntValue() / 100 : 0;
+}
+
+void withAccountHealth(LocalStats stats, eStat multiplier, const StatsCallback& callback) {
+    GameLocalDataHelper::getInstance()->requestGetAccountLevel([&](int level) {
+        if (const auto account = rowOf<AccountUpgradeRow>(level))
+            stats.applyRatio(eStat::Health, account->getStatValue(multiplier));
+        callback(&stats);
+    });
 }
 
 } // namespace
@@ -30,6 +40,21 @@ void CastleUpgradeRow::parse(TableCells& cells) {
 
 int CastleUpgradeRow::getNeedMineral(int reductionPercent) const {
     return GameHelper::calcReductionCost(m_needMineral, reductionPercent);
+}
+
+void CastleUpgradeRow::getCastleStats(const StatsCallback& callback) const {
+    withAccountHealth(m_castleStats, eStat::CastleHealthMultiplier, callback);
+}
+
+void CastleUpgradeTable::findStats(int /*id*/, int castleLevel, const StatsCallback& callback) const {
+    const auto row = getRow(castleLevel);
+    if (!row)
+        return callback(nullptr);
+    row->getCastleStats([&](const LocalStats* castleStats) {
+        LocalStats stats = row->minerStats();
+        stats.addStats(*castleStats);
+        callback(&stats);
+    });
 }
 
 void MineRow::parse(TableCells& cells) {
@@ -67,6 +92,17 @@ void TowerUpgradeRow::parse(TableCells& cells) {
 
 int TowerUpgradeRow::getNeedMineral(int reductionPercent) const {
     return GameHelper::calcReductionCost(m_needMineral, reductionPercent);
+}
+
+void TowerUpgradeRow::getStats(const StatsCallback& callback) const {
+    withAccountHealth(m_stats, eStat::TowerHealthMultiplier, callback);
+}
+
+void TowerUpgradeTable::findStats(int towerId, int towerLevel, const StatsCallback& callback) const {
+    if (const auto row = findRow(towerId, towerLevel))
+        row->getStats(callback);
+    else
+        callback(nullptr);
 }
 
 void TowerModelRow::parse(TableCells& cells) {

@@ -38,6 +38,8 @@ public:
     int needMineral() const { return m_needMineral; }
 
     int getNeedMineral(int reductionPercent) const;
+    // With the health that the account's level gives.
+    void getCastleStats(const StatsCallback& callback) const;
 
 private:
     int m_level = 0;
@@ -46,8 +48,10 @@ private:
     int m_needMineral = 0;
 };
 
-class CastleUpgradeTable : public Table<CastleUpgradeRow> {
+class CastleUpgradeTable : public Table<CastleUpgradeRow>, public IUpgradeTable {
 public:
+    // The stats of the miners and of the castle together. All castles share their levels.
+    void findStats(int id, int castleLevel, const StatsCallback& callback) const override;
     int maxLevel() const { return m_maxLevel; }
     bool isMaxLevel(int level) const { return level >= m_maxLevel; }
 
@@ -127,6 +131,8 @@ public:
     int needMineral() const { return m_needMineral; }
 
     int getNeedMineral(int reductionPercent) const;
+    // With the health that the account's level gives.
+    void getStats(const StatsCallback& callback) const;
 
 private:
     int m_towerId = 0;
@@ -135,7 +141,10 @@ private:
     int m_needMineral = 0;
 };
 
-class TowerUpgradeTable : public LevelTable<TowerUpgradeRow, &TowerUpgradeRow::towerId> {};
+class TowerUpgradeTable : public LevelTable<TowerUpgradeRow, &TowerUpgradeRow::towerId>, public IUpgradeTable {
+public:
+    void findStats(int towerId, int towerLevel, const StatsCallback& callback) const override;
+};
 
 // How a tower and its bullets look in a range of levels.
 class TowerModelRow : public TableRow {

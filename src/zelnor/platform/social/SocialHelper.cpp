@@ -1,6 +1,7 @@
 #include "zelnor/platform/social/SocialHelper.h"
 
 #include "zelnor/common/Callback.h"
+#include "zelnor/ui/core/UIHelper.h"
 
 namespace Zelnor {
 
@@ -8,6 +9,8 @@ REGISTER_COMPONENT(SocialHelper);
 
 void SocialHelper::login(eSocialMedia mediaType, bool isDownloadProfile, LoginCallback callback) {
     if (const Ref<SocialMedia> media = getMedia(mediaType)) {
+        if (!UIHelper::isNullInstance())
+            UIHelper::instance()->isNotShowPauseMsg = true;
         media->login(isDownloadProfile, std::move(callback));
         return;
     }

@@ -1,0 +1,77 @@
+#include "game/server/data/RewardDatas.h"
+
+#include "game/common/GameHelper.h"
+#include "game/table/GameTableHelper.h"
+#include "game/table/lobby/MissionTables.h"
+
+namespace Game {
+
+void LocalMissionData::describe(Fields<LocalMissionData>& f) {
+    f("m_dailyMissions", &LocalMissionData::m_dailyMissions)("m_weeklyMissions", &LocalMissionData::m_weeklyMissions);
+    f("m_accountMissions", &LocalMissionData::m_accountMissions);
+}
+
+void LocalSeasonPassData::describe(Fields<LocalSeasonPassData>& f) {
+    f("m_seasonPass", &LocalSeasonPassData::m_seasonPass);
+}
+
+void LocalAttendanceData::describe(Fields<LocalAttendanceData>& f) {
+    f("m_loginDay", &LocalAttendanceData::m_loginDay)("m_attendance", &LocalAttendanceData::m_attendance);
+}
+
+void LocalMissionData::create(LocalDataHelper& helper, std::string name) {
+    LocalData::create(helper, std::move(name));
+    initMissions(eMissionClass::Daily, eAdditionalMissionReward::Daily);
+    initMissions(eMissionClass::Weekly, eAdditionalMissionReward::Weekly);
+    initMissions(eMissionClass::Account, eAdditionalMissionReward::None);
+}
+
+void LocalMissionData::initMissions(eMissionClass missionClass, eAdditionalMissionReward rewardType) {
+    LocalMissions& missions = *getMissions(missionClass);
+    missions.initialize(missionClass, rewardType);
+    const auto table = GameTableHelper::instance().getTable(GameHelper::missionClassToTable(missionClass));
+    for (const int id : table->getSortIds()) {
+        const auto row = table->getRow<MissionRow>(id);
+        missions.addMission(id, row->missionType(), row->attemptsRequired());
+    }
+}
+
+std::shared_ptr<LocalMissions> LocalMissionData::getMissions(eMissionClass missionClass) const {
+    switch (missionClass) {
+    case eMissionClass::Daily: return m_dailyMissions;
+    case eMissionClass::Weekly: return m_weeklyMissions;
+    case eMissionClass::Account: return m_accountMissions;
+    }
+    return nullptr;
+}
+
+bool LocalMissionData::checkMission(eMission missionType, int conditionValue01, int conditionValue02) {
+    const bool isDailyClear = m_dailyMissions->checkMission(missionType, conditionValue01, conditionValue02);
+    const bool isWeeklyClear = m_weeklyMissions->checkMission(missionType, conditionValue01, conditionValue02);
+    const bool isAccountClear = m_accountMissions->checkMission(missionType, conditionValue01, conditionValue02);
+    if (isDailyClear)
+        m_accountMissions->checkMission(eMission::ClearDailyMission, conditionValue01, conditionValue02);
+    return isDailyClear || isWeeklyClear || isAccountClear;
+}
+
+void LocalSeasonPassData::create(LocalDataHelper& helper, std::string name) {
+    LocalData::create(helper, std::move(name));
+    m_seasonPass->initialize(1);
+}
+
+void LocalAttendanceData::create(LocalDataHelper& helper, std::string name) {
+    LocalData::create(helper, std::move(name));
+    incLoginDay();
+}
+
+void LocalAttendanceData::checkValid() {
+    if (m_loginDay == 0)
+        incLoginDay();
+}
+
+void LocalAttendanceData::setDailyReset() {
+    m_attendance->checkDailyReset();
+    incLoginDay();
+}
+
+} // namespace Game

@@ -1,0 +1,57 @@
+#include "game/server/data/UnitDatas.h"
+
+#include "game/table/GameTableHelper.h"
+
+namespace Game {
+
+void LocalHeroData::describe(Fields<LocalHeroData>& f) {
+    f("m_heros", &LocalHeroData::m_heros)("m_selectHeroId", &LocalHeroData::m_selectHeroId);
+}
+
+void LocalSoldierData::describe(Fields<LocalSoldierData>& f) {
+    f("m_soldiers", &LocalSoldierData::m_soldiers);
+}
+
+void LocalOrganizeData::describe(Fields<LocalOrganizeData>& f) {
+    f("m_organizesList", &LocalOrganizeData::m_organizesList);
+}
+
+void LocalHeroData::create(LocalDataHelper& helper, std::string name) {
+    LocalData::create(helper, std::move(name));
+    m_heros->initialize(m_selectHeroId);
+}
+
+void LocalSoldierData::create(LocalDataHelper& helper, std::string name) {
+    LocalData::create(helper, std::move(name));
+    for (const int id : GameTableHelper::instance().getUnlockAllIds(0, eEntity::Soldier))
+        createSoldier(id);
+}
+
+std::shared_ptr<LocalSoldier> LocalSoldierData::createSoldier(int soldierId) {
+    const auto soldier = std::make_shared<LocalSoldier>();
+    soldier->initialize(soldierId);
+    m_soldiers->addMember(soldier);
+    return soldier;
+}
+
+std::shared_ptr<LocalSoldier> LocalSoldierData::findOrCreateSoldier(int soldierId) {
+    const auto soldier = m_soldiers->findMember(soldierId);
+    return soldier ? soldier : createSoldier(soldierId);
+}
+
+void LocalOrganizeData::create(LocalDataHelper& helper, std::string name) {
+    LocalData::create(helper, std::move(name));
+    addOrganizes(eEntity::Tower);
+    addOrganizes(eEntity::Soldier);
+}
+
+void LocalOrganizeData::addOrganizes(eEntity entityType) {
+    m_organizesList.emplace_back(std::make_shared<LocalOrganizes>())->initialize(entityType);
+}
+
+std::shared_ptr<LocalOrganizes> LocalOrganizeData::findOrganizes(eEntity entityType) const {
+    const auto found = std::ranges::find(m_organizesList, entityType, &LocalOrganizes::entityType);
+    return found == m_organizesList.end() ? nullptr : *found;
+}
+
+} // namespace Game

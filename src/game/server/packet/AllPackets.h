@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/server/packet/AFKPackets.h"
+#include "game/server/packet/AccountPackets.h"
+#include "game/server/packet/AttendancePackets.h"
+#include "game/server/packet/BattlePackets.h"
+#include "game/server/packet/CardPackets.h"
+#include "game/server/packet/ChapterPackets.h"
+#include "game/server/packet/CurrencyPackets.h"
+#include "game/server/packet/ItemPackets.h"
+#include "game/server/packet/MissionPackets.h"
+#include "game/server/packet/OrganizePackets.h"
+#include "game/server/packet/RankingPackets.h"
+#include "game/server/packet/SeasonPassPackets.h"
+#include "game/server/packet/ShopPackets.h"
+#include "game/server/packet/TowerPackets.h"
+#include "game/server/packet/TutorialPackets.h"
+#include "game/server/packet/UnitPackets.h"

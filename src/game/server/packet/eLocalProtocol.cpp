@@ -1,0 +1,73 @@
+#include "game/server/packet/eLocalProtocol.h"
+
+#include <algorithm>
+
+namespace Game {
+
+bool isSavingProtocol(eLocalProtocol protocol) {
+    using enum eLocalProtocol;
+    static constexpr eLocalProtocol saving[] = {Login,
+                                                SetGameOption,
+                                                AddCurrency,
+                                                UseCurrency,
+                                                DeployTower,
+                                                UndeployTower,
+                                                RepairTower,
+                                                UpgradeTower,
+                                                EnterStage,
+                                                BeginBattle,
+                                                EndBattle,
+                                                IsShowUpgradeTip,
+                                                IsShowNarrative,
+                                                ReceiveFirstStageClearReward,
+                                                ReceiveChapterReward,
+                                                ChargeEnergy,
+                                                SpawnSoldier,
+                                                AddMineral,
+                                                SetSoldierAction,
+                                                UpgradeCastle,
+                                                UpgradeSoldier,
+                                                SelectHero,
+                                                UpgradeHero,
+                                                BuyHero,
+                                                SpawnHero,
+                                                UseHeroSkill,
+                                                IncMaxEnergy,
+                                                SelectCard,
+                                                PayToDrawCard,
+                                                BuySpecialCard,
+                                                SelectOrganizePreset,
+                                                UpgradeAccount,
+                                                DrawEquipmentItem,
+                                                BuyCurrencyShopItem,
+                                                RenewalGeneralShopItems,
+                                                BuyGeneralShopItem,
+                                                CheckPackageShopItem,
+                                                ExpiredPackageShopItem,
+                                                RemovePackageShopItem,
+                                                BuyPackageShopItem,
+                                                EnhanceEquipment,
+                                                EquipEquipment,
+                                                ExchangeEquipment,
+                                                ContinueBattle,
+                                                ReceiveMissionReward,
+                                                ReceiveAdditionalMissionReward,
+                                                BuyPremiumPass,
+                                                BuySeasonPassExp,
+                                                ReceiveAllSeasonPassReward,
+                                                ReceiveSeasonPassReward,
+                                                ReceiveAttendanceReward,
+                                                ReceiveGemSubscriptionReward,
+                                                ReceiveAdMineral,
+                                                ResetRankingPoint,
+                                                ReceiveRankingReward,
+                                                ReceiveNextWaveWaitReward,
+                                                UnlockTreasureBag,
+                                                ReceiveTreasureBagItems,
+                                                GetAFKStatus,
+                                                EnterAFK,
+                                                SetIncMaxEnergyToolTipShowCount};
+    return std::ranges::find(saving, protocol) != std::end(saving);
+}
+
+} // namespace Game

@@ -1,0 +1,46 @@
+#include "zelnor/ui/hud/UIHudPositionSync.h"
+
+#include "zelnor/common/Callback.h"
+#include "zelnor/graphic/GraphicHelper.h"
+
+namespace Zelnor {
+
+void UIHudPositionSync::start(const Data& data) {
+    stop();
+    if (!data.targetObject)
+        return;
+    data.sourceMono->object().setLocalScale(data.targetObject->localScale());
+    if (data.isUpdatePosition)
+        m_coSyncPosition = data.sourceMono->startRoutine(coSyncPosition(data));
+    else
+        setOncePosition(data);
+}
+
+Routine UIHudPositionSync::coSyncPosition(Data data) {
+    // A pooled target outlives its scene's camera and canvas.
+    while (data.targetObject && data.camera && data.rtCanvas) {
+        setOncePosition(data);
+        callIfSet(data.updatePosition, *data.targetObject);
+        co_await nextFrame();
+    }
+}
+
+void UIHudPositionSync::setOncePosition(const Data& data) {
+    Object& moved = data.sourceMono->object();
+    GraphicHelper::worldToCanvasPosition(*data.camera, data.rtCanvas->rect(), data.rtSafeArea->rect(),
+                                         data.targetObject->position(), moved.rect());
+    moved.setLocalPosition(moved.localPosition() + data.localOffset);
+    if (data.isCheckParentBound)
+        checkParentBound(moved, moved.rect().size() / 2.f, moved.parent()->rect().size() / 2.f);
+}
+
+void UIHudPositionSync::checkParentBound(Object& moved, Vec2 halfSize, Vec2 parentHalfSize) {
+    const Vec2 limit = parentHalfSize - halfSize;
+    Vec3 position = moved.localPosition();
+    for (const int axis : {0, 1})
+        position[axis] = position[axis] < -limit[axis] ? -limit[axis] : std::min(position[axis], limit[axis]);
+    if (position != moved.localPosition())
+        moved.setLocalPosition(position);
+}
+
+} // namespace Zelnor

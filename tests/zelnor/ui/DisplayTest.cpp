@@ -1,0 +1,158 @@
+#include "zelnor/scene/UISceneLoaderFade.h"
+#include "zelnor/time/TimeHelper.h"
+#include "zelnor/ui/FrameworkTest.h"
+#include "zelnor/ui/gauge/UICoolTime.h"
+#include "zelnor/ui/gauge/UILevelExp.h"
+#include "zelnor/ui/gauge/UIValue.h"
+#include "zelnor/ui/window/UIToastMsg.h"
+
+namespace Zelnor {
+namespace {
+
+using Testing::IsAbout;
+
+struct DisplayTest : FrameworkTest {
+    // The components, over a label "Text" and a bar "Bar" 300 wide.
+    template <class T>
+    Ref<T> showWithBar(const std::string& components, const std::string& type = "SizeDelta") {
+        return show<T>("<Object>" + components + R"(<Object name="Text"><Label/></Object>
+            <Object name="Bar" size="300 20"><Image/><UIGaugeImage m_type=")" +
+                       type + R"("/></Object></Object>)");
+    }
+};
+
+TEST_F(DisplayTest, AGaugeGrowsFromItsLeftEdgeInTimeProportionalToTheChange) {
+    const auto gauge = showWithBar<UIGauge>(R"(<UIGauge m_bar="Bar" m_value="Text"/>)");
+    gauge->setValue(50, 200);
+    EXPECT_EQ(textOf("Text"), "25%");
+    EXPECT_THAT(named("Bar").rect().size(), IsAbout(75, 20));
+    EXPECT_THAT(named("Bar").localPosition(), IsAbout(-150, 0));
+
+    int ends = 0;
+    gauge->setAnimation(150, [&] { ++ends; });
+    stepSeconds(0.4f);
+    EXPECT_EQ(ends, 0);
+    stepSeconds(0.2f);
+    EXPECT_EQ(textOf("Text"), "75%");
+    gauge->object().setActive(false);
+    gauge->setAnimation(300, [&] { ++ends; });
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(textOf("Text"), "100%");
+}
+
+TEST_F(DisplayTest, ExperiencePassesThroughEachLevel) {
+    const auto exp = showWithBar<UILevelExp>(R"(<UIGauge m_bar="Bar"/><UILevelExp m_levelText="Text" m_exp="."/>)");
+    exp->setImmediately({3, 40}, 100);
+    exp->setAnimation({5, 30}, 200);
+    for (const auto& [seconds, level] : {std::pair(0.2f, "Lv 3"), {0.4f, "Lv 4"}, {0.4f, "Lv 5"}}) {
+        stepSeconds(seconds);
+        EXPECT_EQ(textOf("Text"), level);
+    }
+    EXPECT_THAT(named("Bar").rect().size(), IsAbout(45, 20));
+}
+
+TEST_F(DisplayTest, ADurationCountsDownOnceAndStartsOverWhenShownAgain) {
+    const auto timer =
+        showWithBar<UICoolTimeDt>(R"(<UICoolTimeDt m_coolTimeText="Text" m_coolTimeGauge="Bar"/>)", "FillAmount");
+    int ends = 0;
+    timer->start(
+        5, [&] { ++ends; }, {}, false, 2);
+    EXPECT_EQ(textOf("Text"), "00:00:03");
+    EXPECT_FLOAT_EQ(named("Bar").get<Image>()->fill, 0.6f);
+    timer->object().setActive(false);
+    timer->object().setActive(true);
+    stepSeconds(4);
+    EXPECT_TRUE(timer->isCoolTime());
+    stepSeconds(2);
+    EXPECT_FALSE(timer->isCoolTime());
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(DisplayTest, ADateStaysTrueToTheClockWhileHidden) {
+    const auto timer = showWithBar<UICoolTimeDate>(R"(<UICoolTimeDate m_coolTimeText="Text" m_defaultText="Ready"/>)");
+    EXPECT_EQ(textOf("Text"), "Ready");
+    int ends = 0;
+    timer->start(TimeHelper::getCoolTime(3726), 0, [&] { ++ends; });
+    EXPECT_EQ(textOf("Text"), "01:02:05");
+    timer->object().setActive(false);
+    service<Clock>().advanceVirtualWallClock(3723 * ticksPerSecond);
+    timer->object().setActive(true);
+    EXPECT_EQ(textOf("Text"), "00:00:02");
+    stepSeconds(5);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(DisplayTest, AValueCountsExactlyThroughAPauseAndItsPulseLeavesNoTrace) {
+    const auto value =
+        showWithBar<UIValue>(R"(<UIValue m_valueText="Text"><m_valueEffect scaleObject="Text"/></UIValue>)");
+    constexpr std::int64_t from = 5'000'000'001;
+    std::vector<std::int64_t> shown{from};
+    const auto note = [&](std::int64_t number) { shown.push_back(number); };
+    value->setValue(from, true, false, note);
+    TimeHelper::pause();
+    value->setValue(from + 90, true, true, note);
+    value->setValueColor({1, 0, 0});
+    stepSeconds(0.5f);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_GT(shown.size(), 8u);
+    EXPECT_EQ(textOf("Text"), "5,000,000,091");
+    EXPECT_EQ(named("Text").get<Label>()->color, Color(1, 0, 0));
+
+    value->setValue(BigMoney(1230), true);
+    EXPECT_GT(named("Text").localScale().x, 1);
+    value->object().setActive(false);
+    EXPECT_EQ(named("Text").localScale().x, 1);
+    value->setValue(BigMoney(1230), true);
+    EXPECT_EQ(textOf("Text"), "1.23A");
+}
+
+TEST_F(DisplayTest, AHudFollowsItsTargetWithinItsParentAndUnregistersInItsPool) {
+    writeAsset("Hud.xml", R"(<Object size="40 40"><UIHud m_localOffset="0 10 0"/></Object>)");
+    PoolHelper::instance()->createPool("Hud", 1, 4, true, false, 1);
+    Ref<UIHud> hud;
+    PoolHelper::instance()->pop<UIHud>("Hud", [&](Ref<UIHud> popped) { hud = popped; });
+    const auto target = make(R"(<Object pos="4 2"/>)");
+    const UICanvas& canvas = ui->canvasGroup().getFirstCanvas();
+    UIHelper::setParent(canvas.safeArea(), hud->object(), SetParentOption::notFullAndReset());
+    hud->initialize(target, canvas.rtCanvas(), canvas.rtSafeArea(), Camera::main(), true);
+    EXPECT_THAT(hud->object().localPosition(), IsAbout(80, 10));
+    target->setPosition({40, 2, 0});
+    step();
+    target->destroy();
+    step(2);
+    EXPECT_THAT(hud->object().localPosition(), IsAbout(620, 10));
+    EXPECT_TRUE(ui->hudHelper().find<UIHud>()->isExist(hud->object().instanceId()));
+    hud->Dispose();
+    EXPECT_FALSE(ui->hudHelper().isExist(*hud));
+}
+
+TEST_F(DisplayTest, AToastReturnsToItsPoolAfterThreeSeconds) {
+    writeAsset("Toast.xml", R"(<Object><UiGroup/><Label/><UIToastMsg m_msg="."/></Object>)");
+    PoolHelper::instance()->createPool("Toast", 1, 4, true, false, 1);
+    UIToastMsg::create(m_canvas, "Toast", "Saved");
+    const auto toast = m_canvas->getInChildren<UiGroup>();
+    stepSeconds(1.5f);
+    EXPECT_EQ(toast->alpha, 1);
+    EXPECT_EQ(textOf("Toast"), "Saved");
+    stepSeconds(1.8f);
+    EXPECT_FALSE(toast->object().isActive());
+}
+
+TEST_F(DisplayTest, AFadingLoadingScreenCoversTheSceneBeforeItGoesOn) {
+    const auto screen = showWithBar<UISceneLoaderFade>(
+        R"(<UiGroup/><UIGauge m_value="Text"/><UISceneLoaderFade m_canvasGroup="." m_progressGauge="."/>)");
+    float alpha = -1;
+    screen->start([&] { alpha = screen->object().get<UiGroup>()->alpha; });
+    stepSeconds(0.4f);
+    EXPECT_EQ(alpha, -1);
+    stepSeconds(0.2f);
+    EXPECT_EQ(alpha, 1);
+    screen->setProgress(0.5f);
+    EXPECT_EQ(textOf("Text"), "50%");
+    screen->end();
+    stepSeconds(0.7f);
+    EXPECT_FALSE(screen);
+}
+
+} // namespace
+} // namespace Zelnor
