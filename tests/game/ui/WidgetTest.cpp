@@ -147,7 +147,7 @@ TEST_F(WidgetTest, TheShopBadgeNoticesByItselfThatTheWaresAreDue) {
         for (const auto& package : shop->e_items())
             package->check();
     });
-    front().request(Req_GetGeneralShop{});
+    front().request(Req_RenewalGeneralShopItems{});
     front().request(Req_ResetGeneralShopAutoRenewaled{});
     const auto shop = badge("UIShopNotification m_types='GeneralShopAutoRenewal' m_updateTime='2'");
     EXPECT_FALSE(shop->isActive());
