@@ -29,5 +29,5 @@ endfunction()
 # Makes TARGET a program that holds the whole game. Objects are linked only from the layers named directly.
 function(link_game target)
     target_link_libraries(${target} PRIVATE game zelnor engine)
-    add_dependencies(${target} bramblekeep-assets)
+    add_dependencies(${target} bramblekeep-assets bramblekeep-maps)
 endfunction()

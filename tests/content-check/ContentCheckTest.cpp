@@ -1,5 +1,6 @@
 #include "content-check/ContentCheck.h"
 
+#include "game/map/MapData.h"
 #include "support/EngineTest.h"
 
 namespace ContentCheck {
@@ -36,6 +37,21 @@ struct ContentCheckTest : Testing::EngineTest {
     TempFolder m_code;
 };
 
+TEST_F(ContentCheckTest, FindsBrokenRoadsAndAQuadTreeThatDoesNotFit) {
+    auto map = fromJson<Game::MapData>(service<Resources>().readText("Map/Stage1-1.json").value());
+    map.m_mapPointData.wayPointDatas.back()->nextIds.push_back(1001);
+    map.m_dijkstraPathTable.setValue(101, 1, 0);
+    map.m_mapBoundaryData.size.x = 30;
+    writeAsset("Map/Stage1-1.json", toJson(map));
+    writeAsset("Scene/Narrow.xml", R"(<Scene><Object name="Tree"><GameQuadTreeHelper m_regionCollider="Region"/>
+        <Object name="Region"><CuboidCollider size="200 10 1"/></Object></Object></Scene>)");
+    const auto found = breaches();
+    for (const char* message : {"is not mirrored", "run in a circle", "no route from", "smaller than the camera"})
+        EXPECT_THAT(found, Contains(AllOf(StartsWith("Map/Stage1-1.map"), HasSubstr(message))));
+    for (const char* message : {"not square", "too large", "does not cover"})
+        EXPECT_THAT(found, Contains(AllOf(StartsWith("Scene/Narrow.xml"), HasSubstr(message))));
+}
+
 TEST_F(ContentCheckTest, NamesThePlaceOfEveryBrokenCell) {
     const std::tuple<const char*, int, const char*, const char*, const char*> faults[] = {
         {"Tower", 2, "orderMineral", "cheap", "\"orderMineral\" is not an integer"},
@@ -46,14 +62,20 @@ TEST_F(ContentCheckTest, NamesThePlaceOfEveryBrokenCell) {
         {"Castle", 2, "modelId", "0\t0", "5 cells under a header of 4"},
         {"Hero", 2, "skillTriggerIds", "0,987654", "987654 is not a SkillTrigger row"},
         {"Wave", 2, "phase2", "987654,1", "phase2 987654 is not a Monster row"},
+        {"Wave", 3, "spawnMapPointId", "102", "the map has no spawn point 102"},
         {"Soldier", 2, "spriteId", "20001", "is a Sound, not a Sprite"},
-        {"Resource", 2, "filename", "Nowhere", "there is no asset"},
+        {"Resource", 3, "filename", "Nowhere", "there is no asset"},
         {"HeroUpgrade", 4, "level", "4", "level 4 should be 3"},
         {"TutorialStep", 3, "nextId", "101", "never ends"},
         {"SeasonPass", 3, "startDate", "2024-04-02", "does not start on the day after"},
         {"StageDifficulty", 2, "timeToWaitNextWave", "9999", "early-call reward negative"},
         {"Attendance", 2, "rewardId", "1", "exists only in battle"},
         {"Card", 2, "stat1", "104", "has no description"},
+        {"Monster", 3, "modelId", "40101", "has no MonsterModel"},
+        {"Soldier", 3, "bulletId", "103", "needs a launcher"},
+        {"Bullet", 2, "modelId1", "45004", "has no Arrow2D"},
+        {"TowerUpgrade", 2, "attackSpeed", "6", "no time to aim"},
+        {"Skill", 2, "effectId1", "46601", "has no SkillEffect"},
         {"String", 2, "En", "", "has no En text"},
     };
     for (const auto& [table, line, column, text, message] : faults)
@@ -76,6 +98,19 @@ TEST_F(ContentCheckTest, ChecksTemplatesAndSettings) {
     writeAsset("Settings/GameSettings.xml", "<GameSettings/>");
     EXPECT_THAT(breaches(), IsSupersetOf({StartsWith("UI/Broken.xml:2: "),
                                           StartsWith("Settings/GameSettings.xml: cloudFileName")}));
+}
+
+TEST_F(ContentCheckTest, ChecksModelsAndEffects) {
+    writeAsset("Model/Unit/ArcherModel.xml", R"(<Object use="Model/Kit/Soldier">
+        <SoldierModel m_bulletLauncher="."/><GameBowBulletLauncher2D m_firePoint="Aim"/>
+        <Edit path="Figure"><Skeleton><clips><Clip name="Attack" length="2"/></clips></Skeleton></Edit>
+        <Edit path="Health" scale="2"/></Object>)");
+    writeAsset("Effect/Skill/Riposte.xml", R"(<Object><SkillEffect m_particleSystems="." m_damageDelay="9"/>
+        <ParticleEmitter/></Object>)");
+    const auto found = breaches();
+    for (const char* message : {"has no Walk clip", "exactly one Attack event", "does not last 1 s", "not turned up",
+                                "unflipped m_healthHudParent", "is not a child", "over before it deals its damage"})
+        EXPECT_THAT(found, Contains(HasSubstr(message)));
 }
 
 TEST_F(ContentCheckTest, FindsTheTextsAndSoundsThatCodeNames) {

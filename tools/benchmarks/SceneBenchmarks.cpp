@@ -55,6 +55,17 @@ public:
 
     void step() { m_app.step(frameTime); }
 
+    void draw(benchmark::State& state) {
+        // The first picture starts the device and uploads the atlas.
+        service<SceneRenderer>().capture();
+        for (auto _ : state) {
+            step();
+            service<SceneRenderer>().render();
+            service<Graphics>().present();
+        }
+        state.counters["drawCalls"] = service<SceneRenderer>().drawCalls();
+    }
+
 private:
     static Ref<Object> scattered(Ref<Object> object) {
         object->setPosition({service<Random>().range(-7.f, 7.f), service<Random>().range(-4.f, 4.f), 0});
@@ -75,16 +86,18 @@ BENCHMARK(SceneUpdate)->Unit(benchmark::kMillisecond);
 void SceneDraw(benchmark::State& state) {
     Stage stage;
     stage.addWanderers(1000);
-    // The first picture starts the device and uploads the atlas.
-    service<SceneRenderer>().capture();
-    for (auto _ : state) {
-        stage.step();
-        service<SceneRenderer>().render();
-        service<Graphics>().present();
-    }
-    state.counters["drawCalls"] = service<SceneRenderer>().drawCalls();
+    stage.draw(state);
 }
 BENCHMARK(SceneDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The ground and scenery of a battle, zoomed out.
+void MapDraw(benchmark::State& state) {
+    Stage stage;
+    Camera::all().front()->orthographicSize = 9;
+    service<Resources>().require<Template>("Map/Tile/Stage1-2")->instantiate();
+    stage.draw(state);
+}
+BENCHMARK(MapDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Time and events only, as in a run that draws nothing.
 void FiguresUpdate(benchmark::State& state) {

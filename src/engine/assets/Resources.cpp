@@ -20,7 +20,9 @@ std::optional<fs::path> Resources::findIn(std::string_view folder, std::string_v
 }
 
 std::optional<std::string> Resources::readText(std::string_view file) const {
-    const auto found = findSource(file);
+    auto found = findSource(file);
+    if (!found)
+        found = findBaked(file);
     return found ? std::optional(readFile(*found)) : std::nullopt;
 }
 

@@ -41,6 +41,7 @@ public:
 
     std::optional<std::filesystem::path> findSource(std::string_view file) const { return findIn("assets", file); }
     std::optional<std::filesystem::path> findBaked(std::string_view file) const { return findIn("baked", file); }
+    // A source, or else a file that the build has made.
     std::optional<std::string> readText(std::string_view file) const;
     // The root element of `path` + ".xml".
     std::optional<XmlNode> readXml(std::string_view path) const;

@@ -14,7 +14,9 @@ public:
     // Of all the obstacles that carve now, in the world.
     static std::vector<NavBox> carvedBoxes();
 
+    Vec2 center() const { return m_center; }
     void setCenter(Vec2 center) { m_center = center; }
+    Vec2 size() const { return m_size; }
     void setSize(Vec2 size) { m_size = size; }
     void setCarving(bool isCarving) { m_isCarving = isCarving; }
 

@@ -52,6 +52,14 @@ float Camera::aspect() const {
     return size.x / size.y;
 }
 
+float Camera::fieldOfView() const {
+    return 2 * glm::degrees(std::atan2(orthographicSize, std::abs(worldToViewport({}).z)));
+}
+
+void Camera::setFieldOfView(float degrees) {
+    orthographicSize = std::abs(worldToViewport({}).z) * std::tan(glm::radians(degrees / 2));
+}
+
 Vec3 Camera::worldToViewport(Vec3 world) const {
     const Vec3 seen = glm::conjugate(object().rotation()) * (world - object().position());
     return {Vec2(seen) / viewSize() + 0.5f, seen.z};

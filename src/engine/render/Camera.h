@@ -20,6 +20,10 @@ public:
     // The width and height of what it sees, in world units.
     Vec2 viewSize() const { return Vec2(aspect(), 1) * (2 * orthographicSize); }
 
+    // The vertical angle, in degrees, under which the view of the plane through the world's origin appears.
+    float fieldOfView() const;
+    void setFieldOfView(float degrees);
+
     // A viewport point runs from (0, 0) at the bottom left to (1, 1), a screen point is in pixels from the bottom
     // left; z of both is the distance in front of the camera.
     Vec3 worldToViewport(Vec3 world) const;

@@ -87,6 +87,8 @@ public:
     void forEachNode(int level, const QuadTreeNode::Callback& callback) const;
 
     eAxis axis() const { return m_axis; }
+    // As it is authored; rect() has it once the tree is built.
+    Rect regionRect() const;
     const Rect& rect() const { return m_rect; }
     Vec2 leafNodeSize() const { return m_leafNodeSize; }
     QuadTreeNode* rootNode() const { return m_rootNode.get(); }
@@ -98,7 +100,6 @@ private:
     bool isInGrid(int row, int col) const {
         return row >= 0 && row < m_leafNodeHeight && col >= 0 && col < m_leafNodeWidth;
     }
-    Rect regionRect() const;
     void setLeafNodes();
     bool unfile(IQuadTreeEntity& entity);
 

@@ -22,7 +22,7 @@ public:
         if (!m_template)
             return;
         const Ref<PoolObject> component = m_template->prototype().get<PoolObject>();
-        if (expect(component && component->fieldList().isA(className), "is not a {0}", className))
+        if (expect(component && component->fieldList().isA(className), "has no {0}", className))
             m_component = component;
     }
 
@@ -112,7 +112,7 @@ void expectTimeToAim(const Pooled& model, int towerId) {
     const auto aimTime = model.field<float>("m_bowRotationTime");
     for (const auto& level : rows<TowerUpgradeRow>())
         if (level->towerId() == towerId)
-            expect(level->stats().getFloat(eStat::AttackSpeed) * aimTime < 1, level,
+            expect(level->stats().getFloatValue(eStat::AttackSpeed) * aimTime < 1, level,
                    "attackSpeed leaves the bow no time to aim");
 }
 

@@ -11,7 +11,7 @@
 namespace ContentCheck {
 namespace {
 
-NAMED_ENUM(Kind, Missing, Template, Sprite, Sound, Folder);
+NAMED_ENUM(Kind, Missing, Template, Sprite, Sound, Pattern);
 
 // Columns whose cells are resource ids.
 struct Reference {
@@ -41,7 +41,7 @@ Kind kindOf(const ResourceRow& resource) {
         return Kind::Sound;
     if (resources.find<Sprite>(path))
         return Kind::Sprite;
-    return resource.id() == toInt(eResource::MapDataPath) && resources.findSource(path) ? Kind::Folder : Kind::Missing;
+    return resource.id() == toInt(eResource::MapDataPath) ? Kind::Pattern : Kind::Missing;
 }
 
 // The battle takes these from their pools and uses them at once.

@@ -1,0 +1,56 @@
+#include "build-maps/MapBuilder.h"
+
+#include "game/map/MapData.h"
+#include "support/EngineTest.h"
+
+namespace BuildMaps {
+namespace {
+
+using MapBuilderTest = Testing::EngineTest;
+
+// `content` is on line 3.
+BuiltMap build(std::string_view content) {
+    return buildMap("Small",
+                    XmlNode::parse("Small.map", fmt::format(R"(<Map theme="Meadows" size="26 14" field="24 12" seed="1">
+        <Road points="10 0, -10 0"/>
+        {}</Map>)",
+                                                            content)));
+}
+
+TEST_F(MapBuilderTest, JoinsForksAndSideRoadsAndBuildsTheSameEveryTime) {
+    const char* roads = R"(<Road points="5 0, 2 4, -1 0"/><Road points="4 -5, -5 0"/>)";
+    const BuiltMap built = build(roads);
+    EXPECT_TRUE(built.tileTemplate == build(roads).tileTemplate);
+
+    auto map = fromJson<Game::MapData>(built.document);
+    map.setGameStatus();
+    int forks = 0;
+    int joins = 0;
+    for (const auto& way : map.m_mapPointData.wayPointDatas) {
+        forks += way->getNextCount() == 2;
+        joins += way->getPrevCount() == 2;
+    }
+    EXPECT_EQ(forks, 1);
+    EXPECT_EQ(joins, 2);
+    EXPECT_EQ(map.findPoint(102)->position(), Vec3(4, -5, 0));
+    EXPECT_EQ(map.search(102, 2, {}, {}, 2).peekLast(), 2);
+}
+
+TEST_F(MapBuilderTest, NamesTheLineOfEveryFault) {
+    const std::pair<const char*, const char*> faults[] = {
+        {R"(<Road points="5 5, 0 4"/>)", "does not end on an earlier road"},
+        {R"(<Road points="-4 0, 0 4, 4 0"/>)", "runs away from the keep"},
+        {R"(<Sites points="0 1"/>)", "stands on the road"},
+        {R"(<Sites points="0 9"/>)", "outside the field"},
+        {R"(<Place prop="Tree" points="0 -2"/>)", "is in the way"},
+        {R"(<Place prop="Pond" points="0 3"/><Sites points="0 3"/>)", "is in the way"},
+        {R"(<Scatter prop="Cactus"/>)", "no prop \"Cactus\""},
+        {R"(<River/>)", "has no <River>"},
+    };
+    for (const auto& [content, message] : faults)
+        EXPECT_THAT([&] { build(content); }, testing::ThrowsMessage<AssetError>(testing::AllOf(
+                                                 testing::StartsWith("Small.map:3: "), testing::HasSubstr(message))));
+}
+
+} // namespace
+} // namespace BuildMaps
