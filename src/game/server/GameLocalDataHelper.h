@@ -57,6 +57,7 @@ public:
     void enterStage(int stageId, eStageDifficulty difficulty) { requestEnterStage(stageId, difficulty); }
     void requestEnterStage(int stageId, eStageDifficulty difficulty);
     void requestEnterAFK();
+    void requestBeginBattle();
 
     // Shortcuts, which call back only on success.
     void requestGetCurrency(eCurrency currencyType, const std::function<void(std::int64_t count)>& callback);
