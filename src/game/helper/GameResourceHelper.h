@@ -10,6 +10,8 @@ class Image;
 
 namespace Game {
 
+class AttackRangeIndicator;
+
 // Assets by resource id, and the icons of the game's enums. An id without a row is logged and answered with null.
 class GameResourceHelper : public ResourceHelper {
 public:
@@ -29,6 +31,8 @@ public:
     static Asset<Texture> loadTexture(IntKey resourceId);
     // The JSON of the stage's map; empty, with an error logged, when there is none.
     static std::string loadMapData(int stageId);
+
+    Ref<AttackRangeIndicator> loadAttackRangeIndicator(Ref<Object> parent, float attackRange);
 
     // Id 0 is no sprite, and no error.
     Asset<Sprite> getSprite(int spriteId);
