@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/StageEnums.h"
+#include "game/world/SceneStates.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/world/scene/GameSceneHelper.h"

@@ -10,7 +10,6 @@
 #include "game/server/packet/AllPackets.h"
 #include "game/table/AllTables.h"
 #include "game/table/GameTableHelper.h"
-#include "game/world/GameMsg.h"
 #include "game/world/GameTest.h"
 #include "game/world/StageHelper.h"
 #include "game/world/stage/AdditionalMonsterSpawnSystem.h"
