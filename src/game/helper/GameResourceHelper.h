@@ -11,6 +11,9 @@ class Image;
 namespace Game {
 
 class AttackRangeIndicator;
+class HealingZone;
+class ObstaclePointData;
+class ReactiveMonsterSpawnZone;
 
 // Assets by resource id, and the icons of the game's enums. An id without a row is logged and answered with null.
 class GameResourceHelper : public ResourceHelper {
@@ -33,6 +36,9 @@ public:
     static std::string loadMapData(int stageId);
 
     Ref<AttackRangeIndicator> loadAttackRangeIndicator(Ref<Object> parent, float attackRange);
+    Ref<HealingZone> loadHealingZone(Ref<Object> parent, int healingZoneId, Vec3 position);
+    Ref<ReactiveMonsterSpawnZone> loadReactiveMonsterSpawnZone(Ref<Object> parent, Vec3 position);
+    void loadMapObstacle(Ref<Object> parent, const ObstaclePointData& pointData);
 
     // Id 0 is no sprite, and no error.
     Asset<Sprite> getSprite(int spriteId);

@@ -5,7 +5,6 @@
 #include "game/helper/GamePoolHelper.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/ZoneTables.h"
-#include "zelnor/pool/PoolParticle.h"
 
 namespace Game {
 
@@ -45,11 +44,7 @@ bool HealingZone::isResting(const Hero& hero) const {
 }
 
 void HealingZone::popHealingEffect(const Hero& hero) {
-    GamePoolHelper::getInstance()->pop<PoolParticle>(
-        eResource::Eff_Healing, [position = hero.position()](Ref<PoolParticle> effect) {
-            if (effect)
-                effect->play(position, PoolParticle::ePlay::AutoDestroy);
-        });
+    GamePoolHelper::getInstance()->popEffect(eResource::Eff_Healing, hero.position());
 }
 
 } // namespace Game

@@ -2,7 +2,6 @@
 
 #include "game/helper/GameMsgHelper.h"
 #include "game/ui/stage/UIStageScene.h"
-#include "game/world/GameMsg.h"
 #include "engine/input/Input.h"
 #include "game/common/Tags.h"
 #include "game/entity/building/Castle.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/world/stage/StageScene.h"
+#include "game/world/SceneStates.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/StageEnums.h"
+#include "game/world/SceneStates.h"
 #include "zelnor/common/StateMachine.h"
 
 namespace Game {
