@@ -48,9 +48,11 @@ public:
 
     // Shortcuts that also tell the screens. They call back only on success.
     void requestUseCurrency(eCurrency currencyType, std::int64_t value, const Receiver<LocalItem>& callback = {});
-    void requestAddCurrency(eUICurrencyPosition position, eCurrency currencyType, std::int64_t value, Ref<Object> throwEventStartObject = {}, int throwEventItemCount = 0);
+    void requestAddCurrency(eUICurrencyPosition position, eCurrency currencyType, std::int64_t value,
+                            Ref<Object> throwEventStartObject = {}, int throwEventItemCount = 0);
     void requestChargeEnergy(int chargeValue);
-    void requestDrawEquipmentItem(eEquipmentItemDrawType drawType, eEquipmentItemDrawCount drawCount, const std::function<void(const EquipmentDrawResults&)>& callback);
+    void requestDrawEquipmentItem(eEquipmentItemDrawType drawType, eEquipmentItemDrawCount drawCount,
+                                  const std::function<void(const EquipmentDrawResults&)>& callback);
 
     // Shortcuts, which call back only on success.
     void requestGetCurrency(eCurrency currencyType, const std::function<void(std::int64_t count)>& callback);
