@@ -113,6 +113,16 @@ TEST_F(ContentCheckTest, ChecksModelsAndEffects) {
         EXPECT_THAT(found, Contains(HasSubstr(message)));
 }
 
+TEST_F(ContentCheckTest, FindsWhatATemplateLeavesUnbound) {
+    writeAsset("UI/A.xml", "<Object><Object use='UI/Kit/Text' active='false' m_stringCode='no_such_code'/></Object>");
+    writeAsset("UI/B.xml", "<Object use='UI/Kit/Button' onClick='UIItem.onDesc'/>");
+    writeAsset("UI/C.xml", "<Object use='UI/Kit/Button' sprite='Art/UI/Nothing'/>");
+    writeAsset("UI/Hud/UIDamageHud.xml", "<Object><UIDamageHud/></Object>");
+    EXPECT_THAT(breaches(),
+                IsSupersetOf({StartsWith("UI/A.xml: "), StartsWith("UI/B.xml:1: "), StartsWith("UI/C.xml:1: "),
+                              StartsWith("UI/Hud/UIDamageHud.xml: no template binds UIDamageHud.m_value")}));
+}
+
 TEST_F(ContentCheckTest, FindsTheTextsAndSoundsThatCodeNames) {
     auto found = breaches(R"(constexpr int ding = 987654;
         StringHelper::get(isRich(a, b) ? "gold" : "no_such_code", "an argument");

@@ -52,10 +52,12 @@ public:
     }
 
     // Huds, under the hud parent of the current screen. Without a screen, the first does not call back.
-    void createHealthHud(eResource resourceId, const UIHealthHud::Data& healthHudData, PopCallback<UIHealthHud> callback);
+    void createHealthHud(eResource resourceId, const UIHealthHud::Data& healthHudData,
+                         PopCallback<UIHealthHud> callback);
     void createMineMineralHud(Ref<Object> positionObject, std::int64_t mineral);
     void createDamageHud(Ref<Object> positionObject, int damage);
-    void createConstructionTimeHud(Ref<Object> positionObject, eTeam team, int constructionTime, PopCallback<UIConstructionTimeHud> callback);
+    void createConstructionTimeHud(Ref<Object> positionObject, eTeam team, int constructionTime,
+                                   PopCallback<UIConstructionTimeHud> callback);
     void createDropMineralHud(Ref<Object> positionObject, int monsterId);
 
     void createBoomEffect(Vec3 position);

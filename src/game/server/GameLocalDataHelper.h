@@ -49,7 +49,8 @@ public:
 
     // Shortcuts that also tell the screens. They call back only on success.
     void requestUseCurrency(eCurrency currencyType, std::int64_t value, const Receiver<LocalItem>& callback = {});
-    void requestAddCurrency(eUICurrencyPosition position, eCurrency currencyType, std::int64_t value, Ref<Object> throwEventStartObject = {}, int throwEventItemCount = 0);
+    void requestAddCurrency(eUICurrencyPosition position, eCurrency currencyType, std::int64_t value,
+                            Ref<Object> throwEventStartObject = {}, int throwEventItemCount = 0);
     void requestChargeEnergy(int chargeValue);
     // Also removes the tower and gives its site a deploy slot again.
     void requestUndeployTower(std::int64_t towerUuid, int mapPointId, bool isDead, Ref<Object> throwEventObject, int orderMineral, const std::function<void()>& callback = {});

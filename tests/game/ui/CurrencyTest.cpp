@@ -16,7 +16,9 @@ namespace {
 
 struct CurrencyTest : UITest {
     Ref<UICurrencyValue> counter(std::string_view currency, std::string_view position = "Main") {
-        return show(fmt::format("<Object use='UI/Kit/CurrencyCounter' pos='300 300' m_currencyType='{}' m_position='{}'/>", currency, position))
+        return show(fmt::format(
+                        "<Object use='UI/Kit/CurrencyCounter' pos='300 300' m_currencyType='{}' m_position='{}'/>",
+                        currency, position))
             ->get<UICurrencyValue>();
     }
     int flyingCount() const { return static_cast<int>(screen->getAllInChildren<UIGetThrowItemEventObject>().size()); }
@@ -140,10 +142,12 @@ TEST_F(CurrencyTest, ACostButtonActsOrLeadsToWhatIsShort) {
 
 TEST_F(CurrencyTest, ADrawButtonPaysAndThenSwitchesItselfOff) {
     const auto button = show(R"(<Object use="UI/Kit/PriceButton">
-        <UIEquipmentDrawButton m_currencyIcon="Icon" m_currencyValue="Price" m_drawCountText="Text"/></Object>)")->get<UIEquipmentDrawButton>();
+        <UIEquipmentDrawButton m_currencyIcon="Icon" m_currencyValue="Price" m_drawCountText="Text"/></Object>)")
+                            ->get<UIEquipmentDrawButton>();
     hold(eCurrency::Gold, tableOf<ShopSettingTable>().getEquipmentDrawPrice(eEquipmentItemDrawType::Normal, 10));
     int drawn = 0;
-    button->initialize(eEquipmentItemDrawType::Normal, eEquipmentItemDrawCount::Ten, [&](const EquipmentDrawResults& results, auto) { drawn = results.count(); });
+    button->initialize(eEquipmentItemDrawType::Normal, eEquipmentItemDrawCount::Ten,
+                       [&](const EquipmentDrawResults& results, auto) { drawn = results.count(); });
     EXPECT_TRUE(button->isInteractable());
     button->onClick();
     EXPECT_EQ(drawn, 10);

@@ -20,7 +20,9 @@ namespace {
 // The window of UI/KitGallery, which holds one of everything.
 struct KitGallery : UIGameWindow {
     static void describe(Fields<KitGallery>& f) {
-        f.method("onSnap", &KitGallery::onSnap).method("onReview", &KitGallery::onReview).method("onBuy", &KitGallery::onBuy);
+        f.method("onSnap", &KitGallery::onSnap)
+            .method("onReview", &KitGallery::onReview)
+            .method("onBuy", &KitGallery::onBuy);
     }
 
     template <class T>
@@ -87,7 +89,8 @@ struct KitMenu : Component {
         GameUIHelper::getInstance()->openWindow(data);
     }
     void onEarn() {
-        GameLocalDataHelper::getInstance()->requestAddCurrency(eUICurrencyPosition::Main, eCurrency::Gold, 1500, object().resolveBelow("Earn"));
+        GameLocalDataHelper::getInstance()->requestAddCurrency(eUICurrencyPosition::Main, eCurrency::Gold, 1500,
+                                                               object().resolveBelow("Earn"));
     }
     void onHuds() {
         GamePoolHelper& pools = *GamePoolHelper::getInstance();
@@ -97,8 +100,9 @@ struct KitMenu : Component {
             return made;
         };
         float x = -5;
-        for (const eResource hud : {eResource::UIHeroHealthHud, eResource::UIOurCastleHealthHud, eResource::UISoldierHealthHud,
-                                    eResource::UIMonsterHealthHud, eResource::UIMonsterTowerHealthHud, eResource::UIMonsterCastleHealthHud})
+        for (const eResource hud :
+             {eResource::UIHeroHealthHud, eResource::UIOurCastleHealthHud, eResource::UISoldierHealthHud,
+              eResource::UIMonsterHealthHud, eResource::UIMonsterTowerHealthHud, eResource::UIMonsterCastleHealthHud})
             pools.createHealthHud(hud, {spot(x += 1.5f, -1), 10}, [](auto made) { made->setHealth(6); });
         pools.createConstructionTimeHud(spot(-4, 0), eTeam::A, 3, [](auto hud) { hud->start(1.2f); });
         pools.createDamageHud(spot(-2.5f, 0), 128);
@@ -107,7 +111,8 @@ struct KitMenu : Component {
         pools.popUpgradeLevelEffect(object().resolveBelow("Earn"));
         GameUIHelper::getInstance()->createToastMsg("summon_additional_monster");
         GameUIHelper::getInstance()->loadToolTip(object().resolveBelow("Show/Tip"),
-            {"Cards last until the end of this battle, so choose with care.", UIToolTip::eArrowAnchor::D, UIToolTip::eClose::SelfClick});
+                                                 {"Cards last until the end of this battle, so choose with care.",
+                                                  UIToolTip::eArrowAnchor::D, UIToolTip::eClose::SelfClick});
     }
     void onBreak() { brokenFrames = 3; }
 

@@ -27,7 +27,8 @@ REGISTER_COMPONENT(ProbeCell);
 
 struct WidgetTest : UITest {
     Ref<UIGameNotification> badge(std::string_view component) {
-        const auto made = show(fmt::format("<Object use='UI/Kit/Badge'><ProbeCell/><{} m_icon='Dot'/></Object>", component));
+        const auto made =
+            show(fmt::format("<Object use='UI/Kit/Badge'><ProbeCell/><{} m_icon='Dot'/></Object>", component));
         step();
         return made->get<UIGameNotification>();
     }
@@ -49,10 +50,12 @@ TEST_F(WidgetTest, AToolTipPointsAtItsParentAndClosesInRealTime) {
     TimeHelper::pause();
     int closes = 0;
     for (const auto anchor : enumValues<UIToolTip::eArrowAnchor>()) {
-        const auto tip = ui().loadToolTip(parent, {"A text that is long enough to need more than one line of the bubble.", anchor,
-                                                   UIToolTip::eClose::Timer, 3, [&] { ++closes; }});
+        const auto tip =
+            ui().loadToolTip(parent, {"A text that is long enough to need more than one line of the bubble.", anchor,
+                                      UIToolTip::eClose::Timer, 3, [&] { ++closes; }});
         stepSeconds(0.4f);
-        EXPECT_LT(glm::distance(tip->object().resolveBelow("Arrow").position(), parent->position()), 0.01f) << enumName(anchor);
+        EXPECT_LT(glm::distance(tip->object().resolveBelow("Arrow").position(), parent->position()), 0.01f)
+            << enumName(anchor);
     }
     EXPECT_EQ(closes, 0);
     stepSeconds(3);
@@ -74,7 +77,8 @@ TEST_F(WidgetTest, ASlotThatBecameAFragmentDescribesTheFragment) {
 
 TEST_F(WidgetTest, AHudReturnedInTheMiddleOfAHealingFlashComesBackPlain) {
     Ref<UIHealthHud> hud;
-    GamePoolHelper::getInstance()->createHealthHud(eResource::UIHeroHealthHud, {make("<Object/>"), 200}, [&](auto made) { hud = made; });
+    GamePoolHelper::getInstance()->createHealthHud(eResource::UIHeroHealthHud, {make("<Object/>"), 200},
+                                                   [&](auto made) { hud = made; });
     const auto plain = hud->gauge()->bar()->getSprite();
     hud->setHealing(50);
     EXPECT_EQ(hud->gauge()->fillAmount(), 0.25f);
@@ -84,7 +88,8 @@ TEST_F(WidgetTest, AHudReturnedInTheMiddleOfAHealingFlashComesBackPlain) {
 }
 
 TEST_F(WidgetTest, AConstructionHudCountsDownAndLeaves) {
-    GamePoolHelper::getInstance()->createConstructionTimeHud(make("<Object/>"), eTeam::A, 3, [](auto hud) { hud->start(3); });
+    GamePoolHelper::getInstance()->createConstructionTimeHud(make("<Object/>"), eTeam::A, 3,
+                                                             [](auto hud) { hud->start(3); });
     stepSeconds(1.5f);
     EXPECT_EQ(textOf("Huds/Text"), "1");
     stepSeconds(2);
@@ -130,8 +135,10 @@ TEST_F(WidgetTest, MissionBadgesLightWhenAnAnswerClearsAMission) {
 }
 
 TEST_F(WidgetTest, FirstClearBadgesAreLitFromTheWinUntilTheClaim) {
-    const auto stage = badge("UIStageFirstClearRewardNotification m_types='StageFirstClearReward' m_chapterScrollItem='.'");
-    const auto chapter = badge("UIChapterFirstClearRewardNotification m_types='StageFirstClearReward' m_worldMapChapter='.'");
+    const auto stage =
+        badge("UIStageFirstClearRewardNotification m_types='StageFirstClearReward' m_chapterScrollItem='.'");
+    const auto chapter =
+        badge("UIChapterFirstClearRewardNotification m_types='StageFirstClearReward' m_worldMapChapter='.'");
     EXPECT_FALSE(stage->isActive() || chapter->isActive());
     GameLocalProtocol::getStageStatus()->clear(1);
     GameLocalProtocol::getStageProgress(1)->setLastClearDifficulty(eStageDifficulty::Easy);
@@ -160,7 +167,8 @@ TEST_F(WidgetTest, TheRankingBadgeNeedsAnUnclaimedPlaceWithAReward) {
     GameFireBaseDataBaseHelper::instance().initialize();
     const auto ranking = badge("UIRankingRewardNotification m_types='RankingReward'");
     const int lastPaid = tableOf<RankingRewardTable>().rowCount();
-    for (const auto& [place, received, isLit] : {std::tuple(lastPaid, 0, true), {lastPaid + 1, 0, false}, {1, 1, false}}) {
+    for (const auto& [place, received, isLit] :
+         {std::tuple(lastPaid, 0, true), {lastPaid + 1, 0, false}, {1, 1, false}}) {
         FirebaseRankDatas lastWeek;
         FirebaseRankData entry;
         entry.setUuid(GameFireBaseDataBaseHelper::instance().myUuid());

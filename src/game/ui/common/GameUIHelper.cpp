@@ -108,7 +108,8 @@ Ref<UIToolTip> GameUIHelper::loadTutorialToolTip(Ref<Object> parent, int tutoria
     const int toolTipId = parent ? rowOf<TutorialStepRow>(tutorialStepId)->toolTipId() : 0;
     if (toolTipId == 0)
         return {};
-    return loadToolTip(parent, {.text = StringHelper::get(toolTipId), .anchor = anchor, .closeType = UIToolTip::eClose::None});
+    return loadToolTip(parent,
+                       {.text = StringHelper::get(toolTipId), .anchor = anchor, .closeType = UIToolTip::eClose::None});
 }
 
 void GameUIHelper::worldToCanvasPosition(Ref<Object> uiObject, Vec3 worldPosition) {
