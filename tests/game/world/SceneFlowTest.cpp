@@ -1,4 +1,5 @@
 #include "engine/assets/Scenes.h"
+#include "engine/input/Input.h"
 #include "engine/platform/HostSystem.h"
 #include "engine/platform/services/Store.h"
 #include "engine/render/Quality.h"
