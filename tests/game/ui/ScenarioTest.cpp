@@ -1,5 +1,6 @@
 #include "game/app/CommandLine.h"
 #include "game/helper/GamePoolHelper.h"
+#include "game/server/packet/BattlePackets.h"
 #include "game/ui/UITest.h"
 #include "game/ui/common/currency/UICurrencyButton.h"
 #include "game/ui/common/currency/UIOutOfCurrencyButton.h"
@@ -105,6 +106,9 @@ struct KitMenu : Component {
               eResource::UIMonsterHealthHud, eResource::UIMonsterTowerHealthHud, eResource::UIMonsterCastleHealthHud})
             pools.createHealthHud(hud, {spot(x += 1.5f, -1), 10}, [](auto made) { made->setHealth(6); });
         pools.createConstructionTimeHud(spot(-4, 0), eTeam::A, 3, [](auto hud) { hud->start(1.2f); });
+        GameLocalDataHelper::getInstance()->request(Req_EnterStage{.stageId = 1, .difficulty = eStageDifficulty::Easy});
+        pools.createHealthHud(eResource::UIOurTowerHealthHud, {spot(0.8f, 0), 10, 1, 1, 1}, [](auto made) { made->setHealth(2); });
+        UIComponent::sendMessage(eUIMessage::SetTowerAutoRepairStatus, eTowerAutoRepairStatus::Auto);
         pools.createDamageHud(spot(-2.5f, 0), 128);
         pools.createMineMineralHud(spot(-1, 0), 12);
         pools.createBoomEffect({3, 0.3f, 0});

@@ -12,7 +12,8 @@
 #include "game/ui/common/hud/UIConstructionTimeHud.h"
 #include "game/ui/common/widget/UIGameToastMsg.h"
 #include "game/ui/common/widget/UIItem.h"
-#include "playtest/Targets.h"
+#include "game/table/battle/BuildingTables.h"
+#include "game/world/scene/GameSceneHelper.h"
 #include "zelnor/time/TimeHelper.h"
 
 namespace Game {
@@ -85,6 +86,47 @@ TEST_F(WidgetTest, AHudReturnedInTheMiddleOfAHealingFlashComesBackPlain) {
     EXPECT_NE(hud->gauge()->bar()->getSprite(), plain);
     GamePoolHelper::getInstance()->Dispose();
     EXPECT_EQ(hud->gauge()->bar()->getSprite(), plain);
+}
+
+TEST_F(WidgetTest, ATowerHudWarnsAndMarksAnUpgradeForItsOwnTowerOnly) {
+    enterBattle();
+    const std::int64_t uuid = 7;
+    const int price = tableOf<TowerUpgradeTable>().findRow(1, 1)->needMineral();
+    hold(eCurrency::Mineral, price);
+    Ref<UIHealthHud> hud;
+    GamePoolHelper::getInstance()->createHealthHud(eResource::UIOurTowerHealthHud, {make("<Object/>"), 100, uuid, 1, 1, true}, [&](auto made) { hud = made; });
+    const auto shows = [&](std::string_view name) { return hud->object().resolveBelow(name).isActiveSelf(); };
+
+    ui().sendMessage(eUIMessage::CompleteConstructionTower, uuid + 1);
+    EXPECT_FALSE(shows("Upgrade"));
+    ui().sendMessage(eUIMessage::CompleteConstructionTower, uuid);
+    EXPECT_TRUE(shows("Upgrade"));
+    hold(eCurrency::Mineral, price - 1);
+    EXPECT_FALSE(shows("Upgrade"));
+    hold(eCurrency::Mineral, 99999);
+    ui().sendMessage(eUIMessage::UpgradeTower, uuid, tableOf<TowerUpgradeTable>().getMaxLevel(1));
+    EXPECT_FALSE(shows("Upgrade"));
+
+    const float threshold = rowOf<GameSettingRow>(GameSettingRow::eType::TowerHealthWarningPercentage)->toFloatValue();
+    hud->setHealth(threshold);
+    EXPECT_TRUE(shows("Warning"));
+    ui().sendMessage(eUIMessage::SetActiveTowerWarningBalloon, uuid, false);
+    EXPECT_FALSE(shows("Warning"));
+    EXPECT_TRUE(stepUntil([&] { return shows("Fill"); }, 0.3f) && stepUntil([&] { return !shows("Fill"); }, 0.3f));
+    hud->setHealing(threshold + 1);
+    EXPECT_FALSE(stepUntil([&] { return !shows("Fill"); }, 1));
+
+    ui().sendMessage(eUIMessage::SetTowerAutoRepairStatus, eTowerAutoRepairStatus::Auto);
+    hud->Dispose();
+    ui().sendMessage(eUIMessage::SetTowerAutoRepairStatus, eTowerAutoRepairStatus::Manual);
+    EXPECT_TRUE(shows("Repair")) << "it hears nothing in its pool";
+}
+
+TEST_F(WidgetTest, TheRestartCoverIgnoresTheBackKey) {
+    ui().openRestartWindow(true);
+    ui().backWindow();
+    ASSERT_TRUE(stepUntil([] { return GameSceneHelper::getInstance()->isCurrentScene(eScene::Restart); }, 2));
+    EXPECT_TRUE(dynamic_cast<RestartSceneLoadData&>(*GameSceneHelper::getInstance()->sceneLoadData()).isLoadTable);
 }
 
 TEST_F(WidgetTest, AConstructionHudCountsDownAndLeaves) {

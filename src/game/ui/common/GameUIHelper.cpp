@@ -10,6 +10,7 @@
 #include "game/ui/common/window/LobbyWindowLinks.h"
 #include "game/ui/common/window/UIOrderCompletedWindow.h"
 #include "game/ui/common/window/UIOrderConfirmWindow.h"
+#include "game/ui/common/window/UIRestartWindow.h"
 #include "zelnor/graphic/GraphicHelper.h"
 
 namespace Game {
@@ -79,6 +80,12 @@ void GameUIHelper::openOrderCompletedWindow(int itemId, int itemCount, UICallbac
     data->itemId = itemId;
     data->itemCount = itemCount;
     data->destroyCallback = std::move(callback);
+    openGameWindow(data);
+}
+
+void GameUIHelper::openRestartWindow(bool isLoadTable) {
+    const auto data = makeWindowData<UIRestartWindowData>(eResource::UIRestartWindow, eUILayer::Medium, eInactiveCurrent::None);
+    data->isLoadTable = isLoadTable;
     openGameWindow(data);
 }
 
