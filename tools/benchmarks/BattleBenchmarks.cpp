@@ -1,3 +1,4 @@
+#include "game/app/CommandLine.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/Random.h"

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/assets/Scenes.h"
 #include "engine/platform/HostSystem.h"
 #include "engine/platform/services/Store.h"
