@@ -1,4 +1,6 @@
+#include "engine/input/Input.h"
 #include "engine/assets/Scenes.h"
+#include "engine/input/Input.h"
 #include "engine/platform/HostSystem.h"
 #include "engine/platform/services/Store.h"
 #include "engine/render/Quality.h"
