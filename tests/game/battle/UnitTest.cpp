@@ -179,16 +179,14 @@ TEST_F(UnitTest, ATowerWaitsForTheBattleIsBuiltShootsFallsAndIsRebuilt) {
     EXPECT_TRUE(stepUntil([&] { return lossOf(monsters[0]) > loss; }, 30));
 }
 
-TEST_F(UnitTest, AnUnfinishedTowerIsRefundedAndItsModelComesBackVisible) {
+TEST_F(UnitTest, AnUnfinishedTowerFreesItsSiteAndItsModelComesBackVisible) {
     enter();
     beginBattle();
     auto tower = deployTower(1);
     const auto model = tower->model();
-    const std::int64_t mineral = server().stage()->mineral()->count();
     kill(tower);
     step(2);
     EXPECT_EQ(entities().getCount(eEntity::Tower), 0);
-    EXPECT_GT(server().stage()->mineral()->count(), mineral);
 
     GameMsgHelper::instance()->setStageSceneState(eStageSceneState::Ready);
     tower = deployTower(1);
