@@ -1,5 +1,6 @@
-#include "engine/assets/Resources.h"
 #include "game/battle/BattleTest.h"
+
+#include "engine/assets/Resources.h"
 #include "game/server/member/LocalStage.h"
 #include "game/server/member/LocalTower.h"
 #include "game/table/battle/BuildingTables.h"

@@ -12,14 +12,16 @@ namespace {
 
 using SkillTest = BattleTest;
 
-constexpr int whirlwind = 1, sunstrike = 6, riposte = 11, secondWind = 12, battleFury = 13, rallyingCry = 15, frostbite = 16, leapingSpark = 203;
+constexpr int whirlwind = 1, sunstrike = 6, riposte = 11, secondWind = 12, battleFury = 13, rallyingCry = 15,
+              frostbite = 16, leapingSpark = 203;
 
 void cast(int skillId, Ref<Agent> caster, const UuidSet& targets = {}) {
     SkillHelper::instance().create(skillId, 0, *caster, targets);
 }
 
 float blowOf(int skillId, Ref<Agent> caster) {
-    return caster->stats().attackPower() * rowOf<SkillRow>(skillId)->getLastStats().getFloatValue(eStat::AttackMultiplier);
+    return caster->stats().attackPower() *
+           rowOf<SkillRow>(skillId)->getLastStats().getFloatValue(eStat::AttackMultiplier);
 }
 
 int buffOn(Ref<Agent> agent, eStat stat) {
@@ -53,7 +55,9 @@ TEST_F(SkillTest, EachKindStrikesWhomItShouldAndAsOftenAsItShould) {
         }
         return losses;
     };
-    const auto each = [](int count, float loss) { return testing::Pointwise(testing::FloatNear(0.1f), std::vector(count, loss)); };
+    const auto each = [](int count, float loss) {
+        return testing::Pointwise(testing::FloatNear(0.1f), std::vector(count, loss));
+    };
 
     cast(riposte, hero);
     cast(riposte, hero);
@@ -66,7 +70,8 @@ TEST_F(SkillTest, EachKindStrikesWhomItShouldAndAsOftenAsItShould) {
 
     cast(leapingSpark, hero, {near[2]->uuid()});
     run(3);
-    EXPECT_THAT(takeLosses(), each(rowOf<SkillRow>(leapingSpark)->getLastStats().getIntValue(eStat::ChainCount), blowOf(leapingSpark, hero)));
+    EXPECT_THAT(takeLosses(), each(rowOf<SkillRow>(leapingSpark)->getLastStats().getIntValue(eStat::ChainCount),
+                                   blowOf(leapingSpark, hero)));
     EXPECT_EQ(lossOf(far), 0);
 
     hero->stats().setHealth(1);
@@ -113,7 +118,8 @@ TEST_P(TriggerTest, CastsOnItsOwnOccasionAlone) {
     const std::pair<std::string, std::function<void()>> occasions[] = {
         {"useSkill", [&] { hero->runSkill(secondWind, nullptr); }},
         {"damageTaken", [&] { hero->setDamage(1, 1, 0); }},
-        {"attack", [&] {
+        {"attack",
+         [&] {
              hero->addAttackTargetGoal(monster->uuid());
              stepUntil([&] { return lossOf(monster) > 0; });
          }},
@@ -166,7 +172,8 @@ struct Shooter {
 
 constexpr const char* skeleton = R"(<TyrannoSkeletonAnimation m_animation="." m_attackEffect="Dust"/>
     <Skeleton><clips><Clip name="Attack" length="1"><Event time="0.5" name="Attack"/></Clip></clips></Skeleton>)";
-constexpr const char* stateMachine = R"(<TyrannoStateMachineAnimation m_animator="." m_attackEffect="Dust"/><MotionStateAnimator m_animator="."/>
+constexpr const char* stateMachine =
+    R"(<TyrannoStateMachineAnimation m_animator="." m_attackEffect="Dust"/><MotionStateAnimator m_animator="."/>
     <Animator><clips><Clip name="Attack" motion="3" length="1" loop="true"><Event time="0.5" name="onAnimationAttackEvent"/></Clip></clips></Animator>)";
 constexpr const char* clip = R"(<TowerClipAnimation m_animator="."/>
     <Animator><clips><Clip name="Attack" motion="3" length="1" loop="true"><Event time="0.5" name="onAttackEvent"/></Clip></clips></Animator>)";
@@ -177,9 +184,11 @@ TEST_P(ShooterTest, EachRoundOfItsAttackLandsOneShot) {
     const Shooter shooter = GetParam();
     const std::string dust = R"(<Object name="Dust"><ParticleEmitter sprite="Art/UI/White"/></Object>)";
     writeAsset("Model/Bullet/Arrow.xml", fmt::format("<Object>{}{}</Object>", shooter.bullet, dust));
-    writeAsset("Model/Unit/ArcherModel.xml",
-               fmt::format(R"(<Object><SoldierModel m_animation="." m_bulletLauncher="." m_healthHudParent="."/><{} m_firePoint="."/>{}{}</Object>)",
-                           shooter.launcher, shooter.animation, dust));
+    writeAsset(
+        "Model/Unit/ArcherModel.xml",
+        fmt::format(
+            R"(<Object><SoldierModel m_animation="." m_bulletLauncher="." m_healthHudParent="."/><{} m_firePoint="."/>{}{}</Object>)",
+            shooter.launcher, shooter.animation, dust));
     setCell("SoldierUpgrade", 3001, "attackSpeed", "2");
     enter();
     const auto archer = addSoldier(3, {0, 0});
@@ -188,12 +197,14 @@ TEST_P(ShooterTest, EachRoundOfItsAttackLandsOneShot) {
     ASSERT_TRUE(stepUntil([&] { return lossOf(monster) > 0; }));
     stepSeconds(2.25f);
     const int shots = shooter.animation == clip ? 3 : 5;
-    EXPECT_NEAR(lossOf(monster), shots * archer->stats().attackPower(), 0.1f) << "only the clip kind ignores the attack speed";
+    EXPECT_NEAR(lossOf(monster), shots * archer->stats().attackPower(), 0.1f)
+        << "only the clip kind ignores the attack speed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ShooterTest,
                          testing::Values(Shooter{"GamePistolBulletLauncher2D", "<PistolBullet2D/>", skeleton},
-                                         Shooter{"GameTentacleBulletLauncher2D", "<GameTentacle2D m_ps='Dust'/>", stateMachine},
+                                         Shooter{"GameTentacleBulletLauncher2D", "<GameTentacle2D m_ps='Dust'/>",
+                                                 stateMachine},
                                          Shooter{"GameParabolaBulletLauncher2D", "<ParabolaBullet2D/>", clip},
                                          Shooter{"GameAxeBulletLauncher2D", "<Axe2D m_sprite='Dust'/>", skeleton},
                                          Shooter{"GameBowBulletLauncher2D", "<Arrow2D/>", stateMachine}),

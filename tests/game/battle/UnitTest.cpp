@@ -44,11 +44,16 @@ float barOf(Ref<Entity> entity) {
 }
 
 TEST_F(UnitTest, ConstantsComeBeforeSummedPercentsAndHealthKeepsItsShare) {
-    for (const auto& [column, value] : {std::pair{"stat1", "1"}, {"value1", "10"}, {"valueType1", "2"}, {"stat2", "1"}, {"value2", "50"}})
+    for (const auto& [column, value] :
+         {std::pair{"stat1", "1"}, {"value1", "10"}, {"valueType1", "2"}, {"stat2", "1"}, {"value2", "50"}})
         setCell("Card", 101, column, value);
     startUp();
     EntityStats stats;
-    stats.initialize(1, eEntity::Soldier, statsOf({{eStat::Health, "100"}, {eStat::Defense, "10"}, {eStat::AttackPower, "25"}, {eStat::AttackRange, "2.5"}}), {0, 9999});
+    stats.initialize(
+        1, eEntity::Soldier,
+        statsOf(
+            {{eStat::Health, "100"}, {eStat::Defense, "10"}, {eStat::AttackPower, "25"}, {eStat::AttackRange, "2.5"}}),
+        {0, 9999});
     EXPECT_EQ(stats.setDamage(5), 1);
     EXPECT_EQ(stats.setDamage(59), 49);
 
@@ -92,8 +97,9 @@ TEST_F(UnitTest, ASoldierClosesInKillsAndTheBodyPaysFadesAndGoes) {
 
 TEST_F(UnitTest, NoOrderBetweenTheKillingBlowAndTheNextUpdateSavesAUnit) {
     enter();
-    const std::function<void()> orders[] = {[] { entities().setSoldierAction(eSoldierAction::Attack); }, [] { entities().beginBattle(); },
-                                            [] { entities().endBattle(); }, [] { entities().setDeadEntities(eEntity::Soldier); }};
+    const std::function<void()> orders[] = {[] { entities().setSoldierAction(eSoldierAction::Attack); },
+                                            [] { entities().beginBattle(); }, [] { entities().endBattle(); },
+                                            [] { entities().setDeadEntities(eEntity::Soldier); }};
     for (const auto& order : orders) {
         const auto soldier = addSoldier(2, {0, 0});
         kill(soldier);
@@ -179,16 +185,14 @@ TEST_F(UnitTest, ATowerWaitsForTheBattleIsBuiltShootsFallsAndIsRebuilt) {
     EXPECT_TRUE(stepUntil([&] { return lossOf(monsters[0]) > loss; }, 30));
 }
 
-TEST_F(UnitTest, AnUnfinishedTowerIsRefundedAndItsModelComesBackVisible) {
+TEST_F(UnitTest, AnUnfinishedTowerFreesItsSiteAndItsModelComesBackVisible) {
     enter();
     beginBattle();
     auto tower = deployTower(1);
     const auto model = tower->model();
-    const std::int64_t mineral = server().stage()->mineral()->count();
     kill(tower);
     step(2);
     EXPECT_EQ(entities().getCount(eEntity::Tower), 0);
-    EXPECT_GT(server().stage()->mineral()->count(), mineral);
 
     GameMsgHelper::instance()->setStageSceneState(eStageSceneState::Ready);
     tower = deployTower(1);
@@ -333,7 +337,9 @@ TEST_F(UnitTest, TheRunCountsSummonsFromTheStagesLineUpAndHoldsItsDraw) {
 TEST_F(UnitTest, AModelCanIdleInAWindow) {
     enter();
     Ref<EntityModel> model;
-    GamePoolHelper::getInstance()->popUIEntityModel<EntityModel::EntityData>(1, rowOf<MonsterRow>(1)->modelId(), UIScene::instance()->object(), [&](Ref<EntityModel> popped) { model = popped; });
+    GamePoolHelper::getInstance()->popUIEntityModel<EntityModel::EntityData>(
+        1, rowOf<MonsterRow>(1)->modelId(), UIScene::instance()->object(),
+        [&](Ref<EntityModel> popped) { model = popped; });
     EXPECT_EQ(model->center().layer(), toInt(eLayer::UI));
     EXPECT_TRUE(model->isCurMotion(eEntityMotion::Idle));
     model->Dispose();

@@ -1,4 +1,3 @@
-#include "engine/input/Input.h"
 #include "engine/assets/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HostSystem.h"
