@@ -14,8 +14,8 @@
 namespace Game {
 
 namespace {
-constexpr int stageSuccessBgmId = 3;
-constexpr int stageFailBgmId = 4;
+constexpr int stageSuccessSoundId = 3;
+constexpr int stageFailSoundId = 4;
 } // namespace
 
 void StageSceneStateBattleCase::begin(const Args& args) {
@@ -93,7 +93,7 @@ void StageSceneStateBattleSuccessCase::begin(const Args& args) {
 }
 
 void StageSceneStateBattleSuccessCase::playBgm() const {
-    GameSoundHelper::getInstance()->playBgm(stageSuccessBgmId);
+    GameSoundHelper::getInstance()->playBgm(stageSuccessSoundId);
 }
 
 Ref<Castle> StageSceneStateBattleSuccessCase::getCastle() const {
@@ -109,7 +109,7 @@ void StageSceneStateBattleSuccessCase::setExplosionEntities() const {
 }
 
 void StageSceneStateBattleFailCase::playBgm() const {
-    GameSoundHelper::getInstance()->playBgm(stageFailBgmId);
+    GameSoundHelper::getInstance()->playBgm(stageFailSoundId);
 }
 
 Ref<Castle> StageSceneStateBattleFailCase::getCastle() const {
