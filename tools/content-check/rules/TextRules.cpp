@@ -1,6 +1,6 @@
 #include "content-check/Cells.h"
-#include "game/settings/GameSettings.h"
 #include "engine/assets/Template.h"
+#include "game/settings/GameSettings.h"
 #include "zelnor/platform/device/LocalePlugin.h"
 
 #include <ranges>

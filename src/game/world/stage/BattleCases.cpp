@@ -32,12 +32,8 @@ void StageSceneStateBattleCase::begin(const Args& args) {
 
 void StageSceneStateBattleCase::resume() {
     WaveSystem::instance()->resume();
+    // Or the defeat's music would play on.
     GameSoundHelper::getInstance()->playStageBgm(StageHelper::instance().stageId());
-    // A castle that fell while no battle ran could not report it, and will not fall again.
-    if (EntityHelper::instance()->getMonsterCastle()->isDead())
-        setCase(eStageSceneState::BattleSuccess, Args(false));
-    else if (EntityHelper::instance()->getOurCastle()->isDead())
-        setCase(eStageSceneState::BattleFail);
 }
 
 void StageSceneStateBattleCase::update(float dt) {
