@@ -68,7 +68,8 @@ TEST_F(SceneFlowTest, AnUpdateOfferHoldsTheStartUpUntilItIsDeclined) {
     service<Store>().setUpdateAnswer({true, UpdateInfo{120, true}});
     launch();
     stepSeconds(5);
-    EXPECT_TRUE(shown("UIMsgBox") && !shown("Title/Logo"));
+    EXPECT_TRUE(shown("Boxes/Cancel"));
+    EXPECT_FALSE(shown("Title/Logo"));
     service<Input>().pressBack();
     EXPECT_TRUE(stepUntil([] { return shown("Title/Logo") != nullptr; }));
 }
