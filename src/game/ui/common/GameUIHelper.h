@@ -7,6 +7,7 @@
 
 namespace Game {
 
+struct AddItemResults;
 class UIGameToastMsg;
 class UISoldOut;
 struct UIOrderConfirmWindowData;
@@ -64,6 +65,7 @@ public:
     void openOrderConfimWindow(const std::shared_ptr<UIOrderConfirmWindowData>& data);
     // The callback runs when the window has closed.
     void openOrderCompletedWindow(int itemId, int itemCount, UICallback callback = {});
+    void openTreasureBagResultWindow(const AddItemResults& addItemResults);
     void openRestartWindow(bool isLoadTable);
     void openShopWindow(eShop shop, eInactiveCurrent inactiveCurrent);
 

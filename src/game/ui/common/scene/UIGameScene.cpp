@@ -1,6 +1,7 @@
 #include "game/ui/common/scene/UIGameScene.h"
 
 #include "zelnor/ui/core/UIHelper.h"
+#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 
@@ -9,6 +10,12 @@ REGISTER_COMPONENT(UIInitScene);
 REGISTER_COMPONENT(UIStartScene);
 REGISTER_COMPONENT(UIRestartScene);
 REGISTER_COMPONENT(UILogoScene);
+
+void UIGameScene::onCreated() {
+    UIScene::onCreated();
+    if (!UITutorialHelper::isNullInstance())
+        UITutorialHelper::instance()->initScene();
+}
 
 void UIGameScene::back() {
     UIScene::back();
