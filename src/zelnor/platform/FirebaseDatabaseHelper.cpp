@@ -28,6 +28,10 @@ void FirebaseDatabaseHelper::initialize(std::string_view databaseUrl) {
     } catch (const std::exception& error) {
         Logx::error("Invalid database address: {0}", error.what());
     }
+    open(address);
+}
+
+void FirebaseDatabaseHelper::open(const DatabaseAddress& address) {
     m_address = address.toString();
     m_reference.emplace(address);
 }

@@ -17,6 +17,7 @@ public:
 
     // The --ranking option holds over `databaseUrl`; with neither, the database is a file in the data folder.
     void initialize(std::string_view databaseUrl);
+    void open(const DatabaseAddress& address);
     // Throws before initialize.
     RealtimeDatabase& reference();
     // Of the database in use, fit for a log.

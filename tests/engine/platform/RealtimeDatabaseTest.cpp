@@ -1,11 +1,11 @@
 #include "engine/platform/database/RealtimeDatabase.h"
 
-#include "RedisServer.h"
 #include "engine/app/PlatformServices.h"
 #include "engine/core/Error.h"
 #include "engine/platform/database/RedisBackend.h"
 #include "engine/platform/database/SqliteBackend.h"
 #include "support/EngineTest.h"
+#include "support/RedisServer.h"
 
 #include <thread>
 

@@ -34,6 +34,9 @@ public:
         return GameTableHelper::instance().getTable(R::tableKey)->existRow(id) ? rowOf<R>(id) : nullptr;
     }
 
+    static int getSetting(GameSettingRow::eType type) { return rowOf<GameSettingRow>(type)->toIntValue(); }
+    static int getSetting(ShopSettingRow::eType type) { return tableOf<ShopSettingTable>().toIntValue(type); }
+
     static LocalStage& getStage();
     static std::shared_ptr<LocalStageStatus> getStageStatus();
     static int getPlayingStageId() { return getStageStatus()->playingStageId(); }

@@ -1,4 +1,4 @@
-#include "RedisServer.h"
+#include "support/RedisServer.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"

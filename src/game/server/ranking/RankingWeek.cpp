@@ -1,0 +1,152 @@
+#include "game/server/ranking/RankingWeek.h"
+
+#include "game/settings/RankingSettings.h"
+#include "zelnor/common/Logx.h"
+
+namespace Game {
+namespace {
+
+using TimeStamp = FirebaseDatabaseTimeStamp;
+
+// Clients in different time zones reckon the same weekday's midnight up to 26 hours apart.
+constexpr std::int64_t shortestWeekMilliseconds = 2 * 24 * 3600 * 1000;
+
+const RankingSettings::Path& paths() {
+    return RankingSettings::instance()->getPath();
+}
+
+} // namespace
+
+std::int64_t RankingWeek::calcRealServerResetTimeStamp(TimeStamp serverTime) {
+    const DateTime serverDate = serverTime.getServerDateTime().date();
+    const int resetDay = toInt(RankingSettings::instance()->realResetDayOfWeek());
+    DateTime resetDate = serverDate.addDays((resetDay - serverDate.dayOfWeek() + 7) % 7);
+    while (resetDate == DateTime::today() || TimeStamp::dateTimeToTimeStamp(resetDate) <= serverTime.serverTimeStamp())
+        resetDate = resetDate.addDays(7);
+    return TimeStamp::dateTimeToTimeStamp(resetDate);
+}
+
+std::int64_t RankingWeek::calcTestServerResetTimeStamp(TimeStamp serverTime) {
+    const DateTime serverDate = serverTime.getServerDateTime();
+    const DateTime serverDay(serverDate.ticks() - serverDate.ticks() % (60 * ticksPerSecond));
+    const DateTime resetDate = serverDay.addSeconds(9 * 3600 + RankingSettings::instance()->resetIntervalMinute * 60);
+    Logx::trace("database calcTestServerResetTimeStamp serverDate {0}", serverDate);
+    Logx::trace("database calcTestServerResetTimeStamp serverDay {0}", serverDay);
+    Logx::trace("database calcTestServerResetTimeStamp resetDate {0}", resetDate);
+    return TimeStamp::dateTimeToTimeStamp(resetDate);
+}
+
+void RankingWeek::fetch(bool isForced, ListCallback callback) {
+    Logx::trace("database getThisWeekRank serverTimePath {0}", paths().serverTime);
+    m_database.getServerTimeStampAsync(paths().serverTime, [=, this](std::optional<TimeStamp> serverTime, bool) {
+        if (!serverTime)
+            return callback(nullptr, 0);
+        getThisWeekRank([=, this](List list) {
+            if (!list)
+                return callback(nullptr, 0);
+            checkResetRank(list, *serverTime, isForced, callback);
+        });
+    });
+}
+
+void RankingWeek::getThisWeekRank(std::function<void(List)> callback) {
+    m_database.getValueAsync(paths().thisWeek.rank, [callback](const auto& value, bool isSuccess) {
+        callback(isSuccess ? std::make_shared<FirebaseRankDatas>(value.value_or(DatabaseValue())) : nullptr);
+    });
+}
+
+void RankingWeek::checkResetRank(List list, TimeStamp serverTime, bool isForced, ListCallback callback) {
+    getServerResetTimeStamp(serverTime, isForced, [=, this](std::optional<Reset> reset) {
+        if (!reset)
+            return callback(nullptr, 0);
+        const Ticks clientResetTime = serverTime.getClientResetTime(reset->moment);
+        if (!reset->isDue)
+            return callback(list, clientResetTime);
+        resetRank(list, [=](bool isSuccess) { callback(isSuccess ? list : nullptr, isSuccess ? clientResetTime : 0); });
+    });
+}
+
+void RankingWeek::getServerResetTimeStamp(TimeStamp serverTime, bool isForced, ResetCallback callback) {
+    Logx::trace("database getServerResetTimeStamp serverResetTime {0}", paths().serverResetTime);
+    m_database.getTimeStampAsync(paths().serverResetTime, [=, this](TimeStamp stamp, bool isSuccess) {
+        if (!isSuccess)
+            return callback(std::nullopt);
+        const std::int64_t stored = stamp.serverTimeStamp();
+        if (isForced)
+            return setServerResetTimeStamp(stored, calcRealServerResetTimeStamp(serverTime), [callback](auto reset) {
+                callback(reset ? std::optional(Reset{reset->moment, true}) : std::nullopt);
+            });
+        if (stored >= serverTime.serverTimeStamp())
+            return callback(Reset{stored});
+        const TimeStamp earliest(std::max(serverTime.serverTimeStamp(), stored + shortestWeekMilliseconds));
+        setServerResetTimeStamp(stored, calcRealServerResetTimeStamp(earliest), callback);
+    });
+}
+
+// `passed` is 0 in a new ranking, which has no week to end.
+void RankingWeek::setServerResetTimeStamp(std::int64_t passed, std::int64_t next, ResetCallback callback) {
+    Logx::trace("database setServerResetTimeStamp serverResetTime {0}", paths().serverResetTime);
+    const auto reset = std::make_shared<Reset>();
+    const auto replace = [=](DatabaseValue& data) {
+        const bool isFirst = data.toInteger() == passed;
+        if (isFirst)
+            data = next;
+        *reset = {data.toInteger(), isFirst && passed != 0};
+        return isFirst;
+    };
+    m_database.runTransaction(paths().serverResetTime, replace,
+                              [=](bool isSuccess) { callback(isSuccess ? std::optional(*reset) : std::nullopt); });
+}
+
+// This week's list goes only once it is safe in last week's. While others still register, it is copied again.
+void RankingWeek::resetRank(List list, EndCallback callback) {
+    setLastWeekRank(*list, [=, this](bool isCopied) {
+        if (!isCopied)
+            return callback(false);
+        resetThisWeekRank(list, [=, this](bool isSuccess) {
+            if (!isSuccess)
+                callback(false);
+            else if (list->isEmpty())
+                incCounter(callback);
+            else
+                resetRank(list, callback);
+        });
+    });
+}
+
+void RankingWeek::setLastWeekRank(const FirebaseRankDatas& list, EndCallback callback) {
+    Logx::trace("database setLastWeekRank path {0}", paths().lastWeek.rank);
+    m_database.setValueAsync(paths().lastWeek.rank, list.makeServerDatas(), std::move(callback));
+}
+
+// Removes the stored list if it still equals `list`, which then holds whatever is left.
+void RankingWeek::resetThisWeekRank(List list, EndCallback callback) {
+    Logx::trace("database resetThisWeekRank path {0}", paths().thisWeek.rank);
+    const auto left = std::make_shared<FirebaseRankDatas>();
+    const auto remove = [left, copied = list->makeServerDatas()](DatabaseValue& data) {
+        *left = FirebaseRankDatas(data);
+        if (left->makeServerDatas() != copied)
+            return false;
+        data = {};
+        left->clear();
+        return true;
+    };
+    m_database.runTransaction(paths().thisWeek.rank, remove, [=](bool isSuccess) {
+        *list = *left;
+        callback(isSuccess);
+    });
+}
+
+void RankingWeek::incCounter(EndCallback callback) {
+    Logx::trace("database incCounter {0}", paths().counter);
+    const auto increment = [](DatabaseValue& data) {
+        if (data.isNull())
+            return false;
+        // Wrapping, because any player can have stored the largest number.
+        data = static_cast<std::int64_t>(static_cast<std::uint64_t>(data.toInteger()) + 1);
+        return true;
+    };
+    m_database.runTransaction(paths().counter, increment, std::move(callback));
+}
+
+} // namespace Game

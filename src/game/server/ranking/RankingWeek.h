@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/server/ranking/FirebaseRankData.h"
+#include "zelnor/platform/FirebaseDatabaseHelper.h"
+
+namespace Game {
+using namespace Zelnor;
+
+// Moves the shared ranking from one week to the next. There is no referee: of the clients that find the reset moment
+// passed, the one whose transaction replaces it rotates the lists. Every sequence stops at its first failure.
+class RankingWeek {
+public:
+    // Null after a failure, and emptied by a rotation.
+    using List = std::shared_ptr<FirebaseRankDatas>;
+    using ListCallback = std::function<void(List thisWeek, Ticks clientResetTime)>;
+
+    explicit RankingWeek(FirebaseDatabaseHelper& database) : m_database(database) {}
+
+    // Reads this week's list and rotates when that is due. A failure answers null and 0.
+    void fetch(ListCallback callback) { fetch(false, std::move(callback)); }
+    // Rotates whether or not it is due.
+    void setDebugResetRank(ListCallback callback) { fetch(true, std::move(callback)); }
+
+    // Both in Unix milliseconds: local midnight of the next reset weekday, and a few minutes on.
+    static std::int64_t calcRealServerResetTimeStamp(FirebaseDatabaseTimeStamp serverTime);
+    static std::int64_t calcTestServerResetTimeStamp(FirebaseDatabaseTimeStamp serverTime);
+
+private:
+    using EndCallback = FirebaseDatabaseHelper::EndCallback;
+
+    struct Reset {
+        std::int64_t moment = 0;
+        // Whether this client is the one to rotate.
+        bool isDue = false;
+    };
+    using ResetCallback = std::function<void(std::optional<Reset>)>;
+
+    void fetch(bool isForced, ListCallback callback);
+    void getThisWeekRank(std::function<void(List)> callback);
+    void checkResetRank(List list, FirebaseDatabaseTimeStamp serverTime, bool isForced, ListCallback callback);
+    void getServerResetTimeStamp(FirebaseDatabaseTimeStamp serverTime, bool isForced, ResetCallback callback);
+    void setServerResetTimeStamp(std::int64_t passed, std::int64_t next, ResetCallback callback);
+
+    void resetRank(List list, EndCallback callback);
+    void setLastWeekRank(const FirebaseRankDatas& list, EndCallback callback);
+    void resetThisWeekRank(List list, EndCallback callback);
+    void incCounter(EndCallback callback);
+
+    FirebaseDatabaseHelper& m_database;
+};
+
+} // namespace Game

@@ -1,0 +1,363 @@
+#include "engine/platform/Sqlite.h"
+#include "engine/platform/services/Profile.h"
+#include "game/platform/GameSocialHelper.h"
+#include "game/server/ServerTest.h"
+#include "game/server/data/PlayerDatas.h"
+#include "game/server/ranking/GameFireBaseDataBaseHelper.h"
+#include "support/RedisServer.h"
+#include "zelnor/store/PrefsHelper.h"
+#include "zelnor/store/PrefsKey.h"
+
+#include <thread>
+
+namespace Game {
+namespace {
+
+using testing::IsEmpty;
+using Ranking = GameFireBaseDataBaseHelper;
+using TimeStamp = FirebaseDatabaseTimeStamp;
+using Points = std::vector<std::pair<std::string, int>>;
+
+constexpr const char* thisWeek = "thisweek/rank";
+constexpr const char* lastWeek = "lastweek/rank";
+
+FirebaseRankData entryOf(std::string uuid, int point) {
+    FirebaseRankData entry;
+    entry.setUuid(std::move(uuid));
+    entry.setPoint(point);
+    return entry;
+}
+
+DatabaseValue listOf(const Points& points) {
+    FirebaseRankDatas list;
+    for (const auto& [uuid, point] : points)
+        list.add(entryOf(uuid, point));
+    return list.makeServerDatas();
+}
+
+Points pointsOf(const FirebaseRankDatas& list) {
+    Points points;
+    for (const auto& entry : list.e_datas())
+        points.emplace_back(entry->uuid(), entry->point());
+    return points;
+}
+
+// A connection of the test's own, to arrange and inspect the ranking.
+class RankingFixture : public ServerTest {
+protected:
+    void limitPlacesTo(int count) {
+        using enum GameSettingRow::eType;
+        useTable("GameSetting", {fmt::format("{} {}", toInt(MaxDisplayRank), count),
+                                 fmt::format("{} 60", toInt(ThisWeekRankRequestCoolTime))});
+    }
+
+    // By the real clock, which is what the database's threads run on.
+    void waitFor(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                fail("the database does not answer");
+            app().step(0.001f);
+            std::this_thread::yield();
+        }
+    }
+    // The first argument of the callback that `call` is given.
+    template <class T>
+    T answerOf(auto call) {
+        std::optional<T> answer;
+        call([&](const auto& value, const auto&...) { answer = value; });
+        waitFor([&] { return answer.has_value(); });
+        return *answer;
+    }
+
+    DatabaseValue read(const std::string& path) {
+        return answerOf<DatabaseResult>([&](auto keep) { m_database->read(path, keep); }).value;
+    }
+    void write(const std::string& path, const DatabaseValue& value) {
+        answerOf<DatabaseResult>([&](auto keep) { m_database->write(path, value, keep); });
+    }
+    Points stored(const std::string& path) { return pointsOf(FirebaseRankDatas(read(path))); }
+
+    std::filesystem::path file() const { return dataFolder() / "ranking.db"; }
+
+    std::optional<RealtimeDatabase> m_database;
+};
+
+class RankingTest : public RankingFixture {
+protected:
+    RankingTest() {
+        limitPlacesTo(3);
+        m_database.emplace(DatabaseAddress{file()});
+        start();
+    }
+
+    static Ranking& ranking() { return Ranking::instance(); }
+    // Long enough for whatever start-up does by itself.
+    void start() {
+        ranking().initialize();
+        step(30);
+    }
+
+    RankingWeek::List getData(bool isImmediately = true) {
+        return answerOf<RankingWeek::List>([&](auto keep) {
+            ranking().getData(isImmediately, [&, keep](const RankingWeek::List& list, Ticks time) {
+                resetTime = DateTime(time);
+                keep(list);
+            });
+        });
+    }
+    bool regist(int point) {
+        return answerOf<bool>([&](auto keep) { ranking().registRank(entryOf(me, point), true, keep); });
+    }
+    bool claim(const std::string& uuid) {
+        return answerOf<bool>([&](auto keep) { ranking().receiveReward(uuid, keep); });
+    }
+
+    static std::pair<int, int> myRank() {
+        return {PrefsHelper::getInt(PrefsKey::MyRanking), PrefsHelper::getInt(PrefsKey::MyRankingPoint)};
+    }
+    static int myPoint() { return block<LocalRankingData>().point(); }
+
+    // The player has 50 points in a week that is over.
+    void playAWeek() {
+        write(lastWeek, listOf({{"old", 1}}));
+        block<LocalRankingData>().setPoint(50);
+        regist(50);
+        passDays(7);
+    }
+    void failWritesOf(std::string_view key) {
+        SqlConnection connection(file());
+        for (const auto& [event, row] : {std::pair("INSERT", "new"), {"DELETE", "old"}})
+            connection.run(fmt::format("CREATE TRIGGER no{0} BEFORE {0} ON documents WHEN {1}.key = '{2}' "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                                       event, row, key));
+    }
+
+    const std::string me = service<Profile>().installId();
+    DateTime resetTime;
+};
+
+TEST(RankDatasTest, WhatPeersWroteIsSkippedOrDefaultedAndTiesKeepTheirOrder) {
+    const FirebaseRankDatas list(DatabaseValue::fromJson(
+        R"([{"uu":"a","po":50}, 7, "text", [1], {"uu":"b","un":{"x":1},"po":99999999999,"rv":5}, {"uu":"c","po":"50"}, {"uu":"d","po":[]}])"));
+    EXPECT_EQ(pointsOf(list.sort()), (Points{{"b", std::numeric_limits<int>::max()}, {"a", 50}, {"c", 50}, {"d", 0}}));
+    EXPECT_EQ(list.findData("c")->rank, 3);
+    EXPECT_EQ(list.findData("b")->makeServerData().toJson(), R"({"uu":"b","un":"","cc":"","po":2147483647,"rv":1})");
+    EXPECT_TRUE(FirebaseRankDatas(DatabaseValue("no list")).isEmpty());
+}
+
+TEST_F(RankingTest, ThePlayerIsPublishedByInstallIdAndProfileName) {
+    Object::create("Social")->add<GameSocialHelper>()->initialize();
+    const FirebaseRankData entry = ranking().createMyRankData(5);
+    EXPECT_EQ(entry.uuid(), me);
+    EXPECT_EQ(entry.userName(), GameSocialHelper::getInstance()->getName());
+}
+
+TEST_F(RankingTest, APointTakesThePlaceItHasEarnedOrGetsAnEstimate) {
+    const Points full{{"a", 300}, {"b", 150}, {"c", 200}};
+    const Points tied{{"a", 300}, {"b", 150}, {"c", 150}};
+    const struct {
+        Points before;
+        int point;
+        Points after;
+        std::pair<int, int> rank;
+    } cases[] = {
+        {{}, 10, {{me, 10}}, {1, 10}},
+        {full, 250, {{"a", 300}, {"c", 200}, {me, 250}}, {2, 250}},
+        {full, 150, full, {4, 150}},
+        {full, 100, full, {6, 100}},
+        {tied, 100, tied, {4, 100}},
+        {{{"a", 300}, {me, 150}}, 120, {{"a", 300}, {me, 150}}, {2, 150}},
+        {{{me, 200}, {"a", 300}, {"b", 150}}, 400, {{"a", 300}, {"b", 150}, {me, 400}}, {1, 400}},
+    };
+    for (const auto& [before, point, after, rank] : cases) {
+        write(thisWeek, listOf(before));
+        EXPECT_TRUE(regist(point));
+        EXPECT_EQ(stored(thisWeek), after);
+        EXPECT_EQ(myRank(), rank);
+    }
+    for (const Points& few : {Points{}, Points{{"a", 300}}}) {
+        limitPlacesTo(static_cast<int>(few.size()));
+        start();
+        write(thisWeek, listOf(few));
+        regist(5);
+        EXPECT_EQ(myRank().first, std::ssize(few) + 1);
+    }
+}
+
+TEST_F(RankingTest, ARewardIsGrantedOnlyToTheCallThatMarkedIt) {
+    write(lastWeek, listOf({{me, 10}, {"a", 5}}));
+    EXPECT_TRUE(claim(me));
+    EXPECT_FALSE(claim(me));
+    EXPECT_FALSE(claim("stranger"));
+    failWritesOf("lastweek");
+    EXPECT_FALSE(claim("a"));
+}
+
+TEST_F(RankingTest, AFailedRegistrationLeavesTheRankAsItWas) {
+    regist(10);
+    failWritesOf("thisweek");
+    EXPECT_FALSE(regist(20));
+    EXPECT_EQ(myRank(), std::pair(1, 10));
+}
+
+TEST_F(RankingTest, AListWithEntriesIsKeptForTheCoolTime) {
+    EXPECT_TRUE(getData(false)->isEmpty());
+    write(thisWeek, listOf({{"a", 1}}));
+    EXPECT_EQ(getData(false)->dataCount(), 1);
+    write(thisWeek, listOf({{"a", 1}, {"b", 2}}));
+    EXPECT_EQ(getData(false)->dataCount(), 1);
+    goTo(DateTime::now().addSeconds(61));
+    EXPECT_EQ(getData(false)->dataCount(), 2);
+    write(thisWeek, {});
+    EXPECT_TRUE(getData(true)->isEmpty());
+}
+
+TEST_F(RankingTest, APassedWeekRotatesOnce) {
+    playAWeek();
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        EXPECT_TRUE(getData()->isEmpty());
+        EXPECT_EQ(resetTime.secondsSince(DateTime(2027, 1, 18)), 0);
+        EXPECT_EQ(pointsOf(*answerOf<RankingWeek::List>([](auto keep) { ranking().getLastWeekRank(keep); })),
+                  (Points{{me, 50}}));
+        EXPECT_EQ(read("counter"), 1);
+        EXPECT_EQ(myRank(), std::pair(0, 0));
+        EXPECT_EQ(myPoint(), 0);
+    }
+}
+
+TEST_F(RankingTest, StartUpRotatesSoThatTheNewWeeksPointsAreKept) {
+    playAWeek();
+    restartServer();
+    start();
+    EXPECT_EQ(myPoint(), 0);
+    block<LocalRankingData>().setPoint(7);
+    getData();
+    EXPECT_EQ(myPoint(), 7);
+    EXPECT_EQ(stored(lastWeek), (Points{{me, 50}}));
+}
+
+TEST_F(RankingTest, TheNextResetIsAheadInEveryTimeZoneAndNoWeekEndsTwice) {
+    const Ticks hour = 3600 * ticksPerSecond;
+    const DateTime monday(2027, 1, 11);
+    const struct {
+        int utcHour;
+        int zone;
+    } cases[] = {{1, 0}, {16, 9}, {2, -8}};
+    for (const auto [utcHour, zone] : cases) {
+        service<Clock>().useVirtualWallClock(monday.ticks() + utcHour * hour, zone * hour);
+        write("resettime", monday.unixMilliseconds());
+        getData();
+        EXPECT_EQ(read("resettime"), DateTime(monday.addDays(7).ticks() - zone * hour).unixMilliseconds()) << zone;
+    }
+    service<Clock>().useVirtualWallClock(monday.ticks() + 16 * hour, 9 * hour);
+    const TimeStamp now(DateTime::utcNow().unixMilliseconds());
+    EXPECT_GT(RankingWeek::calcRealServerResetTimeStamp(now), now.serverTimeStamp());
+}
+
+TEST_F(RankingTest, WhoeverRegistersDuringTheRotationIsInLastWeeksList) {
+    playAWeek();
+    const DatabaseValue passed = read("resettime");
+    ranking().getData(true, [](const auto&, Ticks) {});
+    while (read("resettime") == passed) {
+    }
+    ranking().registRank(entryOf("late", 9), false, {});
+    step(30);
+    EXPECT_EQ(stored(lastWeek), (Points{{me, 50}, {"late", 9}}));
+    EXPECT_THAT(stored(thisWeek), IsEmpty());
+}
+
+// A document that cannot be read, or cannot be written.
+class RankingFailureTest : public RankingTest, public testing::WithParamInterface<std::tuple<std::string, bool>> {};
+
+INSTANTIATE_TEST_SUITE_P(Documents, RankingFailureTest,
+                         testing::Combine(testing::Values("servertime", "resettime", "thisweek", "lastweek", "counter"),
+                                          testing::Bool()));
+
+TEST_P(RankingFailureTest, NothingIsDestroyed) {
+    const auto& [key, isUnreadable] = GetParam();
+    write("counter", 4);
+    getData();
+    playAWeek();
+    SqlConnection connection(file());
+    if (isUnreadable)
+        connection.run("UPDATE documents SET value = '?' || value WHERE key = ?", {key});
+    else
+        failWritesOf(key);
+
+    EXPECT_FALSE(getData());
+    EXPECT_EQ(resetTime, DateTime());
+    start();
+    connection.run("UPDATE documents SET value = substr(value, 2) WHERE value LIKE '?%'");
+    EXPECT_EQ(read("counter"), 4);
+    EXPECT_EQ(myPoint(), 50);
+    EXPECT_EQ(myRank(), std::pair(1, 50));
+    const Points mine{{me, 50}};
+    EXPECT_EQ(stored(key == "counter" ? lastWeek : thisWeek), mine);
+    EXPECT_THAT(stored(lastWeek), testing::AnyOf(Points{{"old", 1}}, mine));
+}
+
+class SharedRankingTest : public RankingFixture, public testing::WithParamInterface<std::string_view> {
+protected:
+    struct Client {
+        FirebaseDatabaseHelper database;
+        Ranking ranking{database};
+    };
+
+    SharedRankingTest() {
+        limitPlacesTo(100);
+        const DatabaseAddress address = GetParam() == "Redis" ? m_server.emplace().address() : DatabaseAddress{file()};
+        // On the system's clock a file, too, is served by a thread for each client.
+        service<Clock>() = Clock();
+        m_database.emplace(address);
+        for (Client& client : clients)
+            client.database.open(address);
+    }
+
+    std::optional<Testing::RedisServer> m_server;
+    std::array<Client, 8> clients;
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, SharedRankingTest, testing::Values("Sqlite", "Redis"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(SharedRankingTest, EightClientsRotateOnceAndLoseNoEntry) {
+    write("counter", 4);
+    write("resettime", 1);
+    write(thisWeek, listOf({{"early", 1}}));
+    Points expected{{"early", 1}};
+    int pending = 0;
+    const auto done = [&](const auto& outcome, const auto&...) {
+        EXPECT_TRUE(outcome);
+        --pending;
+    };
+    // Each registers in turn, so that entries keep arriving throughout the rotation.
+    std::function<void(Client&, int)> regist = [&](Client& client, int point) {
+        ++pending;
+        expected.emplace_back(fmt::format("{}-{}", client.ranking.myUuid(), point), point);
+        client.ranking.registRank(entryOf(expected.back().first, point), false, [&, point](bool isSuccess) {
+            if (point < 10)
+                regist(client, point + 1);
+            done(isSuccess);
+        });
+    };
+    for (Client& client : clients) {
+        client.ranking.join(fmt::format("client{}", &client - clients.data()));
+        ++pending;
+        client.ranking.getData(true, done);
+        regist(client, 1);
+    }
+    waitFor([&] { return pending == 0 && read("counter") != 4; });
+    // By now a second rotation would have shown itself.
+    for (Client& client : clients)
+        answerOf<RankingWeek::List>([&](auto keep) { client.ranking.getData(true, keep); });
+
+    EXPECT_EQ(read("counter"), 5);
+    Points all = stored(lastWeek);
+    EXPECT_THAT(all, testing::Contains(expected.front()));
+    std::ranges::copy(stored(thisWeek), std::back_inserter(all));
+    EXPECT_THAT(all, testing::UnorderedElementsAreArray(expected));
+}
+
+} // namespace
+} // namespace Game
