@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HostSystem.h"
+#include "zelnor/common/Logx.h"
 
 namespace Playtest {
 
@@ -15,6 +16,8 @@ void Session::start() {
     m_app.emplace(m_options);
     // So that a run does not depend on whether this machine is online.
     service<HostSystem>().setNetworkReachable(true);
+    // The shipped settings switch the framework's log off, and its assertions with it.
+    Zelnor::Logx::setMinimumLevel(Zelnor::Logx::eLevel::Error);
     m_logging = Log::subscribe([this](const LogEntry& entry) {
         if (!entry.isFailure())
             return;

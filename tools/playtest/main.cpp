@@ -3,6 +3,10 @@
 #include "game/app/CommandLine.h"
 #include "playtest/Monkey.h"
 #include "playtest/Script.h"
+#include "zelnor/store/PrefsHelper.h"
+#include "zelnor/store/PrefsKey.h"
+#include "zelnor/system/LanguageHelper.h"
+#include "zelnor/system/SystemHelper.h"
 
 #include <CLI/CLI.hpp>
 
@@ -23,6 +27,11 @@ int main(int argc, char** argv) try {
     monkey.add_option("--minutes", minutes, "For how long, in the game's own time")->required();
     monkey.add_option("--after", file, "A script to run first")->type_name("FILE");
     Game::addCommonOptions(monkey, options);
+
+    std::string language;
+    for (CLI::App* command : {&run, &monkey})
+        command->add_option("--language", language, "The saved language to start with; one that is not shipped gives En")
+            ->check(CLI::IsMember(Zelnor::SystemHelper::getEnumStrings<Zelnor::eLanguage>()));
     CLI11_PARSE(commandLine, argc, argv);
 
     // Never the player's own save.
@@ -31,6 +40,8 @@ int main(int argc, char** argv) try {
         options.dataFolder = newSave.path();
 
     Playtest::Session session(options);
+    if (!language.empty())
+        Zelnor::PrefsHelper::setInt(Zelnor::PrefsKey::Language, Engine::toInt(Engine::parseValue<Zelnor::eLanguage>(language)));
     const std::string script = file.empty() ? "" : Engine::readFile(file == "-" ? "/dev/stdin" : file);
     if (monkey.parsed())
         Playtest::Monkey(session, options.seed).run(script, minutes);

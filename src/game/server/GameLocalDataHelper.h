@@ -3,6 +3,7 @@
 #include "game/common/EntityEnums.h"
 #include "game/common/ItemEnums.h"
 #include "game/common/ProgressEnums.h"
+#include "game/common/StageEnums.h"
 #include "game/server/packet/GamePacket.h"
 #include "game/ui/common/currency/eUICurrencyPosition.h"
 #include "zelnor/store/LocalDataHelper.h"
@@ -51,6 +52,11 @@ public:
     void requestAddCurrency(eUICurrencyPosition position, eCurrency currencyType, std::int64_t value, Ref<Object> throwEventStartObject = {}, int throwEventItemCount = 0);
     void requestChargeEnergy(int chargeValue);
     void requestDrawEquipmentItem(eEquipmentItemDrawType drawType, eEquipmentItemDrawCount drawCount, const std::function<void(const EquipmentDrawResults&)>& callback);
+
+    // Shortcuts that move the game on when they succeed.
+    void enterStage(int stageId, eStageDifficulty difficulty) { requestEnterStage(stageId, difficulty); }
+    void requestEnterStage(int stageId, eStageDifficulty difficulty);
+    void requestEnterAFK();
 
     // Shortcuts, which call back only on success.
     void requestGetCurrency(eCurrency currencyType, const std::function<void(std::int64_t count)>& callback);

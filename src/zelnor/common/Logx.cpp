@@ -11,6 +11,7 @@ constexpr std::string_view colorFormat = "<color={0}>{1}</color>";
 
 struct Settings {
     eLevel level = eLevel::All;
+    eLevel minimumLevel = eLevel::Off;
     std::string filter;
     std::string filename;
 };
@@ -29,11 +30,16 @@ LogEntry::Type entryType(eLevel level) {
 } // namespace
 
 eLevel level() {
-    return service<Settings>().level;
+    const Settings& settings = service<Settings>();
+    return std::max(settings.level, settings.minimumLevel);
 }
 
 void setLevel(eLevel level) {
     service<Settings>().level = level;
+}
+
+void setMinimumLevel(eLevel level) {
+    service<Settings>().minimumLevel = level;
 }
 
 const std::string& filter() {

@@ -12,6 +12,8 @@ NAMED_ENUM(eLevel, Off, Error, Warn, Trace, All);
 
 eLevel level();
 void setLevel(eLevel level);
+// Holds over setLevel: for a tool that must hear errors whatever the game's settings say.
+void setMinimumLevel(eLevel level);
 // A message or format that contains the filter is logged at any level, even Off.
 const std::string& filter();
 void setFilter(std::string filter);

@@ -12,7 +12,8 @@ NAMED_ENUM(eLanguage, Kr, En, Jp, Cn, Tw, Vn, Th, Ru, Id, Es, Pt, De, Tr, Hi, Fr
 class LanguageHelper {
 public:
     static eLanguage language() { return service<LanguageHelper>().m_language; }
-    static void setLanguage(eLanguage language) { service<LanguageHelper>().m_language = language; }
+    // Also tells the typesetter.
+    static void setLanguage(eLanguage language);
     static const std::string& countryCode() { return service<LanguageHelper>().m_countryCode; }
     static void setCountryCode(std::string code) { service<LanguageHelper>().m_countryCode = std::move(code); }
 

@@ -1,6 +1,7 @@
 #include "engine/render/world/ParticleEmitter.h"
 
 #include "engine/core/Clock.h"
+#include "engine/render/Quality.h"
 
 namespace Engine {
 namespace {
@@ -128,8 +129,9 @@ void ParticleEmitter::draw(DrawList& list) {
     if (!sprite)
         return;
     const glm::mat3x2 frame = planeOf(object());
+    const bool isThinned = service<Quality>().level == 0 && (rate > 0 || m_particles.size() > 2);
     for (const Particle& particle : m_particles)
-        if (m_now - particle.birth < particle.life)
+        if (m_now - particle.birth < particle.life && !(isThinned && particle.seed % 2 == 1))
             drawParticle(list, particle, isWorldSpace ? particle.frame : frame);
 }
 

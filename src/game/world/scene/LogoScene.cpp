@@ -1,0 +1,42 @@
+#include "game/world/scene/LogoScene.h"
+
+#include "engine/platform/services/Analytics.h"
+#include "game/common/Define.h"
+#include "game/helper/GameSoundHelper.h"
+#include "game/platform/GameAdHelper.h"
+#include "game/settings/AppSettings.h"
+#include "game/ui/common/scene/UIGameScene.h"
+#include "game/world/scene/GameSceneHelper.h"
+#include "game/world/scene/InitializeApp.h"
+
+namespace Game {
+
+REGISTER_COMPONENT(LogoScene);
+
+namespace {
+constexpr int logoSoundId = 242;
+}
+
+void LogoScene::describe(Fields<LogoScene>& f) {
+    f("m_localePlugin", &LogoScene::m_localePlugin)("m_loadSceneWaitTime", &LogoScene::m_loadSceneWaitTime);
+}
+
+void LogoScene::initialize(const SceneLoadDataPtr& loadData) {
+    GameScene::initialize(loadData);
+    Logx::trace(Define::toString());
+    GameAdHelper::getInstance()->initialize(*AdSettings::instance(), boundTo(this, [this] { initApp(); }));
+}
+
+void LogoScene::initApp() {
+    service<Analytics>().startAttribution();
+    InitializeApp::create(object(), m_localePlugin, boundTo(this, [this] { startRoutine(coLoadStartScee()); }));
+}
+
+Routine LogoScene::coLoadStartScee() {
+    UIScene::instance<UILogoScene>()->showLogo();
+    GameSoundHelper::getInstance()->playSingle(logoSoundId);
+    co_await waitSeconds(m_loadSceneWaitTime);
+    GameSceneHelper::getInstance()->loadStartScene(true);
+}
+
+} // namespace Game
