@@ -46,7 +46,7 @@ public:
     }
 
     void addFigures(int count) {
-        const auto knight = service<Resources>().require<Template>("Model/Knight");
+        const auto knight = service<Resources>().require<Template>("Model/Figure/Knight");
         for (int i = 0; i < count; ++i)
             scattered(knight->instantiate())
                 ->get<Skeleton>()

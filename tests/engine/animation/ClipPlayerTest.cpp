@@ -99,7 +99,7 @@ TEST_F(SkeletonTest, AHandlerSeesThePoseOfItsEventAndMayThrow) {
 TEST_F(SkeletonTest, DrawingDoesNotChangeWhereABoneIs) {
     const auto camera = make("<Object><Camera/></Object>")->get<Camera>();
     const auto weaponTipAfter = [&](bool isDrawn) {
-        const auto knight = make(R"(<Object use="Model/Knight"/>)");
+        const auto knight = make(R"(<Object use="Model/Figure/Knight"/>)");
         for (const char* clip : {"Walk", "Dead", "Attack"}) {
             knight->get<Skeleton>()->play(clip, true);
             for (int i = 0; i < 2; ++i) {

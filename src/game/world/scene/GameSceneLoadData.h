@@ -8,6 +8,7 @@
 
 // What each scene is told when it is loaded.
 namespace Game {
+using namespace Engine;
 using namespace Zelnor;
 
 // Each is the file of its name in Scene/.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace Game {
+
+// A map that enumerates in insertion order, except that a new entry takes the place of the one erased last. Every
+// operation takes constant time, and it may be changed while it is walked.
+template <class Key, class Value>
+class SlotMap {
+public:
+    int size() const { return static_cast<int>(m_indices.size()); }
+
+    // The value, or null; good until the next insertion.
+    const Value* find(const Key& key) const {
+        const auto found = m_indices.find(key);
+        return found == m_indices.end() ? nullptr : &*m_slots[found->second];
+    }
+
+    // False, with nothing changed, when the key is taken.
+    bool insert(const Key& key, Value value) {
+        const std::size_t index = m_free.empty() ? m_slots.size() : m_free.back();
+        if (!m_indices.emplace(key, index).second)
+            return false;
+        if (m_free.empty())
+            m_slots.emplace_back();
+        else
+            m_free.pop_back();
+        m_slots[index] = std::move(value);
+        return true;
+    }
+
+    void erase(const Key& key) {
+        if (const auto entry = m_indices.extract(key)) {
+            m_slots[entry.mapped()].reset();
+            m_free.push_back(entry.mapped());
+        }
+    }
+
+    void clear() { *this = {}; }
+
+    template <class Visit>
+    void forEach(Visit visit) const {
+        for (std::size_t index = 0; index < m_slots.size(); ++index)
+            if (const std::optional<Value> value = m_slots[index])
+                visit(*value);
+    }
+
+private:
+    std::vector<std::optional<Value>> m_slots;
+    std::vector<std::size_t> m_free;
+    std::unordered_map<Key, std::size_t> m_indices;
+};
+
+} // namespace Game
