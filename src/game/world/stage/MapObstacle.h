@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/scene/Object.h"
 
 namespace Game {
 using namespace Engine;
