@@ -71,6 +71,11 @@ TEST_F(ContentCheckTest, NamesThePlaceOfEveryBrokenCell) {
         {"StageDifficulty", 2, "timeToWaitNextWave", "9999", "early-call reward negative"},
         {"Attendance", 2, "rewardId", "1", "exists only in battle"},
         {"Card", 2, "stat1", "104", "has no description"},
+        {"Monster", 3, "modelId", "40101", "has no MonsterModel"},
+        {"Soldier", 3, "bulletId", "103", "needs a launcher"},
+        {"Bullet", 2, "modelId1", "45004", "has no Arrow2D"},
+        {"TowerUpgrade", 2, "attackSpeed", "6", "no time to aim"},
+        {"Skill", 2, "effectId1", "46601", "has no SkillEffect"},
         {"String", 2, "En", "", "has no En text"},
     };
     for (const auto& [table, line, column, text, message] : faults)
@@ -93,6 +98,29 @@ TEST_F(ContentCheckTest, ChecksTemplatesAndSettings) {
     writeAsset("Settings/GameSettings.xml", "<GameSettings/>");
     EXPECT_THAT(breaches(), IsSupersetOf({StartsWith("UI/Broken.xml:2: "),
                                           StartsWith("Settings/GameSettings.xml: cloudFileName")}));
+}
+
+TEST_F(ContentCheckTest, ChecksModelsAndEffects) {
+    writeAsset("Model/Unit/ArcherModel.xml", R"(<Object use="Model/Kit/Soldier">
+        <SoldierModel m_bulletLauncher="."/><GameBowBulletLauncher2D m_firePoint="Aim"/>
+        <Edit path="Figure"><Skeleton><clips><Clip name="Attack" length="2"/></clips></Skeleton></Edit>
+        <Edit path="Health" scale="2"/></Object>)");
+    writeAsset("Effect/Skill/Riposte.xml", R"(<Object><SkillEffect m_particleSystems="." m_damageDelay="9"/>
+        <ParticleEmitter/></Object>)");
+    const auto found = breaches();
+    for (const char* message : {"has no Walk clip", "exactly one Attack event", "does not last 1 s", "not turned up",
+                                "unflipped m_healthHudParent", "is not a child", "over before it deals its damage"})
+        EXPECT_THAT(found, Contains(HasSubstr(message)));
+}
+
+TEST_F(ContentCheckTest, FindsWhatATemplateLeavesUnbound) {
+    writeAsset("UI/A.xml", "<Object><Object use='UI/Kit/Text' active='false' m_stringCode='no_such_code'/></Object>");
+    writeAsset("UI/B.xml", "<Object use='UI/Kit/Button' onClick='UIItem.onDesc'/>");
+    writeAsset("UI/C.xml", "<Object use='UI/Kit/Button' sprite='Art/UI/Nothing'/>");
+    writeAsset("UI/Hud/UIDamageHud.xml", "<Object><UIDamageHud/></Object>");
+    EXPECT_THAT(breaches(),
+                IsSupersetOf({StartsWith("UI/A.xml: "), StartsWith("UI/B.xml:1: "), StartsWith("UI/C.xml:1: "),
+                              StartsWith("UI/Hud/UIDamageHud.xml: no template binds UIDamageHud.m_value")}));
 }
 
 TEST_F(ContentCheckTest, FindsTheTextsAndSoundsThatCodeNames) {

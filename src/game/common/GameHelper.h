@@ -24,6 +24,12 @@ inline Vec2 toVector2(Vec3 v) {
 }
 void makeXAsixCenter(Object& object);
 
+// Of the scene being played.
+bool isStageScene();
+bool isAFKScene();
+bool isBattleState();
+void runCameraShake();
+
 eTeam getOpposingTeam(eTeam team);
 // The kinds of that team's entities that can be attacked. Only ranged attackers reach the player's towers.
 std::vector<eEntity> getSearchEntityTypes(eTeam team, bool isRanged);

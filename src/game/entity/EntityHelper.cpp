@@ -21,7 +21,7 @@
 #include "game/world/StageHelper.h"
 #include "zelnor/common/Callback.h"
 #include "zelnor/graphic/GraphicHelper.h"
-#include "zelnor/ui/core/UIHelper.h"
+#include "zelnor/ui/core/UIComponent.h"
 
 namespace Game {
 
@@ -145,7 +145,7 @@ void EntityHelper::createHero(int heroId, int heroLevel, Vec3 position, std::fun
     createEntity<Hero>(eResource::Hero, makeData<Hero::HeroData>(heroId, heroLevel, eTeam::A, position), [this, position, callback](Ref<Hero> hero) {
         m_heroUuid = hero->uuid();
         GamePoolHelper::getInstance()->popHeroSpawnEffect(position);
-        UIHelper::instance()->sendMessage(eUIMessage::CreateHero, hero);
+        UIComponent::sendMessage(eUIMessage::CreateHero, hero);
         callIfSet(callback);
     });
 }

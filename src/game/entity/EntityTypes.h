@@ -2,6 +2,7 @@
 
 #include "engine/core/OrderedSet.h"
 #include "game/common/EntityEnums.h"
+#include "zelnor/common/Logx.h"
 
 #include <cstdint>
 

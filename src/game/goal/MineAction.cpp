@@ -1,10 +1,9 @@
 #include "game/goal/MineAction.h"
 
 #include "game/entity/character/Miner.h"
-#include "game/helper/GameMsgHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/BattlePackets.h"
-#include "game/world/GameMsg.h"
+#include "game/world/messages/GameMsg.h"
 
 namespace Game {
 
@@ -20,7 +19,7 @@ void MineAction::update(Miner& miner, float dt) {
     m_mineTimer.setUpdateTime(miner.getMineTime());
     GameLocalDataHelper::getInstance()->request(Req_AddMineral{.addValue = miner.oneMiningMineral()}, [](const Res_AddMineral& res) {
         if (res.isSuccess())
-            GameMsgHelper::instance()->add(std::make_shared<SetCurrencyItemMsg>(eUICurrencyPosition::Main, res.mineral));
+            SetCurrencyItemMsg::post(eUICurrencyPosition::Main, res.mineral);
     });
 }
 

@@ -41,7 +41,8 @@ void GameExceptionHelper::openReportBox(const std::string& condition, const std:
 }
 
 void GameExceptionHelper::openEditorMsgBox(const std::string&, const std::string&) {
-    GameUIHelper::getInstance()->openCenterMsgBox(StringHelper::get("information"), StringHelper::get("system_exception_msg"), quitApplication);
+    GameUIHelper::getInstance()->openCenterMsgBox(StringHelper::get("information"),
+                                                  StringHelper::get("system_exception_msg"), quitApplication);
 }
 
 } // namespace Game

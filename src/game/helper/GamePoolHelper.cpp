@@ -2,6 +2,7 @@
 
 #include "game/table/GameTableHelper.h"
 #include "game/table/system/ResourceTables.h"
+#include "zelnor/graphic/GraphicHelper.h"
 
 namespace Game {
 
@@ -48,7 +49,12 @@ std::string GamePoolHelper::ensurePool(int resourceId) {
 }
 
 void GamePoolHelper::popHeroSpawnEffect(Vec3 position) {
-    popParticle(ensurePool(toInt(eResource::Eff_HeroSpawn)), position, PoolParticle::ePlay::AutoDestroy);
+    popEffect(eResource::Eff_HeroSpawn, position);
+}
+
+void GamePoolHelper::placeInUI(PoolObject& model, Ref<Object> parent) {
+    model.setTempLayer(toInt(eLayer::UI));
+    GraphicHelper::setParent(parent, model.object());
 }
 
 } // namespace Game

@@ -27,7 +27,8 @@ PopCallback<PoolObject> placeUnder(Ref<Object> parent, SetParentOption option, P
 
 } // namespace
 
-void GamePoolHelper::createHealthHud(eResource resourceId, const UIHealthHud::Data& healthHudData, PopCallback<UIHealthHud> callback) {
+void GamePoolHelper::createHealthHud(eResource resourceId, const UIHealthHud::Data& healthHudData,
+                                     PopCallback<UIHealthHud> callback) {
     pop<UIHealthHud>(resourceId, [=](Ref<UIHealthHud> hud) {
         if (show(hud, healthHudData))
             callIfSet(callback, hud);
@@ -35,7 +36,8 @@ void GamePoolHelper::createHealthHud(eResource resourceId, const UIHealthHud::Da
 }
 
 void GamePoolHelper::createMineMineralHud(Ref<Object> positionObject, std::int64_t mineral) {
-    pop<UIMineMineralHud>(eResource::UIMineMineralHud, [=](Ref<UIMineMineralHud> hud) { show(hud, positionObject, mineral); });
+    pop<UIMineMineralHud>(eResource::UIMineMineralHud,
+                          [=](Ref<UIMineMineralHud> hud) { show(hud, positionObject, mineral); });
 }
 
 void GamePoolHelper::createDamageHud(Ref<Object> positionObject, int damage) {

@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
+#include "game/entity/model/AttackRangeIndicator.h"
+#include "zelnor/graphic/GraphicHelper.h"
 
 namespace Game {
 
@@ -97,6 +99,15 @@ Asset<Sprite> GameResourceHelper::getMonsterTypeBg(eMonsterType monsterType) {
 
 Asset<Sprite> GameResourceHelper::getGradeBg(eGrade grade) {
     return getSprite(gradeId(grade, eResource::ItemBg_Normal));
+}
+
+Ref<AttackRangeIndicator> GameResourceHelper::loadAttackRangeIndicator(Ref<Object> parent, float attackRange) {
+    const auto indicator = instantiate<AttackRangeIndicator>(eResource::AttackRangeIndicator);
+    if (indicator) {
+        GraphicHelper::setParent(parent, indicator->object());
+        indicator->setAttackRange(attackRange);
+    }
+    return indicator;
 }
 
 Asset<Sprite> GameResourceHelper::getGradeAlphabet(eGrade grade) {

@@ -10,6 +10,11 @@ class Image;
 
 namespace Game {
 
+class AttackRangeIndicator;
+class HealingZone;
+class ObstaclePointData;
+class ReactiveMonsterSpawnZone;
+
 // Assets by resource id, and the icons of the game's enums. An id without a row is logged and answered with null.
 class GameResourceHelper : public ResourceHelper {
 public:
@@ -29,6 +34,11 @@ public:
     static Asset<Texture> loadTexture(IntKey resourceId);
     // The JSON of the stage's map; empty, with an error logged, when there is none.
     static std::string loadMapData(int stageId);
+
+    Ref<AttackRangeIndicator> loadAttackRangeIndicator(Ref<Object> parent, float attackRange);
+    Ref<HealingZone> loadHealingZone(Ref<Object> parent, int healingZoneId, Vec3 position);
+    Ref<ReactiveMonsterSpawnZone> loadReactiveMonsterSpawnZone(Ref<Object> parent, Vec3 position);
+    void loadMapObstacle(Ref<Object> parent, const ObstaclePointData& pointData);
 
     // Id 0 is no sprite, and no error.
     Asset<Sprite> getSprite(int spriteId);

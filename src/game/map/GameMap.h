@@ -28,6 +28,7 @@ public:
     int monsterCastlePointId() const { return m_monsterCastlePointId; }
     Vec3 cameraPosition() const { return m_mapData.getCameraPoint(); }
 
+    const MapPointData& points() const { return m_mapData.m_mapPointData; }
     int getPointCount(eMapPointType type) const { return m_mapData.getPointCount(type); }
     std::shared_ptr<PointData> getPoint(eMapPointType type, int index) const { return m_mapData.getPoint(type, index); }
     std::shared_ptr<PointData> findPoint(int id) const { return m_mapData.findPoint(id); }

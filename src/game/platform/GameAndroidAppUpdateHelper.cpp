@@ -20,7 +20,8 @@ void GameAndroidAppUpdateHelper::check(Component& owner, UICallback notUpdateCal
 void GameAndroidAppUpdateHelper::openUpdateMsgBox(const UICallback& notUpdateCallback) {
     const auto openStore = [] { SystemHelper::openMarket(Application::current().options().identifier); };
     GameUIHelper::getInstance()
-        ->openOkCancelMsgBox(StringHelper::get("information"), StringHelper::get("app_update"), openStore, notUpdateCallback)
+        ->openOkCancelMsgBox(StringHelper::get("information"), StringHelper::get("app_update"), openStore,
+                             notUpdateCallback)
         ->setBackCallback(notUpdateCallback);
 }
 

@@ -3,6 +3,7 @@
 #include "game/quadtree/QuadTreeWayPoint.h"
 #include "zelnor/quadtree/QuadTreeEmptyEntity.h"
 #include "zelnor/system/SystemHelper.h"
+#include "game/entity/EntityHelper.h"
 
 namespace Game {
 namespace {
@@ -32,6 +33,10 @@ std::vector<int> GameQuadTreeHelper::getTeams() const {
 
 std::vector<int> GameQuadTreeHelper::getEntityTypes() const {
     return allButNone<eEntity>();
+}
+
+IQuadTreeEntity* GameQuadTreeHelper::getEntity(std::int64_t uuid) const {
+    return EntityHelper::instance()->getQuadTreeEntity(uuid);
 }
 
 int GameQuadTreeHelper::searchClosestWayPointId(const IQuadTreeEntity& srcEntity) const {

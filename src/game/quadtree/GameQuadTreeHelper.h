@@ -13,6 +13,7 @@ public:
     void initialize() override;
     std::vector<int> getTeams() const override;
     std::vector<int> getEntityTypes() const override;
+    IQuadTreeEntity* getEntity(std::int64_t uuid) const override;
 
     void initStage() { clearAllNodeDatas(); }
 

@@ -49,14 +49,18 @@ public:
 
     // Shortcuts that also tell the screens. They call back only on success.
     void requestUseCurrency(eCurrency currencyType, std::int64_t value, const Receiver<LocalItem>& callback = {});
-    void requestAddCurrency(eUICurrencyPosition position, eCurrency currencyType, std::int64_t value, Ref<Object> throwEventStartObject = {}, int throwEventItemCount = 0);
+    void requestAddCurrency(eUICurrencyPosition position, eCurrency currencyType, std::int64_t value,
+                            Ref<Object> throwEventStartObject = {}, int throwEventItemCount = 0);
     void requestChargeEnergy(int chargeValue);
+    // Also removes the tower and gives its site a deploy slot again.
+    void requestUndeployTower(std::int64_t towerUuid, int mapPointId, bool isDead, Ref<Object> throwEventObject, int orderMineral, const std::function<void()>& callback = {});
     void requestDrawEquipmentItem(eEquipmentItemDrawType drawType, eEquipmentItemDrawCount drawCount, const std::function<void(const EquipmentDrawResults&)>& callback);
 
     // Shortcuts that move the game on when they succeed.
     void enterStage(int stageId, eStageDifficulty difficulty) { requestEnterStage(stageId, difficulty); }
     void requestEnterStage(int stageId, eStageDifficulty difficulty);
     void requestEnterAFK();
+    void requestBeginBattle();
 
     // Shortcuts, which call back only on success.
     void requestGetCurrency(eCurrency currencyType, const std::function<void(std::int64_t count)>& callback);

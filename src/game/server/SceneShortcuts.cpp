@@ -2,6 +2,7 @@
 #include "game/server/packet/AFKPackets.h"
 #include "game/server/packet/BattlePackets.h"
 #include "game/world/scene/GameSceneHelper.h"
+#include "game/helper/GameMsgHelper.h"
 
 namespace Game {
 
@@ -13,6 +14,12 @@ void GameLocalDataHelper::requestEnterStage(int stageId, eStageDifficulty diffic
 
 void GameLocalDataHelper::requestEnterAFK() {
     onSuccess(Req_EnterAFK{}, [](const auto&) { GameSceneHelper::getInstance()->loadAFKScene(); });
+}
+
+void GameLocalDataHelper::requestBeginBattle() {
+    onSuccess(Req_BeginBattle{}, [](const auto&) {
+        GameMsgHelper::instance()->setStageSceneState(eStageSceneState::Battle, Args(false));
+    });
 }
 
 } // namespace Game

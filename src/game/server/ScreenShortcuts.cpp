@@ -8,7 +8,8 @@
 
 namespace Game {
 
-void GameLocalDataHelper::requestUseCurrency(eCurrency currencyType, std::int64_t value, const Receiver<LocalItem>& callback) {
+void GameLocalDataHelper::requestUseCurrency(eCurrency currencyType, std::int64_t value,
+                                             const Receiver<LocalItem>& callback) {
     onSuccess(Req_UseCurrency{.currencyType = currencyType, .currencyValue = value}, [&](const auto& res) {
         SetCurrencyItemMsg::post(eUICurrencyPosition::Main, res.currency);
         callIfSet(callback, res.currency);
@@ -24,7 +25,8 @@ void GameLocalDataHelper::requestAddCurrency(eUICurrencyPosition position, eCurr
 }
 
 void GameLocalDataHelper::requestChargeEnergy(int chargeValue) {
-    onSuccess(Req_ChargeEnergy{.chargeValue = chargeValue}, [](const auto& res) { UIComponent::sendMessage(eUIMessage::RefreshEnergy, res.energy); });
+    onSuccess(Req_ChargeEnergy{.chargeValue = chargeValue},
+              [](const auto& res) { UIComponent::sendMessage(eUIMessage::RefreshEnergy, res.energy); });
 }
 
 void GameLocalDataHelper::requestDrawEquipmentItem(eEquipmentItemDrawType drawType, eEquipmentItemDrawCount drawCount,

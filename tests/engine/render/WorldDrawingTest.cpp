@@ -66,7 +66,8 @@ TEST_F(WorldDrawingTest, ParticlesFlyInTheirObjectsUnitsAndCanStayBehind) {
 TEST_F(WorldDrawingTest, ParticlesAndFiguresShowUnderACanvasWhileTheGameIsPaused) {
     m_camera->object().setTag("MainCamera");
     service<Clock>().setTimeScale(0);
-    const auto canvas = make(R"(<Object><Canvas/><Object use="Model/Figure/Knight" pos="-320 0" scale="160"/></Object>)");
+    const auto canvas =
+        make(R"(<Object><Canvas/><Object use="Model/Figure/Knight" pos="-320 0" scale="160"/></Object>)");
     const auto emitter = makeEmitter(R"(isUnscaledTime="true" bursts="0: 1" lifetime="2" direction="0" speed="160"
                                         startSize="10")");
     emitter->object().setParent(canvas, false);

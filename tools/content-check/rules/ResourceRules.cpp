@@ -20,7 +20,7 @@ struct Reference {
 
 constexpr Reference references[] = {
     {Kind::Sprite, "spriteId iconId alarmIconId thumbnailId", "bigSpriteId"},
-    {Kind::Template, "", "modelId skeletonGraphicId effectId hitEffectId maskId"},
+    {Kind::Template, "modelId skeletonGraphicId", "effectId hitEffectId maskId"},
     {Kind::Sound, "SoundGroup.resourceId", "Sound.resourceId"},
 };
 

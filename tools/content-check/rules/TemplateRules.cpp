@@ -40,7 +40,8 @@ std::optional<bool> isBound(const RecordType::Place& field) {
 }
 
 bool isGameUi(const Component& component) {
-    return std::string_view(typeid(component).name()).starts_with("N4Game") && component.fieldList().name.starts_with("UI");
+    return std::string_view(typeid(component).name()).starts_with("N4Game") &&
+           component.fieldList().name.starts_with("UI");
 }
 
 class TemplateCheck {
@@ -105,7 +106,8 @@ CONTENT_RULE(everyTemplateCanBeMade) {
     TemplateCheck templates;
     for (const std::string& path : paths) {
         // A piece of the kit may need something of its user, and is checked as a part of that.
-        const bool isIncludedPiece = path.starts_with("UI/Kit/") && sources.find(fmt::format("use=\"{}\"", path)) != sources.npos;
+        const bool isIncludedPiece =
+            path.starts_with("UI/Kit/") && sources.find(fmt::format("use=\"{}\"", path)) != sources.npos;
         if (!path.starts_with("Settings/") && !isIncludedPiece)
             blame(path + ".xml", [&] { templates.check(path); });
     }

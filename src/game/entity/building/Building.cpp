@@ -2,7 +2,7 @@
 
 #include "game/settings/GameSettings.h"
 #include "game/ui/common/eUIMessage.h"
-#include "zelnor/ui/core/UIHelper.h"
+#include "zelnor/ui/core/UIComponent.h"
 
 namespace Game {
 
@@ -20,7 +20,7 @@ void Building::setDead() {
     Agent::setDead();
     if (!isConstructing())
         loadDestroyedModel();
-    UIHelper::instance()->sendMessage(eUIMessage::DestroyBuilding, uuid());
+    UIComponent::sendMessage(eUIMessage::DestroyBuilding, uuid());
 }
 
 void Building::explosion(bool /*isTimeOut*/) {

@@ -11,7 +11,7 @@
 #include "game/table/battle/StageTables.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/world/StageHelper.h"
-#include "zelnor/ui/core/UIHelper.h"
+#include "zelnor/ui/core/UIComponent.h"
 
 namespace Game {
 
@@ -81,7 +81,7 @@ void Castle::launch() {
 bool Castle::setDamage(float attackPower, int attackCount, Uuid attackerUuid) {
     const bool isHit = Building::setDamage(attackPower, attackCount, attackerUuid);
     if (!isMonster())
-        UIHelper::instance()->sendMessage(eUIMessage::ShowStageWarning);
+        UIComponent::sendMessage(eUIMessage::ShowStageWarning);
     else if (std::exchange(m_isFirstHit, false))
         EntityHelper::instance()->additionalSpawnDue.emit(eAdditionalMonsterSpawn::FirstHitCastle);
     return isHit;

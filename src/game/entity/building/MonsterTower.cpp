@@ -7,7 +7,7 @@
 #include "game/helper/GameMsgHelper.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/MonsterTables.h"
-#include "game/world/GameMsg.h"
+#include "game/world/messages/GameMsg.h"
 
 namespace Game {
 

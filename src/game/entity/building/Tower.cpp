@@ -8,8 +8,8 @@
 #include "game/settings/DebugSettings.h"
 #include "game/settings/GameSettings.h"
 #include "game/ui/common/eUIMessage.h"
-#include "game/ui/hud/UIConstructionTimeHud.h"
-#include "zelnor/ui/core/UIHelper.h"
+#include "game/ui/common/hud/UIConstructionTimeHud.h"
+#include "zelnor/ui/core/UIComponent.h"
 
 namespace Game {
 
@@ -110,7 +110,7 @@ void Tower::completeConstruction() {
     // It returns to its pool by itself.
     m_constructionTimeHud = {};
     clearGoal();
-    UIHelper::instance()->sendMessage(eUIMessage::CompleteConstructionTower, uuid());
+    UIComponent::sendMessage(eUIMessage::CompleteConstructionTower, uuid());
     GameSoundHelper::getInstance()->playSingle(completedSoundId);
 }
 

@@ -12,9 +12,9 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/CharacterTables.h"
 #include "game/ui/common/eUIMessage.h"
-#include "game/world/GameMsg.h"
+#include "game/world/messages/GameMsg.h"
 #include "zelnor/graphic/GraphicHelper.h"
-#include "zelnor/ui/core/UIHelper.h"
+#include "zelnor/ui/core/UIComponent.h"
 
 namespace Game {
 
@@ -22,7 +22,7 @@ REGISTER_COMPONENT(Hero);
 
 void Hero::Dispose() {
     if (GameHelper::isBattleState())
-        UIHelper::instance()->sendMessage(eUIMessage::DeadHero);
+        UIComponent::sendMessage(eUIMessage::DeadHero);
     destroyAttackRangeIndicator();
     Character::Dispose();
 }

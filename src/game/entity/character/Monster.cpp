@@ -9,9 +9,9 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/MonsterTables.h"
 #include "game/ui/common/eUIMessage.h"
-#include "game/world/GameMsg.h"
+#include "game/world/messages/GameMsg.h"
 #include "game/world/StageHelper.h"
-#include "zelnor/ui/core/UIHelper.h"
+#include "zelnor/ui/core/UIComponent.h"
 
 namespace Game {
 
@@ -28,7 +28,7 @@ void Monster::initialize(EntityData& data) {
     Character::initialize(data);
     m_spawnData = monsterData.spawnData;
     if (row->isBoss())
-        UIHelper::instance()->sendMessage(eUIMessage::EnterBoss, data.id);
+        UIComponent::sendMessage(eUIMessage::EnterBoss, data.id);
 }
 
 void Monster::initStat(int id, int level) {

@@ -6,7 +6,7 @@
 #include "game/helper/GamePoolHelper.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/settings/GameSettings.h"
-#include "game/ui/hud/UIHealthHud.h"
+#include "game/ui/common/hud/UIHealthHud.h"
 #include "zelnor/value/MathHelper.h"
 
 namespace Game {

@@ -10,6 +10,7 @@
 #include "game/ui/common/window/LobbyWindowLinks.h"
 #include "game/ui/common/window/UIOrderCompletedWindow.h"
 #include "game/ui/common/window/UIOrderConfirmWindow.h"
+#include "game/ui/common/window/UIRestartWindow.h"
 #include "zelnor/graphic/GraphicHelper.h"
 
 namespace Game {
@@ -82,6 +83,12 @@ void GameUIHelper::openOrderCompletedWindow(int itemId, int itemCount, UICallbac
     openGameWindow(data);
 }
 
+void GameUIHelper::openRestartWindow(bool isLoadTable) {
+    const auto data = makeWindowData<UIRestartWindowData>(eResource::UIRestartWindow, eUILayer::Medium, eInactiveCurrent::None);
+    data->isLoadTable = isLoadTable;
+    openGameWindow(data);
+}
+
 void GameUIHelper::openShopWindow(eShop shop, eInactiveCurrent inactiveCurrent) {
     const auto data = makeWindowData<UIShopWindowData>(eResource::UIShopWindow, eUILayer::Medium, inactiveCurrent);
     data->shop = shop;
@@ -108,7 +115,8 @@ Ref<UIToolTip> GameUIHelper::loadTutorialToolTip(Ref<Object> parent, int tutoria
     const int toolTipId = parent ? rowOf<TutorialStepRow>(tutorialStepId)->toolTipId() : 0;
     if (toolTipId == 0)
         return {};
-    return loadToolTip(parent, {.text = StringHelper::get(toolTipId), .anchor = anchor, .closeType = UIToolTip::eClose::None});
+    return loadToolTip(parent,
+                       {.text = StringHelper::get(toolTipId), .anchor = anchor, .closeType = UIToolTip::eClose::None});
 }
 
 void GameUIHelper::worldToCanvasPosition(Ref<Object> uiObject, Vec3 worldPosition) {

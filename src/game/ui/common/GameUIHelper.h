@@ -64,6 +64,7 @@ public:
     void openOrderConfimWindow(const std::shared_ptr<UIOrderConfirmWindowData>& data);
     // The callback runs when the window has closed.
     void openOrderCompletedWindow(int itemId, int itemCount, UICallback callback = {});
+    void openRestartWindow(bool isLoadTable);
     void openShopWindow(eShop shop, eInactiveCurrent inactiveCurrent);
 
     Ref<UISoldOut> loadSoldOut(Ref<Object> parent, bool isPlaySoldOutMotion);

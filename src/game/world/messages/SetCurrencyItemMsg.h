@@ -16,11 +16,13 @@ public:
     static void post(eUICurrencyPosition position, LocalItemPtr item, Ref<Object> throwEventStartObject = {},
                      Ref<Object> parent = {}, int throwEventItemCount = 0);
 
-    SetCurrencyItemMsg(eUICurrencyPosition position, LocalItemPtr item, bool isPlaySfx, bool isAnimation, bool isUpdateUICurrency,
-                       Ref<Object> throwEventStartObject, Ref<Object> parent, int throwEventItemCount);
+    SetCurrencyItemMsg(eUICurrencyPosition position, LocalItemPtr item, bool isPlaySfx, bool isAnimation,
+                       bool isUpdateUICurrency, Ref<Object> throwEventStartObject, Ref<Object> parent,
+                       int throwEventItemCount);
     SetCurrencyItemMsg(eUICurrencyPosition position, LocalItemPtr item, Ref<Object> throwEventStartObject = {},
                        Ref<Object> parent = {}, int throwEventItemCount = 0)
-        : SetCurrencyItemMsg(position, std::move(item), true, true, true, throwEventStartObject, parent, throwEventItemCount) {}
+        : SetCurrencyItemMsg(position, std::move(item), true, true, true, throwEventStartObject, parent,
+                             throwEventItemCount) {}
 
     void action() override;
 

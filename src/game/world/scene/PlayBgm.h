@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace Game {
 using namespace Engine;

@@ -78,7 +78,8 @@ void UIGetItemEvent::launch(const std::shared_ptr<Flight>& flight, Ref<PoolObjec
     mover->setDestPosition(flight->dest);
     mover->setMoveCallback([flight](float t, Vec3) {
         if (flight->destSize && flight->item)
-            flight->item->object().rect().setSize(glm::mix(flight->ownSize, *flight->destSize, std::clamp(t, 0.f, 1.f)));
+            flight->item->object().rect().setSize(
+                glm::mix(flight->ownSize, *flight->destSize, std::clamp(t, 0.f, 1.f)));
     });
     mover->setArriveCallback([self = shared_from_this(), flight] { self->arrive(*flight); });
     mover->move();

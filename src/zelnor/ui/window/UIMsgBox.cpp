@@ -7,7 +7,7 @@ namespace Zelnor {
 REGISTER_COMPONENT(UIMsgBox);
 
 void UIMsgBox::describe(Fields<UIMsgBox>& f) {
-    f("m_title", &UIMsgBox::m_title)("m_body", &UIMsgBox::m_body);
+    f("m_title", &UIMsgBox::m_title)("m_titlePlate", &UIMsgBox::m_titlePlate)("m_body", &UIMsgBox::m_body);
     f("m_ok", &UIMsgBox::m_ok)("m_cancel", &UIMsgBox::m_cancel)("m_center", &UIMsgBox::m_center);
     f.method("onOk", &UIMsgBox::onOk).method("onCancel", &UIMsgBox::onCancel).method("onCenter", &UIMsgBox::onCenter);
 }
@@ -49,6 +49,11 @@ void UIMsgBox::setType(eType type) {
     setActiveIfSet(m_center, type == eType::Center);
     setActiveIfSet(m_ok, type == eType::OkCancel);
     setActiveIfSet(m_cancel, type == eType::OkCancel);
+}
+
+void UIMsgBox::setTitle(std::string text) {
+    setActiveIfSet(m_titlePlate, !text.empty());
+    m_title.setText(std::move(text));
 }
 
 void UIMsgBox::setPause(bool isPause) {

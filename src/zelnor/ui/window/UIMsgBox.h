@@ -25,7 +25,7 @@ public:
     virtual void onCenter() { answer(m_centerCallback); }
 
     void setType(eType type);
-    void setTitle(std::string text) { m_title.setText(std::move(text)); }
+    void setTitle(std::string text);
     void setBody(std::string text) { m_body.setText(std::move(text)); }
     virtual void setOkText(const std::string& text) { setText(m_ok, text); }
     virtual void setCancelText(const std::string& text) { setText(m_cancel, text); }
@@ -37,6 +37,8 @@ protected:
     static void setText(Ref<Object> button, const std::string& text);
 
     TextSelector m_title;
+    // Hidden when there is no title.
+    Ref<Object> m_titlePlate;
     TextSelector m_body;
     Ref<Object> m_ok;
     Ref<Object> m_cancel;

@@ -1,6 +1,5 @@
 #include "game/ui/common/badge/GameUINotificationHelper.h"
 
-
 namespace Game {
 
 REGISTER_COMPONENT(GameUINotificationHelper);

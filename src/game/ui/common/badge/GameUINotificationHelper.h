@@ -8,7 +8,8 @@ namespace Game {
 using namespace Zelnor;
 
 NAMED_ENUM(eNotification, StageFirstClearReward, DailyMissionReward, WeeklyMissionReward, AccountMissionReward,
-           SeasonPassReward, AllMissionsReward, RankingReward, AttendanceReward, GeneralShopAutoRenewal, PackageShopReward);
+           SeasonPassReward, AllMissionsReward, RankingReward, AttendanceReward, GeneralShopAutoRenewal,
+           PackageShopReward);
 
 // Where code announces that a kind of badge may have changed.
 class GameUINotificationHelper : public UINotificationHelper<eNotification> {

@@ -30,7 +30,8 @@ bool hasFirstClearReward(int stageId, const LocalStageStatus& status, const Loca
 } // namespace
 
 void UIMissionRewardNotification::ask() {
-    lightIf(Req_GetMissions{.missionClass = m_missionClass}, [](const auto& res) { return res.missions->isEnableReceiveReward(); });
+    lightIf(Req_GetMissions{.missionClass = m_missionClass},
+            [](const auto& res) { return res.missions->isEnableReceiveReward(); });
 }
 
 void UIAllMissionsRewardNotification::ask() {
@@ -41,7 +42,8 @@ void UIAllMissionsRewardNotification::ask() {
 }
 
 void UISeasonPassRewardNotification::ask() {
-    lightIf(Req_GetSeasonPass{.isOnlyGetSeasonPasss = true}, [](const auto& res) { return res.seasonPass->isEnableReceiveReward(); });
+    lightIf(Req_GetSeasonPass{.isOnlyGetSeasonPasss = true},
+            [](const auto& res) { return res.seasonPass->isEnableReceiveReward(); });
 }
 
 void UIAttendanceRewardNotification::ask() {

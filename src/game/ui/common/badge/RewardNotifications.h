@@ -8,7 +8,9 @@ namespace Game {
 
 class UIMissionRewardNotification : public UIGameNotification {
 public:
-    static void describe(Fields<UIMissionRewardNotification>& f) { f("m_missionClass", &UIMissionRewardNotification::m_missionClass); }
+    static void describe(Fields<UIMissionRewardNotification>& f) {
+        f("m_missionClass", &UIMissionRewardNotification::m_missionClass);
+    }
 
 private:
     void ask() override;

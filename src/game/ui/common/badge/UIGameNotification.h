@@ -10,7 +10,7 @@ class UIGameNotification : public UINotification<eNotification> {
 public:
     static bool isActivePackageShopReward(const LocalPackageShop& packageShop, int lastClearStageId);
 
-    void refresh(const Args& args) final;
+    void refresh(const Args& args) override;
 
 protected:
     virtual void ask() = 0;

@@ -23,7 +23,8 @@ void UICurrencyButton::initialize(eCurrency currencyType, std::int64_t price) {
     m_currency = price;
     m_currencyIcon->sprite = GameResourceHelper::getInstance()->getSprite(currencyType);
     m_currencyValue->text = StringHelper::toString(price, "N0");
-    GameLocalDataHelper::getInstance()->requestGetCurrency(currencyType, [this](std::int64_t count) { checkEnoughCurrency(count); });
+    GameLocalDataHelper::getInstance()->requestGetCurrency(currencyType,
+                                                           [this](std::int64_t count) { checkEnoughCurrency(count); });
 }
 
 void UICurrencyButton::onUpdateCurrency(eCurrency currencyType, const LocalItemPtr& item) {
@@ -36,7 +37,8 @@ void UIEquipmentDrawButton::describe(Fields<UIEquipmentDrawButton>& f) {
     f.method("onClick", &UIEquipmentDrawButton::onClick);
 }
 
-void UIEquipmentDrawButton::initialize(eEquipmentItemDrawType drawType, eEquipmentItemDrawCount drawCount, DrawCallback callback) {
+void UIEquipmentDrawButton::initialize(eEquipmentItemDrawType drawType, eEquipmentItemDrawCount drawCount,
+                                       DrawCallback callback) {
     m_drawType = drawType;
     m_drawCount = drawCount;
     m_callback = std::move(callback);
@@ -46,11 +48,12 @@ void UIEquipmentDrawButton::initialize(eEquipmentItemDrawType drawType, eEquipme
 }
 
 void UIEquipmentDrawButton::onClick() {
-    GameLocalDataHelper::getInstance()->requestDrawEquipmentItem(m_drawType, m_drawCount, [this](const EquipmentDrawResults& results) {
-        GameUINotificationHelper::getInstance()->refresh(eNotification::PackageShopReward);
-        GameFirebaseHelper::instance().logDrawEvent(m_drawType, m_drawCount);
-        callIfSet(DrawCallback(m_callback), results, m_drawCount);
-    });
+    GameLocalDataHelper::getInstance()->requestDrawEquipmentItem(
+        m_drawType, m_drawCount, [this](const EquipmentDrawResults& results) {
+            GameUINotificationHelper::getInstance()->refresh(eNotification::PackageShopReward);
+            GameFirebaseHelper::instance().logDrawEvent(m_drawType, m_drawCount);
+            callIfSet(DrawCallback(m_callback), results, m_drawCount);
+        });
 }
 
 } // namespace Game

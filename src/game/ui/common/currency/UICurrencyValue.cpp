@@ -20,7 +20,8 @@ void UICurrencyValue::describe(Fields<UICurrencyValue>& f) {
 void UICurrencyValue::onCreated() {
     UIValue::onCreated();
     setIcon(GameResourceHelper::getInstance()->getSprite(m_currencyType));
-    GameLocalDataHelper::getInstance()->requestGetCurrency(m_currencyType, [this](std::int64_t count) { setValue(count, true, false); });
+    GameLocalDataHelper::getInstance()->requestGetCurrency(
+        m_currencyType, [this](std::int64_t count) { setValue(count, true, false); });
     UICurrencyValueBroadcaster::instance().regist(*this);
     m_originalParent = object().parent();
     m_originalSiblingIndex = object().siblingIndex();

@@ -16,8 +16,8 @@ void checkPosition(const UICurrencyValue& value) {
 }
 
 template <class Event>
-std::shared_ptr<Event> makeEvent(const GameSettings::GainItemEvent& settings, Ref<Object> start, Ref<Object> dest, int iconId,
-                                 int count, Ref<Object> parent, std::function<void(int)> endCallback) {
+std::shared_ptr<Event> makeEvent(const GameSettings::GainItemEvent& settings, Ref<Object> start, Ref<Object> dest,
+                                 int iconId, int count, Ref<Object> parent, std::function<void(int)> endCallback) {
     auto event = std::make_shared<Event>();
     event->speed = settings.speed;
     event->setRunDelay(settings.runDelay);
@@ -94,14 +94,16 @@ void UICurrencyValueBroadcaster::runGetItemEvent(Ref<Object> eventStartObject, R
         return value->setValue(itemCount, true, true);
     if (throwItemCount <= 0)
         throwItemCount = GameSettings::instance()->radialGainItemEvent().eventCount;
-    runRadialThrowItemEvent(eventStartObject, value->icon()->object(), rowOf<ItemRow>(itemId)->spriteId(), throwItemCount, parent,
-                            boundTo(value.get(), std::bind_front(onIconArrived, value.get())));
+    runRadialThrowItemEvent(eventStartObject, value->icon()->object(), rowOf<ItemRow>(itemId)->spriteId(),
+                            throwItemCount, parent, boundTo(value.get(), std::bind_front(onIconArrived, value.get())));
 }
 
-void UICurrencyValueBroadcaster::runRadialThrowItemEvent(Ref<Object> start, Ref<Object> dest, int iconId, int throwItemCount,
-                                                         Ref<Object> parent, ArriveCallback endCallback) {
+void UICurrencyValueBroadcaster::runRadialThrowItemEvent(Ref<Object> start, Ref<Object> dest, int iconId,
+                                                         int throwItemCount, Ref<Object> parent,
+                                                         ArriveCallback endCallback) {
     const auto& settings = GameSettings::instance()->radialGainItemEvent();
-    const auto event = makeEvent<UIGameGetRadialThrowItemEvent>(settings, start, dest, iconId, throwItemCount, parent, std::move(endCallback));
+    const auto event = makeEvent<UIGameGetRadialThrowItemEvent>(settings, start, dest, iconId, throwItemCount, parent,
+                                                                std::move(endCallback));
     event->radialLength = settings.radialLength;
     event->radialAxis = settings.radialAxis;
     event->radialSmoothTime = settings.radialSmoothTime;
@@ -109,10 +111,12 @@ void UICurrencyValueBroadcaster::runRadialThrowItemEvent(Ref<Object> start, Ref<
     event->run();
 }
 
-void UICurrencyValueBroadcaster::runBezierThrowItemEvent(Ref<Object> start, Ref<Object> dest, int iconId, int throwItemCount,
-                                                         ArriveCallback endCallback, UICallback runDelayCallback, Ref<Object> parent) {
+void UICurrencyValueBroadcaster::runBezierThrowItemEvent(Ref<Object> start, Ref<Object> dest, int iconId,
+                                                         int throwItemCount, ArriveCallback endCallback,
+                                                         UICallback runDelayCallback, Ref<Object> parent) {
     const auto& settings = GameSettings::instance()->bezierGainItemEvent();
-    const auto event = makeEvent<UIGameGetBezierThrowItemEvent>(settings, start, dest, iconId, throwItemCount, parent, std::move(endCallback));
+    const auto event = makeEvent<UIGameGetBezierThrowItemEvent>(settings, start, dest, iconId, throwItemCount, parent,
+                                                                std::move(endCallback));
     event->randAngle = settings.randAngle;
     event->centerCurveScale = settings.centerCurveScale;
     event->centerPositionRate = settings.centerPositionRate;

@@ -19,10 +19,11 @@ public:
     // The item holds the new total. A gain flies from the start object to the counter at `position`; the currency's
     // other counters are set at once.
     void startEvent(eCurrency currencyType, eUICurrencyPosition position, const LocalItem& item,
-                    Ref<Object> eventStartObject, bool isPlaySfx, bool isAnimation, Ref<Object> parent, int eventItemCount);
+                    Ref<Object> eventStartObject, bool isPlaySfx, bool isAnimation, Ref<Object> parent,
+                    int eventItemCount);
     // A throw count of 0 is that of the settings.
-    static void runGetItemEvent(Ref<Object> eventStartObject, Ref<UICurrencyValue> value, int itemId, std::int64_t itemCount,
-                                Ref<Object> parent, int throwItemCount);
+    static void runGetItemEvent(Ref<Object> eventStartObject, Ref<UICurrencyValue> value, int itemId,
+                                std::int64_t itemCount, Ref<Object> parent, int throwItemCount);
     static void runRadialThrowItemEvent(Ref<Object> start, Ref<Object> dest, int iconId, int throwItemCount,
                                         Ref<Object> parent, ArriveCallback endCallback);
     static void runBezierThrowItemEvent(Ref<Object> start, Ref<Object> dest, int iconId, int throwItemCount,

@@ -44,7 +44,8 @@ void UIOutOfCurrencyButton::onCreated() {
 void UIOutOfCurrencyButton::setNeedCurrency(eCurrency currencyType, std::int64_t need) {
     m_currencyData.type = currencyType;
     m_currencyData.setNeed(need, GameResourceHelper::getInstance()->getSprite(currencyType));
-    GameLocalDataHelper::getInstance()->requestGetCurrency(currencyType, [this](std::int64_t amount) { setCurCurrency(amount); });
+    GameLocalDataHelper::getInstance()->requestGetCurrency(currencyType,
+                                                           [this](std::int64_t amount) { setCurCurrency(amount); });
 }
 
 void UIOutOfCurrencyButton::setCurCurrency(std::int64_t amount) {
@@ -62,7 +63,8 @@ void UIOutOfCurrencyButton::setNeedItem(int itemId, std::int64_t count) {
 
 void UIOutOfCurrencyButton::requestItem() {
     if (m_itemData.itemId != 0)
-        GameLocalDataHelper::getInstance()->requestGetItem(m_itemData.itemId, [this](const LocalItemPtr& item) { setCurItem(item); });
+        GameLocalDataHelper::getInstance()->requestGetItem(m_itemData.itemId,
+                                                           [this](const LocalItemPtr& item) { setCurItem(item); });
 }
 
 void UIOutOfCurrencyButton::setEmpty(std::string text) {
@@ -87,7 +89,8 @@ void UIOutOfCurrencyButton::onClick() {
     if (m_isFree)
         m_click();
     else if (m_itemData.itemId != 0)
-        GameLocalDataHelper::getInstance()->requestGetItem(m_itemData.itemId, [this](const LocalItemPtr&) { decide(); });
+        GameLocalDataHelper::getInstance()->requestGetItem(m_itemData.itemId,
+                                                           [this](const LocalItemPtr&) { decide(); });
     else if (m_currencyData.type != eCurrency::None)
         decide();
     else
@@ -109,14 +112,16 @@ void UIOutOfCurrencyButton::decide() {
 }
 
 void UIOutOfCurrencyButton::openOutOfCurrencyWindow() const {
-    const auto data = GameUIHelper::makeWindowData<UIOutOfCurrencyWindowData>(eResource::UIOutOfCurrencyWindow, eUILayer::Medium, keepCurrent);
+    const auto data = GameUIHelper::makeWindowData<UIOutOfCurrencyWindowData>(eResource::UIOutOfCurrencyWindow,
+                                                                              eUILayer::Medium, keepCurrent);
     data->currencyType = m_currencyData.type;
     data->itemId = m_itemData.itemId;
     GameUIHelper::getInstance()->openGameWindow(data);
 }
 
 void UIOutOfCurrencyButton::openOutOfMineralWindow() {
-    GameUIHelper::getInstance()->openGameWindow(GameUIHelper::makeWindowData(eResource::UIOutOfMineralWindow, eUILayer::Medium, keepCurrent));
+    GameUIHelper::getInstance()->openGameWindow(
+        GameUIHelper::makeWindowData(eResource::UIOutOfMineralWindow, eUILayer::Medium, keepCurrent));
 }
 
 void UIOutOfCurrencyButton::openShopWindow(eShop shop) {

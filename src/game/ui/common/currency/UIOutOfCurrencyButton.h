@@ -17,7 +17,9 @@ public:
     using ButtonClickedEvent = ControlEvent<>;
 
     struct NeedData {
-        static void describe(Fields<NeedData>& f) { f("icon", &NeedData::icon)("needValueText", &NeedData::needValueText); }
+        static void describe(Fields<NeedData>& f) {
+            f("icon", &NeedData::icon)("needValueText", &NeedData::needValueText);
+        }
 
         bool isEnough() const { return curValue >= needValue; }
         void setNeed(std::int64_t need, Asset<Sprite> sprite);

@@ -1,6 +1,5 @@
 #include "game/ui/common/hud/UIConstructionTimeHud.h"
 
-
 namespace Game {
 
 REGISTER_COMPONENT(UIConstructionTimeHud);
@@ -11,7 +10,8 @@ void UIConstructionTimeHud::describe(Fields<UIConstructionTimeHud>& f) {
     f("m_ourTeamColor", &Self::m_ourTeamColor)("m_monsterTeamColor", &Self::m_monsterTeamColor);
 }
 
-void UIConstructionTimeHud::initialize(Ref<Object> parent, Ref<Object> positionObject, eTeam team, int constructionTime) {
+void UIConstructionTimeHud::initialize(Ref<Object> parent, Ref<Object> positionObject, eTeam team,
+                                       int constructionTime) {
     UIGameHud::initialize(parent, positionObject);
     const HudColor& color = team == eTeam::A ? m_ourTeamColor : m_monsterTeamColor;
     m_bg->color = color.bg;

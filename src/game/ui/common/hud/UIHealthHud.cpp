@@ -1,6 +1,5 @@
 #include "game/ui/common/hud/UIHealthHud.h"
 
-
 namespace Game {
 
 REGISTER_COMPONENT(UIHealthHud);

@@ -9,7 +9,9 @@ namespace Game {
 class UIHealthHud : public UIGameHud {
 public:
     struct Healing {
-        static void describe(Fields<Healing>& f) { f("gaugeBarSprite", &Healing::gaugeBarSprite)("effectTime", &Healing::effectTime); }
+        static void describe(Fields<Healing>& f) {
+            f("gaugeBarSprite", &Healing::gaugeBarSprite)("effectTime", &Healing::effectTime);
+        }
 
         // None for no flash.
         Asset<Sprite> gaugeBarSprite;
@@ -26,7 +28,9 @@ public:
         bool isConstructing = false;
     };
 
-    static void describe(Fields<UIHealthHud>& f) { f("m_gauge", &UIHealthHud::m_gauge)("m_healing", &UIHealthHud::m_healing); }
+    static void describe(Fields<UIHealthHud>& f) {
+        f("m_gauge", &UIHealthHud::m_gauge)("m_healing", &UIHealthHud::m_healing);
+    }
 
     void pushRestore() override;
 

@@ -29,8 +29,8 @@ void UIDropMineralHud::describe(Fields<UIDropMineralHud>& f) {
 
 void UIDropMineralHud::dropMineral() {
     GameLocalDataHelper::getInstance()->requestAddCurrency(eUICurrencyPosition::Main, eCurrency::Mineral,
-                                                           rowOf<MonsterRow>(m_monsterId)->killRewardMineral(), object(),
-                                                           m_throwEventItemCount);
+                                                           rowOf<MonsterRow>(m_monsterId)->killRewardMineral(),
+                                                           object(), m_throwEventItemCount);
 }
 
 } // namespace Game

@@ -1,6 +1,5 @@
 #include "game/ui/common/widget/UIChest.h"
 
-
 namespace Game {
 
 REGISTER_COMPONENT(UIChest);

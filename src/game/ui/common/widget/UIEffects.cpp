@@ -1,6 +1,5 @@
 #include "game/ui/common/widget/UIEffects.h"
 
-
 namespace Game {
 
 REGISTER_COMPONENT(UIBoomEffect);

@@ -9,7 +9,9 @@ using namespace Zelnor;
 // A pooled animation that returns to its pool when it has played.
 class UIOneShotEffect : public PoolObject {
 public:
-    static void describe(Fields<UIOneShotEffect>& f) { f.method("onAnimationEndEvent", &UIOneShotEffect::onAnimationEndEvent); }
+    static void describe(Fields<UIOneShotEffect>& f) {
+        f.method("onAnimationEndEvent", &UIOneShotEffect::onAnimationEndEvent);
+    }
 
     void onAnimationEndEvent() { Dispose(); }
 };

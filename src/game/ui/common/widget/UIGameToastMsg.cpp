@@ -15,8 +15,8 @@ void UIGameToastMsg::describe(Fields<UIGameToastMsg>& f) {
 }
 
 void UIGameToastMsg::create(const std::string& msg, UICallback disposeCallback, PopCallback<UIGameToastMsg> callback) {
-    create(UIHelper::instance()->canvasGroup().getLastSafeArea(), msg, GameSettings::instance()->common().toastMsgShowTime,
-           std::move(disposeCallback), std::move(callback));
+    create(UIHelper::instance()->canvasGroup().getLastSafeArea(), msg,
+           GameSettings::instance()->common().toastMsgShowTime, std::move(disposeCallback), std::move(callback));
 }
 
 void UIGameToastMsg::create(Ref<Object> parent, const std::string& msg, float showTime, UICallback disposeCallback,
@@ -33,7 +33,8 @@ void UIGameToastMsg::Dispose() {
     callIfSet(std::exchange(m_disposeCallback, {}));
 }
 
-void UIGameToastMsg::initialize(Ref<Object> parent, const std::string& msg, float showTime, UICallback disposeCallback) {
+void UIGameToastMsg::initialize(Ref<Object> parent, const std::string& msg, float showTime,
+                                UICallback disposeCallback) {
     UIHelper::setParent(parent, object(), SetParentOption::fullAndReset());
     m_disposeCallback = std::move(disposeCallback);
     setMsg(msg, showTime);

@@ -17,7 +17,8 @@ public:
     static void describe(Fields<UIGameToastMsg>& f);
 
     // On the top layer, for the usual time.
-    static void create(const std::string& msg, UICallback disposeCallback = {}, PopCallback<UIGameToastMsg> callback = {});
+    static void create(const std::string& msg, UICallback disposeCallback = {},
+                       PopCallback<UIGameToastMsg> callback = {});
     static void create(Ref<Object> parent, const std::string& msg, float showTime, UICallback disposeCallback = {},
                        PopCallback<UIGameToastMsg> callback = {});
 

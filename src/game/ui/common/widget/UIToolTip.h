@@ -27,7 +27,9 @@ public:
     };
 
     struct ArrowAnchor {
-        static void describe(Fields<ArrowAnchor>& f) { f("anchor", &ArrowAnchor::anchor)("object", &ArrowAnchor::object); }
+        static void describe(Fields<ArrowAnchor>& f) {
+            f("anchor", &ArrowAnchor::anchor)("object", &ArrowAnchor::object);
+        }
 
         eArrowAnchor anchor = eArrowAnchor::LB;
         Ref<Object> object;

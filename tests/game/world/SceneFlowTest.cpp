@@ -1,0 +1,110 @@
+#include "engine/assets/Scenes.h"
+#include "engine/platform/HostSystem.h"
+#include "engine/platform/services/Store.h"
+#include "engine/render/Quality.h"
+#include "engine/text/Typesetter.h"
+#include "game/helper/GameSoundHelper.h"
+#include "game/settings/GameOptionHelper.h"
+#include "game/table/GameTableHelper.h"
+#include "game/table/battle/StageTables.h"
+#include "game/world/GameTest.h"
+#include "game/world/StageHelper.h"
+#include "game/world/scene/AFKScene.h"
+#include "game/world/scene/LobbyScene.h"
+#include "game/world/scene/PassingScenes.h"
+#include "zelnor/store/PrefsHelper.h"
+#include "zelnor/system/LanguageHelper.h"
+
+namespace Game {
+namespace {
+
+class SceneFlowTest : public GameTest {
+protected:
+    void startUpAsAVeteran() {
+        startUp();
+        server().requestSetCompleteTutorial(eTutorialId::Soldier);
+        restart();
+        startUp();
+    }
+};
+
+TEST_F(SceneFlowTest, ANewPlayerSeesTheLogoForTwoSecondsAndThenTheFirstStage) {
+    launch();
+    ASSERT_TRUE(stepUntil([] { return shown("Title/Backdrop") != nullptr; }));
+    EXPECT_FALSE(shown("Title/Logo"));
+    ASSERT_TRUE(stepUntil([] { return shown("Title/Logo") != nullptr; }));
+    EXPECT_EQ(app().targetFrameRate(), 30);
+    stepSeconds(1.9f);
+    EXPECT_FALSE(scenes().isCurrentScene(eScene::Start));
+    stepSeconds(0.2f);
+    EXPECT_TRUE(scenes().isCurrentScene(eScene::Start));
+
+    awaitLoadingScreen();
+    EXPECT_EQ(stageState(), eStageSceneState::IntroEvent);
+    EXPECT_EQ(StageHelper::instance().stageId(), 1);
+}
+
+TEST_F(SceneFlowTest, TheLanguageIsTheSavedOneElseTheDevicesAndAlwaysOneThatIsShipped) {
+    writeAsset("Scene/Logo.xml", R"(<Scene><Object name="Logo"/>
+        <Object><UILogoScene m_logo="Logo"/><LogoScene m_localePlugin="."/><LocalePlugin m_validLanguages="En, Jp"/></Object>
+      </Scene>)");
+    const auto settle = [&](std::optional<eLanguage> saved, std::string device) {
+        restart();
+        if (saved)
+            PrefsHelper::setInt("Language", toInt(*saved));
+        service<HostSystem>().setLocale({std::move(device), "XX"});
+        launch();
+        step(8);
+        EXPECT_EQ(PrefsHelper::getInt("Language"), toInt(LanguageHelper::language()));
+        return service<Typesetter>().language();
+    };
+    EXPECT_EQ(settle({}, "ja"), "ja");
+    EXPECT_EQ(settle({}, "en"), "ja");
+    EXPECT_EQ(settle(eLanguage::De, "ja"), "en");
+}
+
+TEST_F(SceneFlowTest, AnUpdateOfferHoldsTheStartUpUntilItIsDeclined) {
+    service<Store>().setUpdateAnswer({true, UpdateInfo{120, true}});
+    launch();
+    stepSeconds(5);
+    EXPECT_TRUE(shown("UIMsgBox") && !shown("Title/Logo"));
+    service<Input>().pressBack();
+    EXPECT_TRUE(stepUntil([] { return shown("Title/Logo") != nullptr; }));
+}
+
+TEST_F(SceneFlowTest, AReturningPlayerGoesToTheLobbyAndFromThereToTheIdleModeAndBack) {
+    startUpAsAVeteran();
+    EXPECT_TRUE(WorldScene::instance<LobbyScene>());
+    const auto& entry = loadDataAs<LobbySceneLoadData>(scenes().sceneLoadData());
+    EXPECT_TRUE(entry.isStartApp && entry.isShowLastStage);
+    EXPECT_EQ(GameSoundHelper::getInstance()->playBgmId(), 1);
+
+    GameOptionHelper::instance().setGameQuality(eGraphicQuality::Low);
+    server().requestEnterAFK();
+    awaitLoadingScreen();
+    EXPECT_TRUE(WorldScene::instance<AFKScene>() && shown("Castle/KeepModel"));
+    EXPECT_EQ(service<Quality>().level, 0);
+
+    scenes().loadLobbyScene();
+    ASSERT_TRUE(stepUntil([] { return WorldScene::instance<LobbyScene>() != nullptr; }));
+    const auto openings = record(eUIMessage::StageSceneLoaderEndOpen);
+    awaitLoadingScreen();
+    EXPECT_EQ(openings->size(), 1u);
+}
+
+TEST_F(SceneFlowTest, ARestartReloadsTheTablesOnlyWhenAskedAndLogsInAgain) {
+    startUpAsAVeteran();
+    for (const bool isLoadTable : {false, true}) {
+        const auto before = rowOf<StageRow>(1);
+        scenes().loadRestartScene(isLoadTable, isLoadTable);
+        ASSERT_TRUE(stepUntil([] { return WorldScene::instance<StartScene>() != nullptr; }));
+        EXPECT_FALSE(loadDataAs<StartSceneLoadData>(scenes().sceneLoadData()).isAppStart);
+        EXPECT_EQ(rowOf<StageRow>(1) != before, isLoadTable);
+        awaitLoadingScreen();
+        EXPECT_TRUE(WorldScene::instance<LobbyScene>());
+        EXPECT_FALSE(shown("UIEmptySceneLoader"));
+    }
+}
+
+} // namespace
+} // namespace Game
