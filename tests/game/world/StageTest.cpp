@@ -37,7 +37,9 @@ protected:
     static void ask(State state, Args args = {}) { GameMsgHelper::instance()->setStageSceneState(state, args); }
     static void strikeDown(Ref<Agent> agent) { agent->setDamage(1e9f, 1, 0); }
 
-    void awaitIntro() { ASSERT_TRUE(stepUntil([] { return !shown("SceneBlock"); })); }
+    void awaitIntro() {
+        ASSERT_TRUE(stepUntil([] { return !shown("SceneBlock"); }));
+    }
     void beginBattle() {
         awaitIntro();
         server().requestBeginBattle();
@@ -297,7 +299,8 @@ TEST_F(StageTest, TapsPickSitesAndBuildingsUnlessTheGameIsBlockedOrPaused) {
     std::vector<std::string> picks;
     const Subscription listening[] = {
         stage().deploySlotPicked.subscribe([&](int point) { picks.push_back(fmt::format("site {}", point)); }),
-        stage().towerPicked.subscribe([&](Ref<Tower> tower, auto) { picks.push_back(tower->isDead() ? "wreck" : "tower"); }),
+        stage().towerPicked.subscribe(
+            [&](Ref<Tower> tower, auto) { picks.push_back(tower->isDead() ? "wreck" : "tower"); }),
         stage().castlePicked.subscribe([&](auto, auto) { picks.push_back("castle"); })};
     const Vec3 site = units().getTowerDeployPosition(201) + Vec3(0, 0.2f, 0);
     tap(site);

@@ -21,7 +21,7 @@ void EntityAnimation::setEvent(eEntityMotionEvent motionEvent, std::function<voi
 void EntityAnimation::callEventFunc(const std::string& eventKey) const {
     // A copy, as the callback may dispose this model.
     if (const auto* callback = m_events.find(eventKey))
-        std::function(*callback)();
+        std::function (*callback)();
 }
 
 } // namespace Game

@@ -45,7 +45,8 @@ void Castle::initStat(int id, int level) {
 
 std::string Castle::getMonsterHealth() {
     const StageHelper& stage = StageHelper::instance();
-    return std::to_string(GameTableHelper::instance().findRow(stage.stageId(), stage.difficulty())->monsterCastleHealth());
+    return std::to_string(
+        GameTableHelper::instance().findRow(stage.stageId(), stage.difficulty())->monsterCastleHealth());
 }
 
 void Castle::initGoalAgent(Uuid uuid) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/EntityEnums.h"
 #include "game/ui/common/widget/UIToolTip.h"
 #include "game/ui/common/window/UIGamePanel.h"
 #include "game/ui/common/window/UIGameWindow.h"
@@ -65,6 +66,9 @@ public:
     // The callback runs when the window has closed.
     void openOrderCompletedWindow(int itemId, int itemCount, UICallback callback = {});
     void openRestartWindow(bool isLoadTable);
+    void openHeroWindow();
+    void openAccountWindow();
+    void openOrganizeWindow(eEntity showOrganizeEntityType);
     void openShopWindow(eShop shop, eInactiveCurrent inactiveCurrent);
 
     Ref<UISoldOut> loadSoldOut(Ref<Object> parent, bool isPlaySoldOutMotion);

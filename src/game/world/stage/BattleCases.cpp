@@ -1,7 +1,7 @@
 #include "game/world/stage/BattleCases.h"
 
-#include "game/entity/building/Castle.h"
 #include "game/entity/EntityHelper.h"
+#include "game/entity/building/Castle.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/settings/GameSettings.h"
 #include "game/ui/common/eUIMessage.h"
