@@ -187,7 +187,7 @@ TEST_F(StageTest, TheSameSeedGivesTheSameBattle) {
         std::string field;
         for (const eEntity type : enumValues<eEntity>())
             for (const auto& unit : units().findEntities<Agent>(type))
-                field += fmt::format("{} {} {} {}\n", unit->uuid(), unit->position().x, unit->position().y,
+                field += fmt::format("{} {} {} {}\n", unit->id(), unit->position().x, unit->position().y,
                                      unit->stats().health());
         return field;
     };
@@ -262,7 +262,7 @@ TEST_F(StageTest, ACrowdAtTheNestIsAnsweredOnceForEachCoolDown) {
     step();
     units().setIdleAllEntities();
     for (const auto& soldier : units().findEntities(eEntity::Soldier)) {
-        soldier->setPosition(units().getMonsterCastlePosition());
+        soldier->setPosition(units().getMonsterCastlePosition() + Vec3(0, zone->spawnRange() - 1, 0));
         QuadTreeHelper::instance()->updateEntityPosition(*soldier);
     }
     EXPECT_EQ(countNewMonsters([&] { stepSeconds(10); }), crowd * zone->spawnPercentage() / 100);
@@ -331,6 +331,7 @@ TEST_F(StageTest, TheIntroEndsAtOurKeepWhereADragHoldsTheGroundAndTheWheelZooms)
     EXPECT_GT(camera->object().position().x, 0);
     awaitIntro();
     stepSeconds(2);
+    EXPECT_GT(camera->worldToViewport(units().getOurCastlePosition()).x, 0.1f);
     EXPECT_LT(camera->object().position().x, 0);
 
     const auto groundAt = [&](Vec2 pixel) { return Vec2(camera->screenToWorld({pixel, 0})); };

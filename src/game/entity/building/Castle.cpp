@@ -36,7 +36,8 @@ void Castle::initialize(EntityData& data) {
 
 void Castle::initStat(int id, int level) {
     Building::initStat(id, level);
-    rowOf<CastleUpgradeRow>(level)->getCastleStats([&](LocalStats stats) {
+    rowOf<CastleUpgradeRow>(level)->getCastleStats([&](const LocalStats* levelStats) {
+        LocalStats stats = *levelStats;
         if (isMonster())
             stats.setStat(eStat::Health, getMonsterHealth(), LocalValue::eValue::Int);
         setStats(id, std::move(stats));
