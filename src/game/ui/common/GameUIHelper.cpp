@@ -84,8 +84,23 @@ void GameUIHelper::openOrderCompletedWindow(int itemId, int itemCount, UICallbac
 }
 
 void GameUIHelper::openRestartWindow(bool isLoadTable) {
-    const auto data = makeWindowData<UIRestartWindowData>(eResource::UIRestartWindow, eUILayer::Medium, eInactiveCurrent::None);
+    const auto data =
+        makeWindowData<UIRestartWindowData>(eResource::UIRestartWindow, eUILayer::Medium, eInactiveCurrent::None);
     data->isLoadTable = isLoadTable;
+    openGameWindow(data);
+}
+
+void GameUIHelper::openHeroWindow() {
+    openGameWindow(eResource::UIHeroWindow, eUILayer::Medium);
+}
+
+void GameUIHelper::openAccountWindow() {
+    openGameWindow(makeWindowData(eResource::UIAccountWindow, eUILayer::Medium, eInactiveCurrent::None));
+}
+
+void GameUIHelper::openOrganizeWindow(eEntity showOrganizeEntityType) {
+    const auto data = makeWindowData<UIOrganizeWindowData>(eResource::UIOrganizeWindow);
+    data->showOrganizeEntityType = showOrganizeEntityType;
     openGameWindow(data);
 }
 

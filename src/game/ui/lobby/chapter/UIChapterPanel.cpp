@@ -5,10 +5,9 @@
 #include "game/server/member/LocalChapter.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
+#include "game/text/StringHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/lobby/chapter/UIChapterScrollItem.h"
-
-#include "game/text/StringHelper.h"
 
 namespace Game {
 
