@@ -54,7 +54,7 @@ protected:
         ask(req);
     }
     static auto hero() { return GameLocalProtocol::getData<LocalHeroData>().getSelectHero(); }
-    static Object& part(std::string_view path) { return *GameUIHelper::getInstance()->getWindow("UIHeroWindow")->object().resolveBelow(path).template get<Object>(); }
+    static Object& part(std::string_view path) { return GameUIHelper::getInstance()->getWindow("UIHeroWindow")->object().resolveBelow(path); }
     static bool showsGrade(std::string_view tile, eGrade grade) {
         return part(tile).get<Image>()->sprite == GameResourceHelper::getInstance()->getGradeBg(grade);
     }
