@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/render/Camera.h"
 #include "game/server/packet/AFKPackets.h"
 #include "game/server/packet/ChapterPackets.h"
@@ -141,7 +142,7 @@ TEST_F(LobbyScreens, ALockedChapterLeadsOnlyToStagesThatMayBePlayed) {
     play(R"(expect-text QuickBattle/Stage "Stage 1-2"
             expect-text Chapter2/ToolTip/Difficulty "Clear on Normal"
             screenshot /tmp/lb/locked.png
-            tap Chapter3/Lock
+            tap Chapter3/Locked
             wait 1
             expect-text UIStageWindow/Title "Stage 1-2")");
 }
@@ -213,20 +214,20 @@ TEST_F(LobbyScreens, AttendancePaysOnceADayAndStartsAnewWithTheMonth) {
 TEST_F(LobbyScreens, TimedPackagesStandInTheOrderOfTheirExpiryAndLeaveWithIt) {
     std::string packages;
     int id = 0;
-    for (const int seconds : {100'000, 0, 8000, 200, 400'000, 600})
-        packages += fmt::format("{} 17001 34011 34012 1 10 1 0 0 {} 3 300 0 0 0 0 0 0 0 0\n", ++id, seconds);
+    for (const int hours : {30, 0, 3, 1, 100, 2})
+        packages += fmt::format("{} 17001 34011 34012 1 10 1 0 0 {} 3 300 0 0 0 0 0 0 0 0\n", ++id, hours);
     useTable("PackageShop", packages);
     start({});
     play(R"(screenshot /tmp/lb/packages.png
-            expect-text UIPackage[1] 3m
+            expect-text UIPackage[1] 59m
             expect-text UIPackage[2] 2h+
             expect-text UIPackage[4] 4d+
             expect !UIPackage[5])");
     UIComponent::sendMessage(eUIMessage::NewPackageShopItem, OrderedSet<int>{2, 6});
     UIComponent::sendMessage(eUIMessage::RemovePackageShopItem, 3);
-    play(R"(advance-clock 4m
+    play(R"(advance-clock 61m
             wait 2
-            expect-text UIPackage[1] 5m
+            expect-text UIPackage[1] 58m
             expect-text UIPackage[2] 1d+
             expect !UIPackage[4])");
     EXPECT_FALSE(ask(Req_GetShop{}).packageShop->findItem(4));

@@ -24,6 +24,7 @@ void UIItemDescWindow::initialize(const UIWidgetData& data) {
     UIGameWindow::initialize(data);
     const int itemId = data.as<UIItemDescWindowData>().itemId;
     m_item->initialize(itemId, 0);
+    m_item->setActiveCount(false);
     setDesc(itemId);
 }
 
