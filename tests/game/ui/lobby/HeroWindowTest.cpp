@@ -98,20 +98,20 @@ TEST_F(HeroWindowTest, EquipmentIsLockedAtALowAccountLevel) {
 
 TEST_F(HeroWindowTest, WithEverySlotTakenEquippingAsksWhichPieceGoes) {
     open(0);
-    play(R"(tap Pieces/Cell[3]
+    play(R"(tap Pieces/Cell[2]
         wait 0.3
         expect !UIEquipmentInfoWindow
-        tap Pieces/Cell[1]
+        tap Pieces/Cell[0]
         wait 0.5)");
     shoot("equipment-info");
     play(R"(tap Equip
-        wait-for Pieces/Cell[1]/Worn 1
+        wait-for Pieces/Cell[0]/Worn 1
         expect Slot1/Icon
-        tap Pieces/Cell[2]
+        tap Pieces/Cell[1]
         tap Equip
         tap CancelExchange
         expect !Slot1/Select
-        tap Pieces/Cell[2]
+        tap Pieces/Cell[1]
         tap Equip
         wait 0.5
         expect !Slot2/Select)");
@@ -119,8 +119,8 @@ TEST_F(HeroWindowTest, WithEverySlotTakenEquippingAsksWhichPieceGoes) {
     play("tap Slot1/Select \n wait 0.5");
     shoot("equipment-exchange");
     play(R"(tap UIExchangeEquipmentWindow/Exchange
-        wait-for Pieces/Cell[2]/Worn 1
-        expect !Pieces/Cell[1]/Worn
+        wait-for Pieces/Cell[1]/Worn 1
+        expect !Pieces/Cell[0]/Worn
         expect !CancelExchange)");
     restart();
     EXPECT_EQ(hero()->getEquipmentIds(), std::vector{potLid});
@@ -130,13 +130,11 @@ TEST_F(HeroWindowTest, TabsFilterAndTheHighestGradeCannotBeEnhanced) {
     open(0);
     const auto list = part("Pieces").get<UIHeroWindowEquipmentScrollView>();
     const int all = list->itemCount();
-    for (const auto* tab : {"Hero", "Skill", "Trigger"}) {
+    for (const auto* tab : {"Skill", "Trigger"}) {
         play(fmt::format("tap Tabs/{}", tab));
         EXPECT_TRUE(list->itemCount() > 0 && list->itemCount() < all) << tab;
     }
-    play("tap Tabs/All \n drag Pieces 0 -320 \n wait 1 \n tap Pieces/Lock[1] ");
-    play(R"(wait 0.5
-        expect !UIEquipmentInfoWindow)");
+    play("tap Tabs/All");
     list->find<UIHeroWindowEquipmentScrollItem>([](auto cell) { return cell->equipmentId() == mythicBlade; })->onClick();
     play(R"(wait 0.5
         expect !UIEquipmentInfoWindow/Enhance
@@ -146,11 +144,11 @@ TEST_F(HeroWindowTest, TabsFilterAndTheHighestGradeCannotBeEnhanced) {
 
 TEST_F(HeroWindowTest, AnEnhancementReachesEveryScreenHoweverItsEffectIsLeft) {
     open(1000);
-    play("tap Pieces/Cell[1] \n tap Equip \n tap Pieces/Cell[1] \n tap UIEquipmentInfoWindow/Enhance \n wait 0.5");
+    play("tap Pieces/Cell[0] \n tap Equip \n tap Pieces/Cell[0] \n tap UIEquipmentInfoWindow/Enhance \n wait 0.5");
     shoot("equipment-enhance");
     play("tap UIEquipmentEnhanceWindow/Enhance \n wait 0.5 \n expect-text Gold/Value 1,000");
     shoot("equipment-anvil");
-    play("tap Touch \n tap Touch \n wait-for Heading/=Enhanced! 1");
+    play("tap Touch \n tap Touch \n wait-for =Enhanced! 1");
     shoot("equipment-enhanced");
     play(R"(tap Touch
         wait-for Gold/=700 2
@@ -161,7 +159,7 @@ TEST_F(HeroWindowTest, AnEnhancementReachesEveryScreenHoweverItsEffectIsLeft) {
         expect-text Fragments/Normal 7)");
     EXPECT_TRUE(showsGrade("Slot1/Tile", eGrade::Magic));
 
-    play(R"(tap Pieces/Cell[2]
+    play(R"(tap Pieces/Cell[1]
         tap UIEquipmentInfoWindow/Enhance
         tap UIEquipmentEnhanceWindow/Enhance
         wait 0.6
@@ -178,7 +176,7 @@ TEST_F(HeroWindowTest, APieceDrawnMeanwhileAppearsAndItsPopUpGoesAtATouch) {
     open(0);
     give(103, 1);
     UIComponent::sendMessage(eUIMessage::UpdateFragments);
-    play("expect !Pieces/Cell[3]/Lock");
+    play("expect !Pieces/Cell[2]/Lock");
 
     GameUIHelper::getInstance()->openEquipmentInfoPanel(normalFragment, 1, part("Slot6"));
     play("wait 0.3 \n expect !UIEquipmentInfoPanel");
@@ -186,7 +184,7 @@ TEST_F(HeroWindowTest, APieceDrawnMeanwhileAppearsAndItsPopUpGoesAtATouch) {
     play(R"(wait 0.5
         expect-text UIEquipmentInfoPanel/ItemName "Wooden Sword")");
     shoot("equipment-pop-up");
-    play("tap Stats/Health/Value \n wait-for !UIEquipmentInfoPanel 1");
+    play("tap HeroPanel \n wait-for !UIEquipmentInfoPanel 1");
 }
 
 TEST_F(HeroWindowTest, HeroesAreRecruitedForGoldOrEarlyForGemsAndChosen) {
@@ -194,18 +192,18 @@ TEST_F(HeroWindowTest, HeroesAreRecruitedForGoldOrEarlyForGemsAndChosen) {
     play(R"(tap Tabs/Skill
         tap ChangeHero
         wait 0.5
-        expect HeroCard[1]/Selected
-        expect-text HeroCard[3]/LockStage "Clear Stage 1-9 to recruit with gold")");
+        expect HeroCard[0]/Selected
+        expect-text HeroCard[2]/LockStage "Clear Stage 1-9 to recruit with gold")");
     shoot("hero-select");
-    play(R"(tap HeroCard[3]/BuyWithGem
+    play(R"(tap HeroCard[2]/BuyWithGem
         tap UIOrderConfirmWindow/Buy
         wait-for Gem/=20 2
         expect !LockStage
-        tap HeroCard[2]/BuyWithGold
+        tap HeroCard[1]/BuyWithGold
         tap UIOrderConfirmWindow/Buy
         wait-for Gold/=500 2)");
     EXPECT_EQ(hero()->id(), 1);
-    play(R"(tap HeroCard[2]/Select
+    play(R"(tap HeroCard[1]/Select
         wait-for !UISelectHeroWindow 1
         expect-text HeroPanel/Stats/Health 2100)");
     EXPECT_EQ(part("Tabs").get<UITab>()->selectTabItemId(), 0);

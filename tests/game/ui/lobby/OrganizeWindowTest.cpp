@@ -64,21 +64,21 @@ TEST_F(OrganizeWindowTest, TheOverviewChoosesTheBattlePresetAndOpensOnTheFirst) 
 
 TEST_F(OrganizeWindowTest, AFifthSoldierReplacesTheOneThatIsTapped) {
     open(3);
-    play("tap Soldiers/Sit[4]/Open \n expect-text Detail/Stats/Health 110");
-    for (const int cell : {2, 3, 4, 5})
+    play("tap Soldiers/Sit[3]/Open \n expect-text Detail/Stats/Health 110");
+    for (const int cell : {1, 2, 3, 4})
         play(fmt::format("tap Collection/Cell[{}] \n tap Detail/Regist", cell));
-    play("expect LineUp/Sit[4]/Replace");
+    play("expect LineUp/Sit[3]/Replace");
     shoot("line-up-replace");
-    play(R"(tap LineUp/Sit[2]/Unregist
+    play(R"(tap LineUp/Sit[1]/Unregist
         expect !Replace
-        expect !Collection/Cell[2]/InLineUp
-        expect Collection/Cell[5]/InLineUp
+        expect !Collection/Cell[1]/InLineUp
+        expect Collection/Cell[4]/InLineUp
         expect-text Detail/Regist Remove
-        tap Collection/Cell[6]
+        tap Collection/Cell[5]
         expect-text Detail/Stats/Health 510
-        tap LineUp/Sit[3]/Unregist
+        tap LineUp/Sit[2]/Unregist
         back
-        tap Soldiers/Sit[4]/Open
+        tap Soldiers/Sit[3]/Open
         expect-text Detail/Stats/Health 410)");
     restart();
     EXPECT_EQ(sits(eEntity::Soldier, 0), (Sits{1, 5, 0, 4}));
@@ -92,13 +92,13 @@ TEST_F(OrganizeWindowTest, OnlyThePresetThatIsShownIsEdited) {
         expect-text Detail/Stats/Health -)");
     shoot("line-up-empty");
     for (const auto* remove : {"Detail/Regist", "LineUp/Unregist"}) {
-        play("tap Collection/Cell[1] \n tap Detail/Regist");
+        play("tap Collection/Cell[0] \n tap Detail/Regist");
         EXPECT_EQ(sits(eEntity::Soldier, 1), (Sits{1}));
         play(fmt::format("tap {} \n expect-text Detail/Stats/Health -", remove));
         EXPECT_EQ(sits(eEntity::Soldier, 1), Sits{});
         EXPECT_EQ(sits(eEntity::Soldier, 0), (Sits{1}));
     }
-    play("back \n wait 0.5 \n expect Soldiers/Sit[1]/Icon");
+    play("back \n wait 0.5 \n expect Soldiers/Sit[0]/Icon");
 }
 
 TEST_F(OrganizeWindowTest, TrainingShowsOnEveryCardAndEndsAtTheHighestLevel) {
@@ -106,19 +106,19 @@ TEST_F(OrganizeWindowTest, TrainingShowsOnEveryCardAndEndsAtTheHighestLevel) {
     play(R"(tap Soldiers/Edit
         tap Detail/Upgrade
         wait-for Gold/=400 2
-        expect-text Collection/Cell[1]/Level "Lv. 2"
-        expect-text LineUp/Sit[1]/Level "Lv. 2"
+        expect-text Collection/Cell[0]/Level "Lv. 2"
+        expect-text LineUp/Sit[0]/Level "Lv. 2"
         wait 1)");
     shoot("line-up-soldiers");
     play(R"(tap Detail/Upgrade
         expect-text Detail/UnitLevel MAX
         expect !Detail/Upgrade
         tap Filters/Third
-        tap Collection/Cell[1]
+        tap Collection/Cell[0]
         expect-text Detail/AttackType Ranged
         back
         wait 0.5
-        expect-text Soldiers/Sit[1]/Level "Lv. 3")");
+        expect-text Soldiers/Sit[0]/Level "Lv. 3")");
     restart();
     EXPECT_EQ(ask(Req_GetSoldier{.soldierId = 1}).soldier->level(), 3);
     EXPECT_EQ(held(eCurrency::Gold), 200);
@@ -130,11 +130,11 @@ TEST_F(OrganizeWindowTest, TowersAreFilteredBySkillAndJoinTheLineUp) {
         expect-text Detail/AttackType Normal
         expect !Detail/Energy
         tap Filters/Third
-        tap Collection/Cell[1]
+        tap Collection/Cell[0]
         expect-text Detail/AttackType Special
         tap Detail/Regist
         tap Filters/All
-        tap Collection/Cell[2])");
+        tap Collection/Cell[1])");
     shoot("line-up-towers");
     restart();
     EXPECT_EQ(sits(eEntity::Tower, 0), (Sits{1, 2}));
