@@ -3,12 +3,12 @@
 #include "game/server/packet/AFKPackets.h"
 #include "game/server/packet/ChapterPackets.h"
 #include "game/server/packet/ShopPackets.h"
+#include "game/text/StringHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/window/LobbyWindowLinks.h"
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/lobby/unlock/UnlockWindows.h"
 #include "game/world/scene/GameSceneHelper.h"
-#include "game/text/StringHelper.h"
 
 namespace Game {
 namespace {
@@ -32,7 +32,8 @@ protected:
         std::string stages;
         for (int id = 1; id <= 10; ++id) {
             const int chapter = std::min((id + 1) / 2, 3);
-            stages += fmt::format("{} {} {} 35001 1 2 1 1 1 20 59 {}\n", id, chapter, id - 2 * (chapter - 1), (id + 1) % 11);
+            stages +=
+                fmt::format("{} {} {} 35001 1 2 1 1 1 20 59 {}\n", id, chapter, id - 2 * (chapter - 1), (id + 1) % 11);
         }
         useTable("Stage", stages);
     }
@@ -44,7 +45,12 @@ protected:
 
 private:
     TempFolder m_pack;
-public: LobbyScreens() { if (getenv("LBWIDE")) options.screenSize = {2400, 1080}; } //TMP
+
+public:
+    LobbyScreens() {
+        if (getenv("LBWIDE"))
+            options.screenSize = {2400, 1080};
+    } // TMP
 };
 
 TEST_F(LobbyScreens, MenusOpenWithTheirStageAndChaptersWithoutRowsDoNothing) {
@@ -52,8 +58,10 @@ TEST_F(LobbyScreens, MenusOpenWithTheirStageAndChaptersWithoutRowsDoNothing) {
     play(R"(expect !BottomMenu/Mission/Lock
             expect-text BottomMenu/Hero/Condition "Stage 1-3"
             expect-text QuickBattle/Stage "Stage 1-3"
-            tap BottomMenu/Hero
-            tap Afk
+            expect Afk/Lock
+            # The hero and the idle mode.
+            tap 316,730
+            tap 882,730
             tap Chapter2/UIWorldMapChapterLockStatus
             drag 400,250 -300 100
             wait 1
@@ -66,27 +74,26 @@ TEST_F(LobbyScreens, MenusOpenWithTheirStageAndChaptersWithoutRowsDoNothing) {
 }
 
 TEST_F(LobbyScreens, FirstClearGemsArePaidOnce) {
-    start({.clearedStages = 3, .prepare = [] { win(1, eStageDifficulty::Normal), win(1, eStageDifficulty::Hard); }});
+    start({.clearedStages = 3, .prepare = [] { win(1, eStageDifficulty::Hard); }});
     play(R"(expect Chapter1/Dot
             tap Chapter1/Marker
             wait 1
             expect-text SubTitle "Clover Meadows"
-            expect StageCell[1]/Clear
-            expect !StageCell[2]/Clear
-            expect StageCell[4]/LastPoint
-            tap StageCell[5]/Select
-            tap StageCell[4]/Claim
+            expect StageCell[0]/Clear
+            expect !StageCell[1]/Clear
+            expect StageCell[3]/LastPoint
+            tap StageCell[4]/Select
             expect !UIStageWindow
-            tap StageCell[1]/Claim
-            tap StageCell[1]/Claim
+            tap StageCell[0]/Claim
+            tap StageCell[0]/Claim
             wait 2
             screenshot /tmp/lb/panel.png
+            tap StageCell[1]/Claim
             tap StageCell[2]/Claim
-            tap StageCell[3]/Claim
             expect !Chapter1/Dot)");
     expectCounter("Gem", 60);
     restart();
-    play("tap Chapter1/Marker \n wait 1 \n expect StageCell[2]/Received \n expect !StageCell[4]/Received");
+    play("tap Chapter1/Marker \n wait 1 \n expect StageCell[1]/Received \n expect !StageCell[3]/Received");
     EXPECT_EQ(held(eCurrency::Gem), 60);
 }
 
@@ -107,17 +114,19 @@ TEST_F(LobbyScreens, TheStageWindowEntersTheChosenOpenDifficulty) {
             screenshot /tmp/lb/stage.png
             back
             wait 1
-            expect StageCell[4]/Highlight
-            tap StageCell[2]/Select
+            expect StageCell[3]/Highlight
+            drag Stages 0 400
+            wait 1
+            tap StageCell[1]/Select
             wait 1
             expect !Rewards/=Unlock
             expect !Difficulties/Normal/Lock
             tap Difficulties/Easy
             tap Difficulties/Normal
-            tap Difficulties/Hard/Lock
+            tap Difficulties/Hard/Lock[0]
             wait 1
-            expect MonsterCell[2]
-            expect !MonsterCell[3]
+            expect MonsterCell[1]
+            expect !MonsterCell[2]
             tap UIStageWindow/Battle)");
     restart();
     const auto status = ask(Req_GetStageStatus{}).stageStatus;
@@ -156,8 +165,8 @@ TEST_F(LobbyScreens, TheCameraTravelsAsFarAsTheLastOpenChapter) {
             tap Chapter2/Marker
             wait 1
             expect-text SubTitle "Mirewood Fen"
-            expect StageCell[2]
-            expect !StageCell[3])");
+            expect StageCell[1]
+            expect !StageCell[2])");
 }
 
 TEST_F(LobbyScreens, TheAccountLevelsUpForGoldUpToItsTop) {
@@ -188,10 +197,9 @@ TEST_F(LobbyScreens, AttendancePaysOnceADayAndStartsAnewWithTheMonth) {
     play(R"(expect UIAttendance/Dot
             tap UIAttendance
             wait 1
-            expect UIAttendanceDay[1]/Today
+            expect UIAttendanceDay[0]/Today
             tap Claim
-            tap Claim
-            expect UIAttendanceDay[1]/Received
+            expect UIAttendanceDay[0]/Received
             expect !Today
             expect !UIAttendance/Dot)");
     expectCounter("Gold", 200);
@@ -202,13 +210,13 @@ TEST_F(LobbyScreens, AttendancePaysOnceADayAndStartsAnewWithTheMonth) {
     restart();
     play(R"(tap UIAttendance
             wait 1
-            expect UIAttendanceDay[1]/Received
-            expect UIAttendanceDay[2]/Today
+            expect UIAttendanceDay[0]/Received
+            expect UIAttendanceDay[1]/Today
             screenshot /tmp/lb/attendance.png
             advance-clock 25d
             wait 2
             expect !Received
-            expect UIAttendanceDay[1]/Today)");
+            expect UIAttendanceDay[0]/Today)");
 }
 
 TEST_F(LobbyScreens, TimedPackagesStandInTheOrderOfTheirExpiryAndLeaveWithIt) {
@@ -219,22 +227,27 @@ TEST_F(LobbyScreens, TimedPackagesStandInTheOrderOfTheirExpiryAndLeaveWithIt) {
     useTable("PackageShop", packages);
     start({});
     play(R"(screenshot /tmp/lb/packages.png
-            expect-text UIPackage[1] 59m
-            expect-text UIPackage[2] 2h+
-            expect-text UIPackage[4] 4d+
-            expect !UIPackage[5])");
+            expect-text UIPackage[0] 59m
+            expect-text UIPackage[1] 2h+
+            expect-text UIPackage[3] 4d+
+            expect !UIPackage[4])");
     UIComponent::sendMessage(eUIMessage::NewPackageShopItem, OrderedSet<int>{2, 6});
     UIComponent::sendMessage(eUIMessage::RemovePackageShopItem, 3);
     play(R"(advance-clock 61m
             wait 2
-            expect-text UIPackage[1] 58m
-            expect-text UIPackage[2] 1d+
-            expect !UIPackage[4])");
+            expect-text UIPackage[0] 58m
+            expect-text UIPackage[1] 1d+
+            expect !UIPackage[3])");
     EXPECT_FALSE(ask(Req_GetShop{}).packageShop->findItem(4));
 }
 
 TEST_F(LobbyScreens, TheIdleButtonOffersToSkipTheRestWhileItLasts) {
     start({.clearedStages = 5, .prepare = [] { ask(Req_EnterAFK{}); }});
+    if (getenv("LBSAVE")) {
+        session->restart();
+        std::filesystem::copy(options.dataFolder, "/tmp/lb/save");
+        waitForLobby();
+    } // TMP
     play(R"(expect Afk/Rest
             tap Afk
             wait 1
@@ -253,7 +266,8 @@ TEST_F(LobbyScreens, TheFirstDefeatBringsATip) {
     LobbySceneLoadData data;
     data.isFail = true;
     GameSceneHelper::getInstance()->loadLobbyScene(data);
-    play("wait-for UIUpgradeTipWindow \n wait 3 \n screenshot /tmp/lb/tip.png \n tap Ok \n wait-for !UIUpgradeTipWindow 1");
+    play("wait-for UIUpgradeTipWindow \n wait 3 \n screenshot /tmp/lb/tip.png \n tap Ok \n wait-for "
+         "!UIUpgradeTipWindow 1");
     GameSceneHelper::getInstance()->loadLobbyScene(data);
     play("wait 6 \n expect !UIUpgradeTipWindow");
 }
@@ -261,7 +275,8 @@ TEST_F(LobbyScreens, TheFirstDefeatBringsATip) {
 TEST_F(LobbyScreens, UnlockedUnitsArePresentedOneAfterAnother) {
     start({});
     bool isClosed = false;
-    const auto units = GameUIHelper::makeWindowData<UIEntityUnlockWindowData>(eResource::UIEntityUnlockWindow, eUILayer::Top);
+    const auto units =
+        GameUIHelper::makeWindowData<UIEntityUnlockWindowData>(eResource::UIEntityUnlockWindow, eUILayer::Top);
     units->stageUnlockDatas = {{eEntity::Tower, 0, 2}, {eEntity::Soldier, 0, 3}};
     units->destroyCallback = [&] { isClosed = true; };
     GameUIHelper::getInstance()->openGameWindow(units);

@@ -22,6 +22,8 @@ void UIChapterScrollView::initialize(const BaseData& baseData) {
     GameLocalDataHelper::getInstance()->requestGetStageStatus([&](const std::shared_ptr<LocalStageStatus>& status) {
         initItems(baseData.as<Data>().chapterId, status);
         selectStage(status->playingStageId());
+        const Ref<UIChapterScrollItem> playing = findItem(status->playingStageId());
+        snapToVertical(playing ? getItemIndex(playing) : 0, true);
     });
 }
 
