@@ -148,7 +148,7 @@ TEST_F(HeroWindowTest, AnEnhancementReachesEveryScreenHoweverItsEffectIsLeft) {
     shoot("equipment-enhance");
     play("tap UIEquipmentEnhanceWindow/Enhance \n wait 0.5 \n expect-text Gold/Value 1,000");
     shoot("equipment-anvil");
-    play("tap Touch \n tap Touch \n wait-for =Enhanced! 1");
+    play("tap Touch \n tap Touch \n wait-for =Enhanced! 1 \n wait 0.1 \n expect Blow/Rays");
     shoot("equipment-enhanced");
     play(R"(tap Touch
         wait-for Gold/=700 2
