@@ -1,6 +1,6 @@
 #include "game/tutorial/UITutorialHelper.h"
 
-#include "game/common/StringHelper.h"
+#include "game/text/StringHelper.h"
 #include "game/platform/GameFirebaseHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/TutorialPackets.h"

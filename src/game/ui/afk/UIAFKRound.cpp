@@ -1,6 +1,6 @@
 #include "game/ui/afk/UIAFKRound.h"
 
-#include "game/common/StringHelper.h"
+#include "game/text/StringHelper.h"
 #include "game/helper/GameMsgHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/world/messages/GameMsg.h"

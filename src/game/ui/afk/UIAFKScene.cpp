@@ -1,6 +1,6 @@
 #include "game/ui/afk/UIAFKScene.h"
 
-#include "game/common/StringHelper.h"
+#include "game/text/StringHelper.h"
 #include "game/ui/afk/UIAFKRound.h"
 #include "game/ui/afk/UIAFKTreasureBags.h"
 #include "game/ui/common/GameUIHelper.h"

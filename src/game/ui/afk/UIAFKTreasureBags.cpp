@@ -1,7 +1,7 @@
 #include "game/ui/afk/UIAFKTreasureBags.h"
 
 #include "game/common/Define.h"
-#include "game/common/StringHelper.h"
+#include "game/text/StringHelper.h"
 #include "game/helper/GameResourceHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/AFKPackets.h"
