@@ -109,7 +109,7 @@ private:
             m_landscape.place(m_theme.prop(m_theme.burrow), burrow, 1, false);
         }
         // The intro ends on the keep, with as much of the field in view as fits.
-        points().cameraPoint = {m_roads.keep().x + 10, -0.7f};
+        points().cameraPoint = {m_roads.keep().x + 7, -0.7f};
     }
 
     void addBlight(Vec2 centre, float radius) {

@@ -18,6 +18,7 @@ void Session::start() {
     service<HostSystem>().setNetworkReachable(true);
     // The shipped settings switch the framework's log off, and its assertions with it.
     Zelnor::Logx::setMinimumLevel(Zelnor::Logx::eLevel::Error);
+    Zelnor::Logx::setLevel(Zelnor::Logx::eLevel::Error);
     m_logging = Log::subscribe([this](const LogEntry& entry) {
         if (!entry.isFailure())
             return;

@@ -30,7 +30,8 @@ int main(int argc, char** argv) try {
 
     std::string language;
     for (CLI::App* command : {&run, &monkey})
-        command->add_option("--language", language, "The saved language to start with; one that is not shipped gives En")
+        command
+            ->add_option("--language", language, "The saved language to start with; one that is not shipped gives En")
             ->check(CLI::IsMember(Zelnor::SystemHelper::getEnumStrings<Zelnor::eLanguage>()));
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -41,7 +42,8 @@ int main(int argc, char** argv) try {
 
     Playtest::Session session(options);
     if (!language.empty())
-        Zelnor::PrefsHelper::setInt(Zelnor::PrefsKey::Language, Engine::toInt(Engine::parseValue<Zelnor::eLanguage>(language)));
+        Zelnor::PrefsHelper::setInt(Zelnor::PrefsKey::Language,
+                                    Engine::toInt(Engine::parseValue<Zelnor::eLanguage>(language)));
     const std::string script = file.empty() ? "" : Engine::readFile(file == "-" ? "/dev/stdin" : file);
     if (monkey.parsed())
         Playtest::Monkey(session, options.seed).run(script, minutes);

@@ -16,7 +16,8 @@ namespace {
 enum class Aim { Body, Feet };
 
 template <class BulletKind, class Data = Bullet::BulletData>
-void launch(BulletLauncher& launcher, const std::shared_ptr<BulletLauncher::DamageData>& damageData, int bulletId, Aim aim, Data data = {}) {
+void launch(BulletLauncher& launcher, const std::shared_ptr<BulletLauncher::DamageData>& damageData, int bulletId,
+            Aim aim, Data data = {}) {
     const auto shot = std::dynamic_pointer_cast<GameBulletLauncherDamageData>(damageData);
     const auto row = rowOf<BulletRow>(bulletId);
     if (!shot || !row)
@@ -25,7 +26,8 @@ void launch(BulletLauncher& launcher, const std::shared_ptr<BulletLauncher::Dama
     data.moveSpeed = row->moveSpeed();
     data.damageData = shot;
 
-    const auto send = [firePoint = launcher.firePoint(), targetUuid = shot->targetUuid, aim, data](Ref<BulletKind> bullet) mutable {
+    const auto send = [firePoint = launcher.firePoint(), targetUuid = shot->targetUuid, aim,
+                       data](Ref<BulletKind> bullet) mutable {
         if (!bullet)
             return;
         const Ref<Agent> target = findLivingAgent(targetUuid);
@@ -41,7 +43,8 @@ void launch(BulletLauncher& launcher, const std::shared_ptr<BulletLauncher::Dama
 }
 
 template <class BulletKind>
-void lob(ParabolaBulletLauncher& launcher, const std::shared_ptr<BulletLauncher::DamageData>& damageData, int bulletId) {
+void lob(ParabolaBulletLauncher& launcher, const std::shared_ptr<BulletLauncher::DamageData>& damageData,
+         int bulletId) {
     ParabolaBullet2D::ParabolaBullet2DData data;
     data.centerPositionNormalize = launcher.centerPositionNormalize();
     data.centerPositionNormalizeBoundaryAngle = launcher.centerPositionNormalizeBoundaryAngle();

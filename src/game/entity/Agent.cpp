@@ -195,7 +195,8 @@ void Agent::setAirUnitNavMeshSettings(bool isAirUnit) {
 
 void Agent::setStats(int id, LocalStats baseStats) {
     withCardIds([&](const std::vector<int>& cardIds) {
-        m_stats.initialize(id, entityType(), std::move(baseStats), cardIds, getEquipmentItems(), m_skillId, m_skillTrigger.skillIds());
+        m_stats.initialize(id, entityType(), std::move(baseStats), cardIds, getEquipmentItems(), m_skillId,
+                           m_skillTrigger.skillIds());
     });
 }
 
@@ -225,19 +226,20 @@ void Agent::applySelectCard(const std::vector<int>& cardIds, int selectCardId) {
 }
 
 void Agent::popApplyCardEffect() {
-    GamePoolHelper::getInstance()->pop<PoolParticle>(eResource::Eff_Apply_Card, boundTo(this, [this](Ref<PoolParticle> effect) {
-        if (!effect)
-            return;
-        if (!model())
-            return effect->Dispose();
-        disposeApplyCardEffect();
-        m_applyCardEffect = effect;
-        GraphicHelper::setParent(center(), effect->object());
-        effect->play(PoolParticle::ePlay::AutoDestroy, boundTo(this, [this, effect] {
-            if (m_applyCardEffect == effect)
-                m_applyCardEffect = {};
+    GamePoolHelper::getInstance()->pop<PoolParticle>(
+        eResource::Eff_Apply_Card, boundTo(this, [this](Ref<PoolParticle> effect) {
+            if (!effect)
+                return;
+            if (!model())
+                return effect->Dispose();
+            disposeApplyCardEffect();
+            m_applyCardEffect = effect;
+            GraphicHelper::setParent(center(), effect->object());
+            effect->play(PoolParticle::ePlay::AutoDestroy, boundTo(this, [this, effect] {
+                             if (m_applyCardEffect == effect)
+                                 m_applyCardEffect = {};
+                         }));
         }));
-    }));
 }
 
 // Or it would go into the pool with the model, and play for whoever takes that next.

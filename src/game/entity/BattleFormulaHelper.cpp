@@ -51,7 +51,8 @@ void calcCardStats(const SimulationData& simulData, Result& result) {
 
 void calcEquipmentStats(const SimulationData& simulData, Result& result) {
     for (const auto& item : simulData.equipmentItems)
-        if (const auto row = item ? tableOf<EquipmentGradeTable>().findRow(item->id(), static_cast<eGrade>(item->grade())) : nullptr)
+        if (const auto row =
+                item ? tableOf<EquipmentGradeTable>().findRow(item->id(), static_cast<eGrade>(item->grade())) : nullptr)
             for (const StatEffect& effect : row->statEffects())
                 calcStat(simulData, effect, result);
 }
@@ -68,7 +69,8 @@ void setLastStat(LocalStats& lastStats, eStat statType, StatValue statValue) {
     const float base = stored && (kind == Int || kind == Float) ? stored->toFloat() : 0;
     const float value = (base + statValue.constant) * (static_cast<float>(statValue.percent) / 100 + 1);
     const bool isExact = kind == Float && GameSettings::instance()->common().getNotTruncationStats().contains(statType);
-    lastStats.setStat(statType, isExact ? fmt::to_string(value) : std::to_string(MathHelper::truncateToInt(value)), kind);
+    lastStats.setStat(statType, isExact ? fmt::to_string(value) : std::to_string(MathHelper::truncateToInt(value)),
+                      kind);
 }
 
 void setLastStats(const LocalStats& baseStats, Stat& stat) {
@@ -109,7 +111,8 @@ Result simulate(const SimulationData& simulData) {
 }
 
 bool isCardMatching(int cardId, const StatEffectTarget& target) {
-    return std::ranges::any_of(effectsOfCard(cardId), [&](const StatEffect& effect) { return effect.isMatching(target); });
+    return std::ranges::any_of(effectsOfCard(cardId),
+                               [&](const StatEffect& effect) { return effect.isMatching(target); });
 }
 
 std::int64_t getResurrectionTime(int wave) {

@@ -27,7 +27,8 @@ void Entity::initialize(EntityData& data) {
     loadModel(false);
 }
 
-void Entity::popModel(int resourceId, std::shared_ptr<EntityModel::EntityData> modelData, bool (*isOfKind)(Ref<EntityModel>)) {
+void Entity::popModel(int resourceId, std::shared_ptr<EntityModel::EntityData> modelData,
+                      bool (*isOfKind)(Ref<EntityModel>)) {
     disposeModel();
     if (!modelData)
         modelData = std::make_shared<EntityModel::EntityData>();
@@ -35,13 +36,14 @@ void Entity::popModel(int resourceId, std::shared_ptr<EntityModel::EntityData> m
     modelData->entityId = m_id;
     modelData->modelId = resourceId;
     modelData->team = m_team;
-    GamePoolHelper::getInstance()->pop<EntityModel>(resourceId, boundTo(this, [this, modelData, isOfKind](Ref<EntityModel> model) {
-        if (!isOfKind(model))
-            return Logx::error("Resource {0} is no model for a {1}", modelData->modelId, entityType());
-        GraphicHelper::setParent(m_modelParent, model->object());
-        model->initialize(*modelData);
-        setModel(*model, *modelData);
-    }));
+    GamePoolHelper::getInstance()->pop<EntityModel>(
+        resourceId, boundTo(this, [this, modelData, isOfKind](Ref<EntityModel> model) {
+            if (!isOfKind(model))
+                return Logx::error("Resource {0} is no model for a {1}", modelData->modelId, entityType());
+            GraphicHelper::setParent(m_modelParent, model->object());
+            model->initialize(*modelData);
+            setModel(*model, *modelData);
+        }));
 }
 
 void Entity::setModel(EntityModel& model, const EntityModel::EntityData& /*data*/) {

@@ -86,11 +86,13 @@ protected:
     // Replaces the model with a T from that resource's pool.
     template <class T>
     void loadModel(IntKey resourceId, std::shared_ptr<EntityModel::EntityData> modelData = {}) {
-        popModel(resourceId, std::move(modelData), [](Ref<EntityModel> model) { return static_cast<bool>(model.as<T>()); });
+        popModel(resourceId, std::move(modelData),
+                 [](Ref<EntityModel> model) { return static_cast<bool>(model.as<T>()); });
     }
 
 private:
-    void popModel(int resourceId, std::shared_ptr<EntityModel::EntityData> modelData, bool (*isOfKind)(Ref<EntityModel>));
+    void popModel(int resourceId, std::shared_ptr<EntityModel::EntityData> modelData,
+                  bool (*isOfKind)(Ref<EntityModel>));
     void leaveQuadTree();
 
     Ref<Object> m_modelParent;

@@ -19,7 +19,9 @@ public:
     bool isAttacking() const { return !m_attackingTargetUuids.empty(); }
     Uuid getFirstAttackingTargetUuid() const { return isAttacking() ? *m_attackingTargetUuids.begin() : 0; }
     bool isAttackingCastle() const;
-    bool isMaxTargeted() const { return m_maxAttackingMeCount >= 0 && std::ssize(m_attackingMeUuids) >= m_maxAttackingMeCount; }
+    bool isMaxTargeted() const {
+        return m_maxAttackingMeCount >= 0 && std::ssize(m_attackingMeUuids) >= m_maxAttackingMeCount;
+    }
 
     // Leaves out the dead.
     void setAttackingTargetUuid(const std::vector<Uuid>& targetUuids);

@@ -89,16 +89,18 @@ void EntityHelper::updateRemoveEntities() {
         noMonsterLeft.emit();
 }
 
-void EntityHelper::popEntity(int resourceId, std::shared_ptr<Entity::EntityData> data, bool isQueued, Created<Entity> callback) {
-    GamePoolHelper::getInstance()->pop<Entity>(resourceId, boundTo(this, [this, data, isQueued, callback](Ref<Entity> entity) {
-        data->uuid = m_uuid.make();
-        entity->initialize(*data);
-        if (isQueued)
-            m_entitiesToAdd.push_back(entity);
-        else
-            registEntity(entity);
-        callback(entity);
-    }));
+void EntityHelper::popEntity(int resourceId, std::shared_ptr<Entity::EntityData> data, bool isQueued,
+                             Created<Entity> callback) {
+    GamePoolHelper::getInstance()->pop<Entity>(resourceId,
+                                               boundTo(this, [this, data, isQueued, callback](Ref<Entity> entity) {
+                                                   data->uuid = m_uuid.make();
+                                                   entity->initialize(*data);
+                                                   if (isQueued)
+                                                       m_entitiesToAdd.push_back(entity);
+                                                   else
+                                                       registEntity(entity);
+                                                   callback(entity);
+                                               }));
 }
 
 void EntityHelper::registEntity(Ref<Entity> entity) {
@@ -128,7 +130,8 @@ void EntityHelper::disposeEntities() {
             QuadTreeHelper::instance()->removeEntity(wayPoint);
 }
 
-void EntityHelper::createCastle(bool isMonster, int castleId, int castleLevel, Vec3 position, Vec3 rallyPosition, int mapPointId, Created<Castle> callback) {
+void EntityHelper::createCastle(bool isMonster, int castleId, int castleLevel, Vec3 position, Vec3 rallyPosition,
+                                int mapPointId, Created<Castle> callback) {
     auto data = makeData<Castle::CastleData>(castleId, castleLevel, isMonster ? eTeam::B : eTeam::A, position);
     data.maxAttackingMeCount = -1;
     data.isMonster = isMonster;
@@ -142,12 +145,13 @@ void EntityHelper::createCastle(bool isMonster, int castleId, int castleLevel, V
 }
 
 void EntityHelper::createHero(int heroId, int heroLevel, Vec3 position, std::function<void()> callback) {
-    createEntity<Hero>(eResource::Hero, makeData<Hero::HeroData>(heroId, heroLevel, eTeam::A, position), [this, position, callback](Ref<Hero> hero) {
-        m_heroUuid = hero->uuid();
-        GamePoolHelper::getInstance()->popHeroSpawnEffect(position);
-        UIComponent::sendMessage(eUIMessage::CreateHero, hero);
-        callIfSet(callback);
-    });
+    createEntity<Hero>(eResource::Hero, makeData<Hero::HeroData>(heroId, heroLevel, eTeam::A, position),
+                       [this, position, callback](Ref<Hero> hero) {
+                           m_heroUuid = hero->uuid();
+                           GamePoolHelper::getInstance()->popHeroSpawnEffect(position);
+                           UIComponent::sendMessage(eUIMessage::CreateHero, hero);
+                           callIfSet(callback);
+                       });
 }
 
 void EntityHelper::createStageHero(int heroId, int heroLevel, Vec3 position, std::function<void()> callback) {
@@ -157,7 +161,8 @@ void EntityHelper::createStageHero(int heroId, int heroLevel, Vec3 position, std
         callIfSet(callback);
 }
 
-void EntityHelper::spawnMonsters(int spawnMapPointId, int monsterId, int monsterCount, int monsterLevel, const Created<Monster>& callback) {
+void EntityHelper::spawnMonsters(int spawnMapPointId, int monsterId, int monsterCount, int monsterLevel,
+                                 const Created<Monster>& callback) {
     const Ref<Castle> castle = getMonsterCastle();
     if (monsterId == 0 || monsterCount == 0 || !castle)
         return callIfSet(callback, nullptr);
@@ -170,7 +175,8 @@ void EntityHelper::spawnMonsters(int spawnMapPointId, int monsterId, int monster
         if (!spawnData)
             return callIfSet(callback, nullptr);
         const bool isFromCastle = spawnMapPointId == map.monsterCastlePointId();
-        auto data = makeMonsterData(*row, monsterLevel, isFromCastle ? castle->getEntrancePosition() : spawnData->spawnPosition());
+        auto data = makeMonsterData(*row, monsterLevel,
+                                    isFromCastle ? castle->getEntrancePosition() : spawnData->spawnPosition());
         data.spawnData = spawnData;
         data.maxAttackingMeCount = GameSettings::instance()->battle().getMaxAttackingMeCount(row->isBoss());
         data.healthMultiplier = StageHelper::instance().monsterHealthMultiplier();
@@ -190,7 +196,8 @@ void EntityHelper::spawnSoldier(int soldierId, int soldierLevel, int spawnCount)
     Castle& castle = *getOurCastle();
     castle.launch();
     for (int i = 0; i < spawnCount; ++i)
-        addEntity<Soldier>(eResource::Soldier, makeData<Soldier::SoldierData>(soldierId, soldierLevel, eTeam::A, castle.getEntrancePosition()));
+        addEntity<Soldier>(eResource::Soldier, makeData<Soldier::SoldierData>(soldierId, soldierLevel, eTeam::A,
+                                                                              castle.getEntrancePosition()));
 }
 
 void EntityHelper::createTower(const LocalTower& localTower, Vec3 position, int orderMineral) {
@@ -310,12 +317,14 @@ void EntityHelper::applySelectCard(const std::vector<int>& cardIds, int selectCa
     });
 }
 
-void EntityHelper::upgrade(eEntity entityType, int level, const LocalStats& baseStats, const std::vector<int>& cardIds) {
+void EntityHelper::upgrade(eEntity entityType, int level, const LocalStats& baseStats,
+                           const std::vector<int>& cardIds) {
     for (const Ref<Agent>& agent : findEntities<Agent>(entityType))
         agent->upgrade(level, baseStats, cardIds);
 }
 
-void EntityHelper::upgradeCastle(int /*stageId*/, int level, const LocalCastle& localCastle, const std::vector<int>& cardIds) {
+void EntityHelper::upgradeCastle(int /*stageId*/, int level, const LocalCastle& localCastle,
+                                 const std::vector<int>& cardIds) {
     localCastle.getCastleStats([&](const LocalStats& stats) { upgrade(eEntity::OurCastle, level, stats, cardIds); });
 }
 

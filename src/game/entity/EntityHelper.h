@@ -29,12 +29,14 @@ public:
 
     // Creation. Castles and the hero can be found at once, the others from the next update on.
 
-    void createCastle(bool isMonster, int castleId, int castleLevel, Vec3 position, Vec3 rallyPosition, int mapPointId, Created<Castle> callback = {});
+    void createCastle(bool isMonster, int castleId, int castleLevel, Vec3 position, Vec3 rallyPosition, int mapPointId,
+                      Created<Castle> callback = {});
     void createHero(int heroId, int heroLevel, Vec3 position, std::function<void()> callback = {});
     // Only calls back where the stage allows no hero.
     void createStageHero(int heroId, int heroLevel, Vec3 position, std::function<void()> callback = {});
     // Calls back with each monster, and with null when it cannot make them all.
-    void spawnMonsters(int spawnMapPointId, int monsterId, int monsterCount, int monsterLevel, const Created<Monster>& callback = {});
+    void spawnMonsters(int spawnMapPointId, int monsterId, int monsterCount, int monsterLevel,
+                       const Created<Monster>& callback = {});
     void spawnAFKMonster(int monsterId, Vec3 position, const LocalStats& stats);
     void spawnSoldier(int soldierId, int soldierLevel, int spawnCount);
     // These two do nothing where the stage allows no towers.
@@ -87,7 +89,9 @@ public:
     Uuid findFirstUuid(eEntity entityType) const;
     // The dead count until they are removed.
     int getCount(eEntity entityType) const;
-    void getRemainCount(eEntity entityType, const std::function<void(int)>& callback) const { callback(getCount(entityType)); }
+    void getRemainCount(eEntity entityType, const std::function<void(int)>& callback) const {
+        callback(getCount(entityType));
+    }
 
     Uuid heroUuid() const { return m_heroUuid; }
     Uuid ourCastleUuid() const { return m_ourCastleUuid; }

@@ -32,7 +32,8 @@ EntitySearch EntitySearch::forSkill(eTeam casterTeam, Vec3 position, const Local
 }
 
 std::vector<Uuid> EntitySearch::run() const {
-    return QuadTreeHelper::instance()->searchEntityUuids(team, searchTypes(team, isRanged), position, halfSize.x, halfSize.y, isClosestSorting, maxCount, exceptionUuids);
+    return QuadTreeHelper::instance()->searchEntityUuids(team, searchTypes(team, isRanged), position, halfSize.x,
+                                                         halfSize.y, isClosestSorting, maxCount, exceptionUuids);
 }
 
 } // namespace Game

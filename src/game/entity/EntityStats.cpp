@@ -8,10 +8,11 @@
 
 namespace Game {
 
-void EntityStats::initialize(int entityId, eEntity entityType, LocalStats baseStats, std::vector<int> cardIds, Items equipmentItems,
-                             int baseSkillId, OrderedSet<int> skillIdsByTrigger) {
+void EntityStats::initialize(int entityId, eEntity entityType, LocalStats baseStats, std::vector<int> cardIds,
+                             Items equipmentItems, int baseSkillId, OrderedSet<int> skillIdsByTrigger) {
     m_entityType = entityType;
-    m_identity = {GameHelper::toStatEffectMainObjectType(entityType), entityId, baseSkillId, std::move(skillIdsByTrigger)};
+    m_identity = {GameHelper::toStatEffectMainObjectType(entityType), entityId, baseSkillId,
+                  std::move(skillIdsByTrigger)};
     m_baseStats = std::move(baseStats);
     setStats({.cardIds = std::move(cardIds), .equipmentItems = std::move(equipmentItems), .isForceApply = true});
 }

@@ -18,8 +18,8 @@ public:
     };
 
     // At full health.
-    void initialize(int entityId, eEntity entityType, LocalStats baseStats, std::vector<int> cardIds, Items equipmentItems = {},
-                    int baseSkillId = 0, OrderedSet<int> skillIdsByTrigger = {});
+    void initialize(int entityId, eEntity entityType, LocalStats baseStats, std::vector<int> cardIds,
+                    Items equipmentItems = {}, int baseSkillId = 0, OrderedSet<int> skillIdsByTrigger = {});
     // These three keep the health's share of its maximum, and answer whether any stats were replaced.
     bool update(const UpdateData& updateData);
     bool upgrade(LocalStats baseStats, UpdateData updateData);
@@ -54,7 +54,9 @@ public:
     int getIntValue(eStat stat) const { return m_lastStats.getIntValue(stat); }
     float getFloatValue(eStat stat) const { return m_lastStats.getFloatValue(stat); }
     bool hasStat(eStat stat) const { return m_lastStats.hasStat(stat); }
-    int getSkillTriggerProbability(eStat statType, int skillId) const { return m_lastSkillTriggerStats.getProbability(statType, skillId); }
+    int getSkillTriggerProbability(eStat statType, int skillId) const {
+        return m_lastSkillTriggerStats.getProbability(statType, skillId);
+    }
 
 private:
     BattleFormulaHelper::SimulationData createSimulData(const UpdateData& updateData) const;

@@ -7,7 +7,8 @@ namespace Game {
 // Attacks its targets until the first of them dies or gets out of reach. The blows come from the animation.
 class AttackGoal : public GameGoal {
 public:
-    explicit AttackGoal(std::vector<Uuid> targetUuids) : GameGoal(eGoal::AttackTarget), m_targetUuids(std::move(targetUuids)) {}
+    explicit AttackGoal(std::vector<Uuid> targetUuids)
+        : GameGoal(eGoal::AttackTarget), m_targetUuids(std::move(targetUuids)) {}
 
     void initialize(GoalAgent& goalAgent, bool& isEnd) override;
     void update(float dt, bool& isEnd) override;

@@ -22,7 +22,8 @@ void MoveHeroToPositionGoal::initialize(GoalAgent& goalAgent, bool& isEnd) {
 }
 
 void MoveHeroToPositionGoal::keepOnRoad() {
-    const auto point = std::dynamic_pointer_cast<LinkPointData>(GameMap::instance()->findPoint(m_pathResult.peekLast()));
+    const auto point =
+        std::dynamic_pointer_cast<LinkPointData>(GameMap::instance()->findPoint(m_pathResult.peekLast()));
     if (point && glm::distance(m_movePosition, point->position()) > point->getBoundary(false).length)
         m_movePosition = point->position();
 }

@@ -17,10 +17,11 @@ void MineAction::update(Miner& miner, float dt) {
         return;
     miner.createMineMineralHud(miner.oneMiningMineral());
     m_mineTimer.setUpdateTime(miner.getMineTime());
-    GameLocalDataHelper::getInstance()->request(Req_AddMineral{.addValue = miner.oneMiningMineral()}, [](const Res_AddMineral& res) {
-        if (res.isSuccess())
-            SetCurrencyItemMsg::post(eUICurrencyPosition::Main, res.mineral);
-    });
+    GameLocalDataHelper::getInstance()->request(
+        Req_AddMineral{.addValue = miner.oneMiningMineral()}, [](const Res_AddMineral& res) {
+            if (res.isSuccess())
+                SetCurrencyItemMsg::post(eUICurrencyPosition::Main, res.mineral);
+        });
 }
 
 } // namespace Game

@@ -77,7 +77,8 @@ void MoveToTargetAction::update(Agent& agent, float dt, bool& isArrive) {
     MoveToPositionAction::update(agent, dt, isArrive);
     if (isArrive || !m_changedMovePositionTimer.update(dt))
         return;
-    if (const Ref<Agent> target = findLivingAgent(m_targetUuid); target && !MathHelper::isEqual(target->position(), m_movePosition))
+    if (const Ref<Agent> target = findLivingAgent(m_targetUuid);
+        target && !MathHelper::isEqual(target->position(), m_movePosition))
         setMoveInfo(agent, target->position());
 }
 

@@ -25,7 +25,8 @@ void MovePathGoal::startLeg(Agent& agent, bool& isEnd) {
         return;
     }
     const SpawnData lane = agent.spawnData() ? *agent.spawnData() : SpawnData();
-    m_moveToPositionAction.initialize(agent, point->getRoadPosition(lane.isRightBoundary(), lane.boundaryDirNormalize()));
+    m_moveToPositionAction.initialize(agent,
+                                      point->getRoadPosition(lane.isRightBoundary(), lane.boundaryDirNormalize()));
 }
 
 void MovePathGoal::update(float dt, bool& isEnd) {
@@ -108,7 +109,8 @@ void MoveToDefenseGoal::initialize(GoalAgent& goalAgent, bool& isEnd) {
     const Vec3 rallyPosition = GameMap::instance()->ourCastleRallyPosition();
     search(GameQuadTreeHelper::getInstance()->searchClosestWayPointId(rallyPosition), rallyPosition, isEnd);
     m_castle = EntityHelper::instance()->getOurCastle();
-    m_checkArriveAoundCastleTimer.initialize(GoalAgentSettings::instance()->goal().move.checkArriveAoundCastleUpdateTime);
+    m_checkArriveAoundCastleTimer.initialize(
+        GoalAgentSettings::instance()->goal().move.checkArriveAoundCastleUpdateTime);
 }
 
 void MoveToDefenseGoal::update(float dt, bool& isEnd) {

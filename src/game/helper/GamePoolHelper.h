@@ -32,7 +32,8 @@ public:
         PoolHelper::pop<T>(ensurePool(resourceId), std::move(callback));
     }
 
-    void popEffect(IntKey resourceId, Vec3 position, PoolParticle::ePlay playType = PoolParticle::ePlay::AutoDestroy, PopCallback<PoolParticle> callback = {}) {
+    void popEffect(IntKey resourceId, Vec3 position, PoolParticle::ePlay playType = PoolParticle::ePlay::AutoDestroy,
+                   PopCallback<PoolParticle> callback = {}) {
         popParticle(ensurePool(resourceId), position, playType, std::move(callback));
     }
     void popHeroSpawnEffect(Vec3 position);

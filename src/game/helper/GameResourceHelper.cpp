@@ -1,9 +1,9 @@
 #include "game/helper/GameResourceHelper.h"
 
 #include "engine/ui/Image.h"
+#include "game/entity/model/AttackRangeIndicator.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
-#include "game/entity/model/AttackRangeIndicator.h"
 #include "zelnor/graphic/GraphicHelper.h"
 
 namespace Game {

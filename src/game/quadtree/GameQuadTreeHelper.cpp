@@ -1,9 +1,9 @@
 #include "game/quadtree/GameQuadTreeHelper.h"
 
+#include "game/entity/EntityHelper.h"
 #include "game/quadtree/QuadTreeWayPoint.h"
 #include "zelnor/quadtree/QuadTreeEmptyEntity.h"
 #include "zelnor/system/SystemHelper.h"
-#include "game/entity/EntityHelper.h"
 
 namespace Game {
 namespace {

@@ -53,8 +53,10 @@ public:
                             Ref<Object> throwEventStartObject = {}, int throwEventItemCount = 0);
     void requestChargeEnergy(int chargeValue);
     // Also removes the tower and gives its site a deploy slot again.
-    void requestUndeployTower(std::int64_t towerUuid, int mapPointId, bool isDead, Ref<Object> throwEventObject, int orderMineral, const std::function<void()>& callback = {});
-    void requestDrawEquipmentItem(eEquipmentItemDrawType drawType, eEquipmentItemDrawCount drawCount, const std::function<void(const EquipmentDrawResults&)>& callback);
+    void requestUndeployTower(std::int64_t towerUuid, int mapPointId, bool isDead, Ref<Object> throwEventObject,
+                              int orderMineral, const std::function<void()>& callback = {});
+    void requestDrawEquipmentItem(eEquipmentItemDrawType drawType, eEquipmentItemDrawCount drawCount,
+                                  const std::function<void(const EquipmentDrawResults&)>& callback);
 
     // Shortcuts that move the game on when they succeed.
     void enterStage(int stageId, eStageDifficulty difficulty) { requestEnterStage(stageId, difficulty); }

@@ -1,8 +1,8 @@
+#include "game/helper/GameMsgHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/AFKPackets.h"
 #include "game/server/packet/BattlePackets.h"
 #include "game/world/scene/GameSceneHelper.h"
-#include "game/helper/GameMsgHelper.h"
 
 namespace Game {
 

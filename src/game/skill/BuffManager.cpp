@@ -40,16 +40,17 @@ void BuffManager::add(int buffId) {
 void BuffManager::loadEffect(const BuffRow& row) {
     if (row.effectId() <= 0)
         return;
-    GamePoolHelper::getInstance()->pop<PoolParticle>(row.effectId(), boundTo(this, [this, buffId = row.id()](Ref<PoolParticle> particle) {
-        if (!particle)
-            return;
-        Buff* buff = m_buffs.find(buffId);
-        if (!buff || buff->particle)
-            return particle->Dispose();
-        buff->particle = particle;
-        GraphicHelper::setParent(m_agent->buff(), particle->object());
-        particle->play(PoolParticle::ePlay::None, {});
-    }));
+    GamePoolHelper::getInstance()->pop<PoolParticle>(
+        row.effectId(), boundTo(this, [this, buffId = row.id()](Ref<PoolParticle> particle) {
+            if (!particle)
+                return;
+            Buff* buff = m_buffs.find(buffId);
+            if (!buff || buff->particle)
+                return particle->Dispose();
+            buff->particle = particle;
+            GraphicHelper::setParent(m_agent->buff(), particle->object());
+            particle->play(PoolParticle::ePlay::None, {});
+        }));
 }
 
 void BuffManager::attachParticles() {

@@ -25,15 +25,17 @@ void Skill::initialize(std::shared_ptr<CasterData> casterData, TargetData target
     object().setLocalScale(isSelf ? m_casterData->modelLocalScale : Vec3(1));
 }
 
-void Skill::loadSkillEffect(int effectId, float duration, float scale1, float scale2, std::function<void()> damageCallback) {
+void Skill::loadSkillEffect(int effectId, float duration, float scale1, float scale2,
+                            std::function<void()> damageCallback) {
     if (effectId == 0)
         return damageCallback();
-    GamePoolHelper::getInstance()->pop<SkillEffect>(effectId, [=, position = object().position()](Ref<SkillEffect> effect) {
-        if (effect)
-            effect->initialize(position, duration, scale1, scale2, damageCallback);
-        else
-            damageCallback();
-    });
+    GamePoolHelper::getInstance()->pop<SkillEffect>(
+        effectId, [=, position = object().position()](Ref<SkillEffect> effect) {
+            if (effect)
+                effect->initialize(position, duration, scale1, scale2, damageCallback);
+            else
+                damageCallback();
+        });
 }
 
 void Skill::setDamage(const CasterData& casterData, Ref<Agent> target) {
@@ -57,8 +59,9 @@ void NormalAttackSkill::strike() {
 void AreaAttackSkill::initialize(std::shared_ptr<CasterData> casterData, TargetData targetData) {
     Skill::initialize(std::move(casterData), targetData);
     const auto row = rowOf<AreaAttackSkillRow>(m_casterData->skillAttackTypeId);
-    loadSkillEffect(m_casterData->skillEffectId, row->areaDuration(), m_casterData->areaRadius1, m_casterData->areaRadius2,
-                    boundTo(this, [this, row] { startRoutine(coAreaAttack(row->areaDuration(), row->effectRepeat())); }));
+    loadSkillEffect(
+        m_casterData->skillEffectId, row->areaDuration(), m_casterData->areaRadius1, m_casterData->areaRadius2,
+        boundTo(this, [this, row] { startRoutine(coAreaAttack(row->areaDuration(), row->effectRepeat())); }));
 }
 
 Routine AreaAttackSkill::coAreaAttack(float duration, float repeat) {
@@ -94,7 +97,8 @@ Routine ChainAttackSkill::coChainAttack() {
         setDamage(chain, target);
         chain.exceptionUuids.insert(m_targetData.uuid);
         if (std::ssize(chain.exceptionUuids) < chain.chainCount) {
-            co_await waitSeconds(rowOf<GameSettingRow>(GameSettingRow::eType::ChainAttackSkillInterval)->toFloatValue());
+            co_await waitSeconds(
+                rowOf<GameSettingRow>(GameSettingRow::eType::ChainAttackSkillInterval)->toFloatValue());
             // By now its pooled object may be another unit.
             jumpFrom(findAgent(m_targetData.uuid) ? target->position() : struckAt, chain);
         }
@@ -121,7 +125,8 @@ void HealSkill::initialize(std::shared_ptr<CasterData> casterData, TargetData ta
 
 void HealSkill::heal() {
     if (const Ref<Agent> caster = findLivingAgent(m_casterData->uuid))
-        caster->setHealing(rowOf<HealSkillRow>(m_casterData->skillAttackTypeId)->getHealingHp(caster->stats().maxHealth()));
+        caster->setHealing(
+            rowOf<HealSkillRow>(m_casterData->skillAttackTypeId)->getHealingHp(caster->stats().maxHealth()));
     Dispose();
 }
 

@@ -43,7 +43,8 @@ public:
 
 protected:
     static void setDamage(const CasterData& casterData, Ref<Agent> target);
-    void loadSkillEffect(int effectId, float duration, float scale1, float scale2, std::function<void()> damageCallback);
+    void loadSkillEffect(int effectId, float duration, float scale1, float scale2,
+                         std::function<void()> damageCallback);
 
     std::shared_ptr<CasterData> m_casterData;
     TargetData m_targetData;

@@ -12,7 +12,8 @@ void SkillEffect::describe(Fields<SkillEffect>& f) {
     f.method("onAnimationEndEvent", &SkillEffect::onAnimationEndEvent);
 }
 
-void SkillEffect::initialize(Vec3 position, float duration, float radius1, float radius2, std::function<void()> damageCallback) {
+void SkillEffect::initialize(Vec3 position, float duration, float radius1, float radius2,
+                             std::function<void()> damageCallback) {
     m_radius1 = radius1;
     m_radius2 = radius2;
     m_damageCallback = std::move(damageCallback);

@@ -23,7 +23,8 @@ eResource resourceOf(eSkillAttackType type) {
     }
 }
 
-std::shared_ptr<Skill::CasterData> makeCasterData(const SkillHelper::SkillData& request, const SkillRow& row, const LocalStats& stats) {
+std::shared_ptr<Skill::CasterData> makeCasterData(const SkillHelper::SkillData& request, const SkillRow& row,
+                                                  const LocalStats& stats) {
     std::shared_ptr<Skill::CasterData> data = row.skillAttackType() == eSkillAttackType::ChainAttack
                                                   ? std::make_shared<ChainAttackSkill::ChainCasterData>()
                                                   : std::make_shared<Skill::CasterData>();
@@ -70,7 +71,8 @@ const LocalStats& SkillHelper::getSkillStats(const SkillRow& row, const LocalSki
     return upgraded ? *upgraded : row.getLastStats();
 }
 
-void SkillHelper::runSkill(eSkillAttackType skillAttackType, std::shared_ptr<Skill::CasterData> casterData, Skill::TargetData targetData) {
+void SkillHelper::runSkill(eSkillAttackType skillAttackType, std::shared_ptr<Skill::CasterData> casterData,
+                           Skill::TargetData targetData) {
     GamePoolHelper::getInstance()->pop<Skill>(resourceOf(skillAttackType), [=](Ref<Skill> skill) {
         if (skill)
             skill->initialize(casterData, targetData);

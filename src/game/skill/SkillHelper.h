@@ -30,7 +30,8 @@ public:
 
     // The skill's stats as cards and equipment have raised them, or else as its row has them.
     static const LocalStats& getSkillStats(const SkillRow& row, const LocalSkillStats* skillLastStats);
-    static void runSkill(eSkillAttackType skillAttackType, std::shared_ptr<Skill::CasterData> casterData, Skill::TargetData targetData);
+    static void runSkill(eSkillAttackType skillAttackType, std::shared_ptr<Skill::CasterData> casterData,
+                         Skill::TargetData targetData);
 
     // Both do nothing while the caster's cooldown for the skill runs.
     void create(int skillId, int skillEffectIndex, const Agent& caster, const UuidSet& targetUuids);

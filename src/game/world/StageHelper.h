@@ -16,7 +16,8 @@ using namespace Zelnor;
 // player's toggles. Every stage, and every retry, starts it anew.
 class StageHelper : public PlainSingleton<StageHelper> {
 public:
-    using CardsCallback = std::function<void(const std::vector<int>& normalCardIds, const std::vector<int>& specialCardIds)>;
+    using CardsCallback =
+        std::function<void(const std::vector<int>& normalCardIds, const std::vector<int>& specialCardIds)>;
 
     // The choice of cards that is waiting, and those drawn for it.
     struct SelectCard {
@@ -73,7 +74,9 @@ public:
     int stageId() const { return m_stageId; }
     eStageDifficulty difficulty() const { return m_difficulty; }
     // Whether the stage allows all of those bits.
-    bool isEntranceObject(eStageEntranceObject flag) const { return (toInt(m_entranceObject) & toInt(flag)) == toInt(flag); }
+    bool isEntranceObject(eStageEntranceObject flag) const {
+        return (toInt(m_entranceObject) & toInt(flag)) == toInt(flag);
+    }
     float monsterHealthMultiplier() const { return m_monsterHealthMultiplier; }
     int heroId() const { return m_heroId; }
     void setHeroId(int heroId) { m_heroId = heroId; }

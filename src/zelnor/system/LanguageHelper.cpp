@@ -8,7 +8,9 @@ namespace Zelnor {
 namespace {
 
 using enum eLanguage;
-constexpr std::pair<std::string_view, eLanguage> codes[] = {{"ko", Kr}, {"ja", Jp}, {"vi", Vn}, {"th", Th}, {"ru", Ru}, {"id", Id}, {"es", Es}, {"pt", Pt}, {"de", De}, {"tr", Tr}, {"fr", Fr}, {"it", It}};
+constexpr std::pair<std::string_view, eLanguage> codes[] = {{"ko", Kr}, {"ja", Jp}, {"vi", Vn}, {"th", Th},
+                                                            {"ru", Ru}, {"id", Id}, {"es", Es}, {"pt", Pt},
+                                                            {"de", De}, {"tr", Tr}, {"fr", Fr}, {"it", It}};
 
 std::string_view tagOf(eLanguage language) {
     for (const auto& [code, known] : codes)

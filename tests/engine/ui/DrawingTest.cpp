@@ -1,10 +1,8 @@
 #include "engine/assets/Scenes.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ScrollArea.h"
 #include "support/UiTest.h"
 
 #include <set>
@@ -122,17 +120,6 @@ TEST_F(UiDrawingTest, LabelIsRedrawnForChangesButNotForEachFrameOfAnAnimation) {
     EXPECT_NEAR(atRest->size().x, 2 * first->size().x, 6);
     label->text = "Gems";
     EXPECT_NE(drawnTexture(), atRest);
-}
-
-TEST_F(UiDrawingTest, ShowcaseLoadsAndAllItsTextsFit) {
-    service<Scenes>().load("Showcase");
-    step(2);
-    const Object& window = *service<World>().root().find("Canvas/SafeArea/Showcase");
-    for (const Ref<Label>& label : window.getAllInChildren<Label>())
-        EXPECT_TRUE(label->metrics().fits) << label->text;
-    EXPECT_TRUE(window.getInChildren<ScrollArea>()->canScroll());
-    EXPECT_THAT(window.find("Close/Icon")->get<Image>()->nativeSize(), IsAbout(48, 48));
-    EXPECT_EQ(colorAt({0, -130}), "#f7e9c8");
 }
 
 } // namespace

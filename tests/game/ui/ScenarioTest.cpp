@@ -107,7 +107,8 @@ struct KitMenu : Component {
             pools.createHealthHud(hud, {spot(x += 1.5f, -1), 10}, [](auto made) { made->setHealth(6); });
         pools.createConstructionTimeHud(spot(-4, 0), eTeam::A, 3, [](auto hud) { hud->start(1.2f); });
         GameLocalDataHelper::getInstance()->request(Req_EnterStage{.stageId = 1, .difficulty = eStageDifficulty::Easy});
-        pools.createHealthHud(eResource::UIOurTowerHealthHud, {spot(0.8f, 0), 10, 1, 1, 1}, [](auto made) { made->setHealth(2); });
+        pools.createHealthHud(eResource::UIOurTowerHealthHud, {spot(0.8f, 0), 10, 1, 1, 1},
+                              [](auto made) { made->setHealth(2); });
         UIComponent::sendMessage(eUIMessage::SetTowerAutoRepairStatus, eTowerAutoRepairStatus::Auto);
         pools.createDamageHud(spot(-2.5f, 0), 128);
         pools.createMineMineralHud(spot(-1, 0), 12);

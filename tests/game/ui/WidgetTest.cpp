@@ -6,13 +6,13 @@
 #include "game/server/member/LocalPackageShop.h"
 #include "game/server/packet/AllPackets.h"
 #include "game/server/ranking/GameFireBaseDataBaseHelper.h"
+#include "game/table/battle/BuildingTables.h"
 #include "game/table/lobby/AccountTables.h"
 #include "game/ui/UITest.h"
 #include "game/ui/common/badge/RewardNotifications.h"
 #include "game/ui/common/hud/UIConstructionTimeHud.h"
 #include "game/ui/common/widget/UIGameToastMsg.h"
 #include "game/ui/common/widget/UIItem.h"
-#include "game/table/battle/BuildingTables.h"
 #include "game/world/scene/GameSceneHelper.h"
 #include "zelnor/time/TimeHelper.h"
 
@@ -94,7 +94,8 @@ TEST_F(WidgetTest, ATowerHudWarnsAndMarksAnUpgradeForItsOwnTowerOnly) {
     const int price = tableOf<TowerUpgradeTable>().findRow(1, 1)->needMineral();
     hold(eCurrency::Mineral, price);
     Ref<UIHealthHud> hud;
-    GamePoolHelper::getInstance()->createHealthHud(eResource::UIOurTowerHealthHud, {make("<Object/>"), 100, uuid, 1, 1, true}, [&](auto made) { hud = made; });
+    GamePoolHelper::getInstance()->createHealthHud(
+        eResource::UIOurTowerHealthHud, {make("<Object/>"), 100, uuid, 1, 1, true}, [&](auto made) { hud = made; });
     const auto shows = [&](std::string_view name) { return hud->object().resolveBelow(name).isActiveSelf(); };
 
     ui().sendMessage(eUIMessage::CompleteConstructionTower, uuid + 1);

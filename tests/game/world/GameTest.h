@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/world/SceneStates.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/ui/common/eUIMessage.h"
+#include "game/world/SceneStates.h"
 #include "game/world/scene/GameSceneHelper.h"
 #include "support/EngineTest.h"
 

@@ -1,4 +1,5 @@
 #include "engine/assets/Scenes.h"
+#include "engine/input/Input.h"
 #include "engine/platform/HostSystem.h"
 #include "engine/platform/services/Store.h"
 #include "engine/render/Quality.h"
@@ -67,7 +68,8 @@ TEST_F(SceneFlowTest, AnUpdateOfferHoldsTheStartUpUntilItIsDeclined) {
     service<Store>().setUpdateAnswer({true, UpdateInfo{120, true}});
     launch();
     stepSeconds(5);
-    EXPECT_TRUE(shown("UIMsgBox") && !shown("Title/Logo"));
+    EXPECT_TRUE(shown("Boxes/Cancel"));
+    EXPECT_FALSE(shown("Title/Logo"));
     service<Input>().pressBack();
     EXPECT_TRUE(stepUntil([] { return shown("Title/Logo") != nullptr; }));
 }

@@ -37,7 +37,9 @@ protected:
     static void ask(State state, Args args = {}) { GameMsgHelper::instance()->setStageSceneState(state, args); }
     static void strikeDown(Ref<Agent> agent) { agent->setDamage(1e9f, 1, 0); }
 
-    void awaitIntro() { ASSERT_TRUE(stepUntil([] { return !shown("SceneBlock"); })); }
+    void awaitIntro() {
+        ASSERT_TRUE(stepUntil([] { return !shown("SceneBlock"); }));
+    }
     void beginBattle() {
         awaitIntro();
         server().requestBeginBattle();
@@ -185,7 +187,7 @@ TEST_F(StageTest, TheSameSeedGivesTheSameBattle) {
         std::string field;
         for (const eEntity type : enumValues<eEntity>())
             for (const auto& unit : units().findEntities<Agent>(type))
-                field += fmt::format("{} {} {} {}\n", unit->uuid(), unit->position().x, unit->position().y,
+                field += fmt::format("{} {} {} {}\n", unit->id(), unit->position().x, unit->position().y,
                                      unit->stats().health());
         return field;
     };
@@ -260,7 +262,7 @@ TEST_F(StageTest, ACrowdAtTheNestIsAnsweredOnceForEachCoolDown) {
     step();
     units().setIdleAllEntities();
     for (const auto& soldier : units().findEntities(eEntity::Soldier)) {
-        soldier->setPosition(units().getMonsterCastlePosition());
+        soldier->setPosition(units().getMonsterCastlePosition() + Vec3(0, zone->spawnRange() - 1, 0));
         QuadTreeHelper::instance()->updateEntityPosition(*soldier);
     }
     EXPECT_EQ(countNewMonsters([&] { stepSeconds(10); }), crowd * zone->spawnPercentage() / 100);
@@ -297,7 +299,8 @@ TEST_F(StageTest, TapsPickSitesAndBuildingsUnlessTheGameIsBlockedOrPaused) {
     std::vector<std::string> picks;
     const Subscription listening[] = {
         stage().deploySlotPicked.subscribe([&](int point) { picks.push_back(fmt::format("site {}", point)); }),
-        stage().towerPicked.subscribe([&](Ref<Tower> tower, auto) { picks.push_back(tower->isDead() ? "wreck" : "tower"); }),
+        stage().towerPicked.subscribe(
+            [&](Ref<Tower> tower, auto) { picks.push_back(tower->isDead() ? "wreck" : "tower"); }),
         stage().castlePicked.subscribe([&](auto, auto) { picks.push_back("castle"); })};
     const Vec3 site = units().getTowerDeployPosition(201) + Vec3(0, 0.2f, 0);
     tap(site);
@@ -328,6 +331,7 @@ TEST_F(StageTest, TheIntroEndsAtOurKeepWhereADragHoldsTheGroundAndTheWheelZooms)
     EXPECT_GT(camera->object().position().x, 0);
     awaitIntro();
     stepSeconds(2);
+    EXPECT_GT(camera->worldToViewport(units().getOurCastlePosition()).x, 0.1f);
     EXPECT_LT(camera->object().position().x, 0);
 
     const auto groundAt = [&](Vec2 pixel) { return Vec2(camera->screenToWorld({pixel, 0})); };

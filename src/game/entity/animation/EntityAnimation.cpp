@@ -19,9 +19,11 @@ void EntityAnimation::setEvent(eEntityMotionEvent motionEvent, std::function<voi
 }
 
 void EntityAnimation::callEventFunc(const std::string& eventKey) const {
-    // A copy, as the callback may dispose this model.
-    if (const auto* callback = m_events.find(eventKey))
-        std::function(*callback)();
+    if (const auto* found = m_events.find(eventKey)) {
+        // A copy, as it may dispose this model.
+        const std::function<void()> callback = *found;
+        callback();
+    }
 }
 
 } // namespace Game

@@ -6,7 +6,8 @@ REGISTER_COMPONENT(EntitySkeletonAnimation);
 
 void EntitySkeletonAnimation::onCreated() {
     if (m_animation)
-        m_subscriptions.push_back(m_animation->eventFired.subscribe([this](const std::string& name) { callEventFunc(name); }));
+        m_subscriptions.push_back(
+            m_animation->eventFired.subscribe([this](const std::string& name) { callEventFunc(name); }));
 }
 
 void EntitySkeletonAnimation::addCompleteEvent(std::function<void()> callback) {

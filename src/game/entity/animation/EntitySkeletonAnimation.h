@@ -8,7 +8,9 @@ namespace Game {
 // Plays a figure's clips by name. A motion that it has no clip for is ignored.
 class EntitySkeletonAnimation : public EntityAnimation {
 public:
-    static void describe(Fields<EntitySkeletonAnimation>& f) { f("m_animation", &EntitySkeletonAnimation::m_animation); }
+    static void describe(Fields<EntitySkeletonAnimation>& f) {
+        f("m_animation", &EntitySkeletonAnimation::m_animation);
+    }
 
     void onCreated() override;
     void setMotion(eEntityMotion motion, bool isLoop) override;

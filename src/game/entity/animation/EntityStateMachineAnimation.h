@@ -31,7 +31,9 @@ private:
 // motion loops is its clip's business.
 class EntityStateMachineAnimation : public EntityAnimation {
 public:
-    static void describe(Fields<EntityStateMachineAnimation>& f) { f("m_animator", &EntityStateMachineAnimation::m_animator); }
+    static void describe(Fields<EntityStateMachineAnimation>& f) {
+        f("m_animator", &EntityStateMachineAnimation::m_animator);
+    }
 
     void onCreated() override;
     void setMotion(eEntityMotion motion, bool isLoop) override;

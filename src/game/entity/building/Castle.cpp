@@ -36,7 +36,8 @@ void Castle::initialize(EntityData& data) {
 
 void Castle::initStat(int id, int level) {
     Building::initStat(id, level);
-    rowOf<CastleUpgradeRow>(level)->getCastleStats([&](LocalStats stats) {
+    rowOf<CastleUpgradeRow>(level)->getCastleStats([&](const LocalStats* levelStats) {
+        LocalStats stats = *levelStats;
         if (isMonster())
             stats.setStat(eStat::Health, getMonsterHealth(), LocalValue::eValue::Int);
         setStats(id, std::move(stats));
@@ -45,7 +46,8 @@ void Castle::initStat(int id, int level) {
 
 std::string Castle::getMonsterHealth() {
     const StageHelper& stage = StageHelper::instance();
-    return std::to_string(GameTableHelper::instance().findRow(stage.stageId(), stage.difficulty())->monsterCastleHealth());
+    return std::to_string(
+        GameTableHelper::instance().findRow(stage.stageId(), stage.difficulty())->monsterCastleHealth());
 }
 
 void Castle::initGoalAgent(Uuid uuid) {

@@ -35,7 +35,8 @@ int MonsterTower::getConstructionTime(bool /*isReconstruction*/) const {
 
 void MonsterTower::loadModel(bool /*isUpgrade*/) {
     setAttackType(eAttackType::Ranged);
-    Entity::loadModel<MonsterTowerModel>(rowOf<MonsterTowerRow>(id())->modelId(), std::make_shared<BuildingModel::BuildingData>());
+    Entity::loadModel<MonsterTowerModel>(rowOf<MonsterTowerRow>(id())->modelId(),
+                                         std::make_shared<BuildingModel::BuildingData>());
 }
 
 void MonsterTower::setModel(EntityModel& model, const EntityModel::EntityData& data) {

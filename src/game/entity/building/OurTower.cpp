@@ -18,14 +18,16 @@ REGISTER_COMPONENT(OurTowerDeploySlot);
 
 void OurTower::Dispose() {
     destroyAttackRangeIndicator();
-    ObjectMsgHelper::instance()->unregistMessage(attackRangeMessageId, {this, &OurTower::setActiveAttackRangeIndicatorCallback});
+    ObjectMsgHelper::instance()->unregistMessage(attackRangeMessageId,
+                                                 {this, &OurTower::setActiveAttackRangeIndicatorCallback});
     Tower::Dispose();
 }
 
 void OurTower::initialize(EntityData& data) {
     Tower::initialize(data);
     setMinerals(data.id);
-    ObjectMsgHelper::instance()->registMessage(attackRangeMessageId, {this, &OurTower::setActiveAttackRangeIndicatorCallback});
+    ObjectMsgHelper::instance()->registMessage(attackRangeMessageId,
+                                               {this, &OurTower::setActiveAttackRangeIndicatorCallback});
 }
 
 void OurTower::setMinerals(int id) {
@@ -34,10 +36,11 @@ void OurTower::setMinerals(int id) {
 
 void OurTower::initStat(int id, int level) {
     Tower::initStat(id, level);
-    GameLocalDataHelper::getInstance()->request(Req_GetStageTower{.mapPointId = mapPointId()}, [&](const Res_GetStageTower& res) {
-        if (res.isSuccess())
-            setStats(id, res.tower->getStats());
-    });
+    GameLocalDataHelper::getInstance()->request(Req_GetStageTower{.mapPointId = mapPointId()},
+                                                [&](const Res_GetStageTower& res) {
+                                                    if (res.isSuccess())
+                                                        setStats(id, res.tower->getStats());
+                                                });
 }
 
 const std::vector<int>* OurTower::getSkillTriggerIds(int id) const {
@@ -101,7 +104,8 @@ void OurTower::setActiveAttackRangeIndicatorCallback(const Args& datas) {
 
 void OurTower::loadAttackRangeIndicator() {
     if (!m_attackRangeIndicator)
-        m_attackRangeIndicator = GameResourceHelper::getInstance()->loadAttackRangeIndicator(center(), stats().attackRange());
+        m_attackRangeIndicator =
+            GameResourceHelper::getInstance()->loadAttackRangeIndicator(center(), stats().attackRange());
 }
 
 void OurTower::destroyAttackRangeIndicator() {

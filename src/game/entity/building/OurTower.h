@@ -6,7 +6,7 @@
 
 namespace Game {
 
-// A tower of the player's. Destroyed, it stays as a wreck that can be rebuilt; unfinished, it is refunded.
+// A tower of the player's. Destroyed, it stays as a wreck that can be rebuilt; unfinished, it is removed.
 class OurTower : public Tower {
 public:
     // The object message that shows or hides a tower's range. Arguments: its Uuid, and a bool.

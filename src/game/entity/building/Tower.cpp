@@ -75,7 +75,8 @@ void Tower::initConstruction(AgentModel& model) {
 }
 
 void Tower::createConstructionTimeHud(AgentModel& model) {
-    GamePoolHelper::getInstance()->createConstructionTimeHud(model.center(), entityTeam(), m_constructionTime,
+    GamePoolHelper::getInstance()->createConstructionTimeHud(
+        model.center(), entityTeam(), m_constructionTime,
         boundTo(this, [this](Ref<UIConstructionTimeHud> hud) { m_constructionTimeHud = hud; }));
 }
 
@@ -95,7 +96,8 @@ Routine Tower::coConstruction(Ref<AgentModel> model) {
     showConstruction(*model, true);
     if (m_constructionTimeHud)
         m_constructionTimeHud->start(m_constructionTime);
-    GamePoolHelper::getInstance()->popEffect(eResource::BuildingConstructionEffect, position(), PoolParticle::ePlay::None,
+    GamePoolHelper::getInstance()->popEffect(
+        eResource::BuildingConstructionEffect, position(), PoolParticle::ePlay::None,
         boundTo(this, [this](Ref<PoolParticle> effect) { m_constructionEffect = effect; }));
     co_await waitSeconds(static_cast<float>(m_constructionTime));
     completeConstruction();

@@ -28,10 +28,11 @@ void Hero::Dispose() {
 }
 
 void Hero::initialize(EntityData& data) {
-    GameLocalDataHelper::getInstance()->request(Req_GetEquipmentItems{.heroId = data.id}, [&](const Res_GetEquipmentItems& res) {
-        if (res.isSuccess())
-            m_equipmentItems = res.equipmentItems;
-    });
+    GameLocalDataHelper::getInstance()->request(Req_GetEquipmentItems{.heroId = data.id},
+                                                [&](const Res_GetEquipmentItems& res) {
+                                                    if (res.isSuccess())
+                                                        m_equipmentItems = res.equipmentItems;
+                                                });
     Character::initialize(data);
     m_nonCombatTime = rowOf<GameSettingRow>(GameSettingRow::eType::NonCombatTime)->toIntValue();
 }
@@ -75,7 +76,8 @@ void Hero::loadAttackRangeIndicator() {
     if (m_attackRangeIndicator)
         GraphicHelper::setParent(center(), m_attackRangeIndicator->object());
     else
-        m_attackRangeIndicator = GameResourceHelper::getInstance()->loadAttackRangeIndicator(center(), stats().attackRange());
+        m_attackRangeIndicator =
+            GameResourceHelper::getInstance()->loadAttackRangeIndicator(center(), stats().attackRange());
     if (m_attackRangeIndicator)
         m_attackRangeIndicator->object().setActive(false);
 }

@@ -26,7 +26,8 @@ void HeroController::onFrame() {
         return;
     const Touch& touch = touches.front();
     if (touch.phase == Touch::Phase::Began) {
-        m_isEnableMove = !TimeHelper::isPause() && !GraphicHelper::isPointerOverUI(touch.position) && !GraphicHelper::findMousePickingObject();
+        m_isEnableMove = !TimeHelper::isPause() && !GraphicHelper::isPointerOverUI(touch.position) &&
+                         !GraphicHelper::findMousePickingObject();
         m_mouseDownPosition = touch.position;
     } else if (touch.phase == Touch::Phase::Ended && m_isEnableMove) {
         if (!isDragged(touch.position, touch.id == Input::mouseId ? m_dragMouseSensitivity : m_dragTouchSensitivity))
@@ -41,7 +42,8 @@ bool HeroController::isDragged(Vec2 position, Vec2 sensitivity) const {
 
 void HeroController::moveHero() {
     Vec3 point;
-    if (!m_hero->isCurMotion(eEntityMotion::Skill) && GraphicHelper::getPickingPoint(*Camera::main(), *m_moveCollider, point))
+    if (!m_hero->isCurMotion(eEntityMotion::Skill) &&
+        GraphicHelper::getPickingPoint(*Camera::main(), *m_moveCollider, point))
         m_hero->move(point);
 }
 

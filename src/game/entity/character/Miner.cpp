@@ -15,7 +15,8 @@ REGISTER_COMPONENT(Miner);
 
 void Miner::initialize(EntityData& data) {
     m_minePositionX = dynamic_cast<const MinerData&>(data).minePositionX;
-    m_oneMiningMineral = rowOf<GameSettingRow>(GameSettingRow::eType::OneMiningMineral)->toIntValue() + StageHelper::instance().oneMiningMineralByCard();
+    m_oneMiningMineral = rowOf<GameSettingRow>(GameSettingRow::eType::OneMiningMineral)->toIntValue() +
+                         StageHelper::instance().oneMiningMineralByCard();
     Agent::initialize(data);
 }
 

@@ -9,8 +9,8 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/MonsterTables.h"
 #include "game/ui/common/eUIMessage.h"
-#include "game/world/messages/GameMsg.h"
 #include "game/world/StageHelper.h"
+#include "game/world/messages/GameMsg.h"
 #include "zelnor/ui/core/UIComponent.h"
 
 namespace Game {

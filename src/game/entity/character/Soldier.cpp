@@ -13,7 +13,8 @@ REGISTER_COMPONENT(Soldier);
 
 void Soldier::initialize(EntityData& data) {
     Character::initialize(data);
-    const auto wayPoint = GameMap::instance()->findPoint(GameQuadTreeHelper::getInstance()->searchClosestWayPointId(*this));
+    const auto wayPoint =
+        GameMap::instance()->findPoint(GameQuadTreeHelper::getInstance()->searchClosestWayPointId(*this));
     m_spawnData = wayPoint ? wayPoint->getSpawnData() : std::nullopt;
 }
 

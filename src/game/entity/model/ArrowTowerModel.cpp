@@ -43,7 +43,8 @@ void ArrowTowerModel::fireBullet(const Agent& agent, const UuidSet& targetUuids,
 Routine ArrowTowerModel::coAimBowAtTarget(Ref<const Agent> agent, UuidSet targetUuids, int customBulletId) {
     if (const Ref<Agent> target = findAgent(*targetUuids.begin())) {
         const Quat start = m_bowTransform->rotation();
-        const Quat aim = MathHelper::getTargetRotation(normalized(Vec2(target->position() - m_bowTransform->position())));
+        const Quat aim =
+            MathHelper::getTargetRotation(normalized(Vec2(target->position() - m_bowTransform->position())));
         for (float elapsed = 0; elapsed < m_bowRotationTime;) {
             elapsed += TimeHelper::deltaTime();
             m_bowTransform->setRotation(glm::slerp(start, aim, std::min(elapsed / m_bowRotationTime, 1.f)));

@@ -84,7 +84,8 @@ void GameUIHelper::openOrderCompletedWindow(int itemId, int itemCount, UICallbac
 }
 
 void GameUIHelper::openRestartWindow(bool isLoadTable) {
-    const auto data = makeWindowData<UIRestartWindowData>(eResource::UIRestartWindow, eUILayer::Medium, eInactiveCurrent::None);
+    const auto data =
+        makeWindowData<UIRestartWindowData>(eResource::UIRestartWindow, eUILayer::Medium, eInactiveCurrent::None);
     data->isLoadTable = isLoadTable;
     openGameWindow(data);
 }

@@ -23,8 +23,10 @@ public:
         asyncLoad<T>(scene, {}, isImmediately, defaultState, std::move(defaultArgs));
     }
     template <class T>
-    void asyncLoad(eScene scene, std::string additiveSceneName, bool isImmediately, int defaultState, Args defaultArgs) {
-        asyncLoad<T>(makeData(scene, std::move(additiveSceneName), defaultState, std::move(defaultArgs)), isImmediately);
+    void asyncLoad(eScene scene, std::string additiveSceneName, bool isImmediately, int defaultState,
+                   Args defaultArgs) {
+        asyncLoad<T>(makeData(scene, std::move(additiveSceneName), defaultState, std::move(defaultArgs)),
+                     isImmediately);
     }
     template <class T>
     void load(eScene scene, bool isImmediately, int defaultState = 0, Args defaultArgs = {}) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Enum.h"
-#include "game/common/StageEnums.h"
-#include "zelnor/scene/SceneLoadData.h"
 #include "engine/core/Error.h"
 #include "engine/core/TypeName.h"
+#include "game/common/StageEnums.h"
+#include "zelnor/scene/SceneLoadData.h"
 
 // What each scene is told when it is loaded.
 namespace Game {

@@ -1,10 +1,11 @@
 #include "game/world/stage/PreparationCases.h"
 
 #include "game/common/Define.h"
-#include "game/entity/building/Castle.h"
 #include "game/entity/EntityHelper.h"
+#include "game/entity/building/Castle.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/BattlePackets.h"
+#include "game/skill/BuffManager.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/system/SettingTables.h"
 #include "game/ui/common/eUIMessage.h"
@@ -13,7 +14,6 @@
 #include "game/world/stage/AdditionalMonsterSpawnSystem.h"
 #include "game/world/stage/WaveSystem.h"
 #include "zelnor/ui/core/UIComponent.h"
-#include "game/skill/BuffManager.h"
 
 namespace Game {
 

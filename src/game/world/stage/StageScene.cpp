@@ -3,8 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/picking/Shapes.h"
 #include "engine/render/Camera.h"
-#include "game/entity/building/Castle.h"
 #include "game/entity/EntityHelper.h"
+#include "game/entity/building/Castle.h"
 #include "game/entity/character/Hero.h"
 #include "game/helper/GameResourceHelper.h"
 #include "game/helper/GameSoundHelper.h"
@@ -100,8 +100,8 @@ void StageScene::createHealingZone() {
         if (point->healingZoneRowId == 0)
             Logx::error("HealingZoneRowId of HealingZonePoint {0} is zero", point->id);
         else
-            m_healingZones.push_back(
-                GameResourceHelper::getInstance()->loadHealingZone(object(), point->healingZoneRowId, point->position()));
+            m_healingZones.push_back(GameResourceHelper::getInstance()->loadHealingZone(
+                object(), point->healingZoneRowId, point->position()));
     }
 }
 

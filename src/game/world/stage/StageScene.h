@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "game/map/GameMap.h"
 #include "game/map/StagePanningZoomingCamera2D.h"
 #include "game/world/scene/GameScene.h"
-#include "engine/core/Signal.h"
 
 namespace Engine {
 class CuboidCollider;

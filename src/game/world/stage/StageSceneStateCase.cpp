@@ -1,12 +1,12 @@
 #include "game/world/stage/StageSceneStateCase.h"
 
-#include "game/helper/GameMsgHelper.h"
-#include "game/ui/stage/UIStageScene.h"
 #include "engine/input/Input.h"
 #include "game/common/Tags.h"
 #include "game/entity/building/Castle.h"
 #include "game/entity/building/OurTower.h"
 #include "game/entity/model/BuildingModels.h"
+#include "game/helper/GameMsgHelper.h"
+#include "game/ui/stage/UIStageScene.h"
 #include "zelnor/graphic/GraphicHelper.h"
 #include "zelnor/time/TimeHelper.h"
 

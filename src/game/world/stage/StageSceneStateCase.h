@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/world/stage/StageScene.h"
 #include "game/world/SceneStates.h"
+#include "game/world/stage/StageScene.h"
 
 namespace Game {
 

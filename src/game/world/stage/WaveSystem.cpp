@@ -3,13 +3,13 @@
 #include "game/entity/EntityHelper.h"
 #include "game/entity/character/Monster.h"
 #include "game/helper/GameSoundHelper.h"
+#include "game/map/PointData.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/world/stage/AdditionalMonsterSpawnSystem.h"
 #include "zelnor/time/TimeHelper.h"
 #include "zelnor/ui/core/UIComponent.h"
-#include "game/map/PointData.h"
 
 namespace Game {
 
@@ -72,7 +72,8 @@ Routine WaveSystem::coSpawn(RowPtr<WaveRow> row, int timeToWaitPhaseWave, std::f
     }
 }
 
-void WaveSystem::spawnPhase(const WaveRow& row, WaveRow::SpawnPhase phase, const std::function<void()>& callback) const {
+void WaveSystem::spawnPhase(const WaveRow& row, WaveRow::SpawnPhase phase,
+                            const std::function<void()>& callback) const {
     const auto onSpawned = [callback](Ref<Monster> monster) {
         if (monster)
             UIComponent::sendMessage(eUIMessage::SpawnMonster, monster->uuid(), monster->spawnData()->pointId());

@@ -56,7 +56,7 @@ void UIOurTowerHealthHud::initialize(Ref<Object> parent, const Data& data) {
     UIHealthHud::initialize(parent, data);
     m_towerId = data.entityId;
     m_isConstructing = data.isConstructing;
-    m_warningPercent = rowOf<GameSettingRow>(GameSettingRow::eType::TowerHealthWarningPercentage)->toFloatValue() * 0.01f;
+    m_warningPercent = rowOf<GameSettingRow>(GameSettingRow::eType::TowerHealthWarningPercentage)->toFloatValue() / 100;
     stopWarning();
     setAutoRepair(StageHelper::instance().towerAutoRepairStatus());
     setNeedUpgradeMineral(data.entityLevel);
