@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/EntityEnums.h"
 #include "game/ui/common/widget/UIToolTip.h"
 #include "game/ui/common/window/UIGamePanel.h"
 #include "game/ui/common/window/UIGameWindow.h"
@@ -58,6 +59,12 @@ public:
                                    UICallback centerCallback = {});
     Ref<UIMsgBox> openCenterMsgBox(std::string title, std::string body, UICallback centerCallback = {});
     Ref<UIMsgBox> openErrorMsgBox(std::string_view bodyCode, UICallback centerCallback = {});
+    void openHeroWindow();
+    // Only for an item that is equipment.
+    void openEquipmentInfoPanel(int itemId, std::int64_t itemCount, Ref<Object> positionObject);
+    void openOrganizeWindow(eEntity showOrganizeEntityType);
+    void openEntityOrganizeWindow(eEntity entityType, eResource resourceId, int presetIndex, int selectId);
+
     // Takes the place of the toast that is shown.
     void createToastMsg(std::string_view code);
 
