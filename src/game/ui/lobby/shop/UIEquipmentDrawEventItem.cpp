@@ -60,7 +60,7 @@ m_mask->setActive(true);
 
 void UIEquipmentDrawEventItem::onClock() {
 if (m_isRevealed)
-GameUIHelper::getInstance()->openEquipmentInfoPanel(setItemId(), m_itemCount, m_infoPanelPosition->position());
+GameUIHelper::getInstance()->openEquipmentInfoPanel(setItemId(), m_itemCount, m_infoPanelPosition);
 }
 
 void UIEquipmentDrawEventScrollItem::initialize(UIScrollView& view, const BaseData& data, int itemIndex) {

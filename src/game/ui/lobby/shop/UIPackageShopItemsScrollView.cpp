@@ -30,7 +30,7 @@ m_item->initialize(data.as<Data>().itemId, m_itemCount);
 }
 
 void UIPackageShopItemsScrollItem::onClick() {
-GameUIHelper::getInstance()->openEquipmentInfoPanel(itemId(), m_itemCount, m_infoPanelPosition->position());
+GameUIHelper::getInstance()->openEquipmentInfoPanel(itemId(), m_itemCount, m_infoPanelPosition);
 }
 
 } // namespace Game
