@@ -72,6 +72,9 @@ public:
     // The callback runs when the window has closed.
     void openOrderCompletedWindow(int itemId, int itemCount, UICallback callback = {});
     void openRestartWindow(bool isLoadTable);
+    void openHeroWindow();
+    void openAccountWindow();
+    void openOrganizeWindow(eEntity showOrganizeEntityType);
     void openShopWindow(eShop shop, eInactiveCurrent inactiveCurrent);
 
     Ref<UISoldOut> loadSoldOut(Ref<Object> parent, bool isPlaySoldOutMotion);
