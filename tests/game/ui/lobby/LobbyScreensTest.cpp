@@ -45,12 +45,6 @@ protected:
 
 private:
     TempFolder m_pack;
-
-public:
-    LobbyScreens() {
-        if (getenv("LBWIDE"))
-            options.screenSize = {2400, 1080};
-    } // TMP
 };
 
 TEST_F(LobbyScreens, MenusOpenWithTheirStageAndChaptersWithoutRowsDoNothing) {
@@ -67,8 +61,7 @@ TEST_F(LobbyScreens, MenusOpenWithTheirStageAndChaptersWithoutRowsDoNothing) {
             wait 1
             expect !UIChapterPanel
             expect Chapter2/CloudA
-            expect !Chapter1/CloudA
-            screenshot /tmp/lb/lobby.png)");
+            expect !Chapter1/CloudA)");
     EXPECT_EQ(GameUIHelper::getInstance()->windowCount(), 0);
     EXPECT_LT(glm::length(cameraPosition()), 0.01f);
 }
@@ -87,7 +80,6 @@ TEST_F(LobbyScreens, FirstClearGemsArePaidOnce) {
             tap StageCell[0]/Claim
             tap StageCell[0]/Claim
             wait 2
-            screenshot /tmp/lb/panel.png
             tap StageCell[1]/Claim
             tap StageCell[2]/Claim
             expect !Chapter1/Dot)");
@@ -111,7 +103,6 @@ TEST_F(LobbyScreens, TheStageWindowEntersTheChosenOpenDifficulty) {
             wait 1
             expect-text UIStageWindow/Title "Stage 1-4"
             expect Rewards/=Unlock
-            screenshot /tmp/lb/stage.png
             back
             wait 1
             expect StageCell[3]/Highlight
@@ -137,11 +128,12 @@ TEST_F(LobbyScreens, TheStageWindowEntersTheChosenOpenDifficulty) {
 TEST_F(LobbyScreens, ChapterRewardsArePaidOnTheReturnFromABattleAndNotAtStartUp) {
     start({.clearedStages = 9});
     play("expect-text UIWorldMapChapterReward/Gauge 30% \n expect !First/Check");
-    UIComponent::sendMessage(eUIMessage::StageSceneLoaderEndOpen);
-    play("expect First/Check \n expect !Second/Check");
+    GameSceneHelper::getInstance()->loadLobbyScene();
+    play("wait-for First/Check \n expect !Second/Check");
     expectCounter("Gem", 60);
     restart();
-    UIComponent::sendMessage(eUIMessage::StageSceneLoaderEndOpen);
+    GameSceneHelper::getInstance()->loadLobbyScene();
+    play("wait 6");
     EXPECT_EQ(held(eCurrency::Gem), 60);
 }
 
@@ -150,7 +142,6 @@ TEST_F(LobbyScreens, ALockedChapterLeadsOnlyToStagesThatMayBePlayed) {
     start({.clearedStages = 2});
     play(R"(expect-text QuickBattle/Stage "Stage 1-2"
             expect-text Chapter2/ToolTip/Difficulty "Clear on Normal"
-            screenshot /tmp/lb/locked.png
             tap Chapter3/Locked
             wait 1
             expect-text UIStageWindow/Title "Stage 1-2")");
@@ -161,8 +152,7 @@ TEST_F(LobbyScreens, TheCameraTravelsAsFarAsTheLastOpenChapter) {
     start({.clearedStages = 2, .prepare = [] { win(1, eStageDifficulty::Hard), win(2, eStageDifficulty::Hard); }});
     play("expect Chapter1/Crown \n drag 1000,160 -800 0 \n wait 2");
     EXPECT_NEAR(cameraPosition().x, 8.6f, 0.05f);
-    play(R"(screenshot /tmp/lb/far.png
-            tap Chapter2/Marker
+    play(R"(tap Chapter2/Marker
             wait 1
             expect-text SubTitle "Mirewood Fen"
             expect StageCell[1]
@@ -176,7 +166,6 @@ TEST_F(LobbyScreens, TheAccountLevelsUpForGoldUpToItsTop) {
             wait 1
             tap Upgrade
             wait 0.5
-            screenshot /tmp/lb/account.png
             wait 1
             expect-text Stats "X 1.08"
             expect-text Upgrade/Price 270
@@ -184,7 +173,6 @@ TEST_F(LobbyScreens, TheAccountLevelsUpForGoldUpToItsTop) {
             wait 2
             expect !Upgrade
             expect-text Stats 17
-            screenshot /tmp/lb/max.png
             back
             expect-text Account/Level "Lv. 3")");
     expectCounter("Gold", 40);
@@ -212,7 +200,6 @@ TEST_F(LobbyScreens, AttendancePaysOnceADayAndStartsAnewWithTheMonth) {
             wait 1
             expect UIAttendanceDay[0]/Received
             expect UIAttendanceDay[1]/Today
-            screenshot /tmp/lb/attendance.png
             advance-clock 25d
             wait 2
             expect !Received
@@ -226,8 +213,7 @@ TEST_F(LobbyScreens, TimedPackagesStandInTheOrderOfTheirExpiryAndLeaveWithIt) {
         packages += fmt::format("{} 17001 34011 34012 1 10 1 0 0 {} 3 300 0 0 0 0 0 0 0 0\n", ++id, hours);
     useTable("PackageShop", packages);
     start({});
-    play(R"(screenshot /tmp/lb/packages.png
-            expect-text UIPackage[0] 59m
+    play(R"(expect-text UIPackage[0] 59m
             expect-text UIPackage[1] 2h+
             expect-text UIPackage[3] 4d+
             expect !UIPackage[4])");
@@ -243,16 +229,10 @@ TEST_F(LobbyScreens, TimedPackagesStandInTheOrderOfTheirExpiryAndLeaveWithIt) {
 
 TEST_F(LobbyScreens, TheIdleButtonOffersToSkipTheRestWhileItLasts) {
     start({.clearedStages = 5, .prepare = [] { ask(Req_EnterAFK{}); }});
-    if (getenv("LBSAVE")) {
-        session->restart();
-        std::filesystem::copy(options.dataFolder, "/tmp/lb/save");
-        waitForLobby();
-    } // TMP
     play(R"(expect Afk/Rest
             tap Afk
             wait 1
             expect UIStartAFKNowWindow/Start
-            screenshot /tmp/lb/afk.png
             back
             advance-clock 1d
             wait 2
@@ -266,7 +246,7 @@ TEST_F(LobbyScreens, TheFirstDefeatBringsATip) {
     LobbySceneLoadData data;
     data.isFail = true;
     GameSceneHelper::getInstance()->loadLobbyScene(data);
-    play("wait-for UIUpgradeTipWindow \n wait 3 \n screenshot /tmp/lb/tip.png \n tap Ok \n wait-for "
+    play("wait-for UIUpgradeTipWindow \n wait 3 \n tap Ok \n wait-for "
          "!UIUpgradeTipWindow 1");
     GameSceneHelper::getInstance()->loadLobbyScene(data);
     play("wait 6 \n expect !UIUpgradeTipWindow");
@@ -282,7 +262,6 @@ TEST_F(LobbyScreens, UnlockedUnitsArePresentedOneAfterAnother) {
     GameUIHelper::getInstance()->openGameWindow(units);
     play(R"(wait 1
             expect-text Title "Pumpkin Mortar unlocked!"
-            screenshot /tmp/lb/unit.png
             back
             wait 1
             expect-text Title "Archer unlocked!")");
@@ -293,7 +272,7 @@ TEST_F(LobbyScreens, UnlockedUnitsArePresentedOneAfterAnother) {
     const auto chapter = GameUIHelper::makeWindowData<UIChapterUnlockWindowData>(eResource::UIChapterUnlockWindow);
     chapter->unlockChapterId = 2;
     GameUIHelper::getInstance()->openGameWindow(chapter);
-    play("wait 1 \n expect-text Title \"Chapter 2 unlocked!\" \n screenshot /tmp/lb/chapter.png \n tap Ok");
+    play("wait 1 \n expect-text Title \"Chapter 2 unlocked!\" \n tap Ok");
 }
 
 TEST_F(LobbyScreens, AnItemIsDescribed) {
@@ -301,7 +280,7 @@ TEST_F(LobbyScreens, AnItemIsDescribed) {
     const auto data = GameUIHelper::makeWindowData<UIItemDescWindowData>(eResource::UIItemDescWindow, eUILayer::Top);
     data->itemId = 401;
     GameUIHelper::getInstance()->openGameWindow(data);
-    play(fmt::format("wait 1 \n screenshot /tmp/lb/item.png \n expect-text Desc \"{}\"", StringHelper::get(16401)));
+    play(fmt::format("wait 1 \n expect-text Desc \"{}\"", StringHelper::get(16401)));
 }
 
 } // namespace
