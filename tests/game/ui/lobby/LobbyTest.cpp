@@ -46,6 +46,12 @@ void LobbyTest::play(std::string_view script) {
     }
 }
 
+void LobbyTest::shoot(std::string_view name) {
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
+    for (const auto& [width, height] : {std::pair{2400, 1080}, {1280, 800}})
+        play(fmt::format("resize {0} {1} \n screenshot \"{2}-{0}.png\"", width, height, (folder / name).string()));
+}
+
 void LobbyTest::restart() {
     session->restart();
     waitForLobby();

@@ -52,7 +52,7 @@ void UIHeroWindowEquipment::checklockEquipment() {
 void UIHeroWindowEquipment::onGoToAccount() {
     const auto ui = GameUIHelper::getInstance();
     ui->closeWindow(enumName(eResource::UIHeroWindow));
-    ui->openGameWindow(GameUIHelper::makeWindowData(eResource::UIAccountWindow, eUILayer::Medium, UIWindowData::eInactiveCurrent::None));
+    ui->openAccountWindow();
 }
 
 } // namespace Game

@@ -2,7 +2,6 @@
 
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/member/LocalHero.h"
-#include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/equipment/UIHeroWindowEquipment.h"
 #include "game/ui/lobby/equipment/UIHeroWindowEquipmentSlots.h"
 #include "game/ui/lobby/hero/UIHeroWindowFragment.h"
@@ -11,10 +10,6 @@
 namespace Game {
 
 REGISTER_COMPONENT(UIHeroWindow);
-
-void GameUIHelper::openHeroWindow() {
-    openGameWindow(eResource::UIHeroWindow, eUILayer::Medium);
-}
 
 void UIHeroWindow::describe(Fields<UIHeroWindow>& f) {
     f("m_hero", &UIHeroWindow::m_hero)("m_fragment", &UIHeroWindow::m_fragment);

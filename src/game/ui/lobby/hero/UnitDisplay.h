@@ -7,6 +7,8 @@
 
 namespace Game {
 
+using namespace Zelnor;
+
 class LocalStats;
 
 // The pooled figure that a panel shows of a hero, a soldier or a tower.

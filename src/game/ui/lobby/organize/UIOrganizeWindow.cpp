@@ -2,18 +2,12 @@
 
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/OrganizePackets.h"
-#include "game/ui/common/GameUIHelper.h"
+#include "game/ui/common/window/LobbyWindowLinks.h"
 #include "game/ui/lobby/organize/UIEntityOrganize.h"
 
 namespace Game {
 
 REGISTER_COMPONENT(UIOrganizeWindow);
-
-void GameUIHelper::openOrganizeWindow(eEntity showOrganizeEntityType) {
-    const auto data = makeWindowData<UIOrganizeWindowData>(eResource::UIOrganizeWindow);
-    data->showOrganizeEntityType = showOrganizeEntityType;
-    openGameWindow(data);
-}
 
 void UIOrganizeWindow::initialize(const UIWidgetData& data) {
     UIGameWindow::initialize(data);

@@ -7,11 +7,6 @@ namespace Game {
 
 class UIEntityOrganize;
 
-struct UIOrganizeWindowData : UIGameWindowData {
-    // The line-up window that opens over it at once, if any.
-    eEntity showOrganizeEntityType = eEntity::None;
-};
-
 // Both line-ups at a glance. The presets that it shows go into battle, and it always opens on the first.
 class UIOrganizeWindow : public UIGameWindow {
 public:
