@@ -11,7 +11,6 @@
 #include "zelnor/ui/tab/UITabContent.h"
 
 namespace Game {
-using namespace Zelnor;
 
 // The mission window's tabs, of which all but the season pass are locked at first.
 class UIMissionTab : public UITab {

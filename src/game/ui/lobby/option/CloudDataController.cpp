@@ -17,7 +17,7 @@ namespace {
 using Cloud = std::shared_ptr<SocialCloud>;
 
 void setBlock(bool isBlock) {
-GameMsgHelper::instance().add(std::make_shared<SetActiveSceneBlockMsg>(isBlock));
+GameMsgHelper::instance()->add(std::make_shared<SetActiveSceneBlockMsg>(isBlock));
 }
 
 Ref<UIMsgBox> inform(std::string body, UICallback callback = {}) {

@@ -8,7 +8,6 @@
 #include "zelnor/ui/button/UIToggleButton.h"
 
 namespace Game {
-using namespace Zelnor;
 
 // The options. They take effect as they are changed, and are saved when the window closes.
 class UIOptionWindow : public UIGameWindow {

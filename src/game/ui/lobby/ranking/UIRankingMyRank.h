@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 
 namespace Game {
-using namespace Zelnor;
+using namespace Engine;
 
 class FirebaseRankData;
 

@@ -9,7 +9,6 @@
 #include "game/ui/lobby/ranking/UIRankingScrollView.h"
 
 namespace Game {
-using namespace Zelnor;
 
 // Counts down to the end of the week, and has the window reload then.
 class UIRankingLeftTime : public UIComponent {

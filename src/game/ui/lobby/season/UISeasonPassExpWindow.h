@@ -7,7 +7,6 @@
 #include "zelnor/ui/scroll/UIScrollView.h"
 
 namespace Game {
-using namespace Zelnor;
 
 class UISeasonPassExpScrollItem : public UIScrollItem {
 public:

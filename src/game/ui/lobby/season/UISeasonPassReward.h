@@ -8,7 +8,6 @@
 #include "zelnor/ui/core/UIComponent.h"
 
 namespace Game {
-using namespace Zelnor;
 
 // Counts down to the next season, and has the server start it.
 class UISeasonPassLeftTime : public UIComponent {

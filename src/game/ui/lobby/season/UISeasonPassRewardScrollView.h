@@ -6,7 +6,6 @@
 #include "zelnor/ui/scroll/UIScrollView.h"
 
 namespace Game {
-using namespace Zelnor;
 
 // A cell for each level of the season. It follows the experience bar's animations by their messages.
 class UISeasonPassRewardScrollView : public UIScrollView {

@@ -7,7 +7,6 @@
 #include "zelnor/ui/tab/UITabContent.h"
 
 namespace Game {
-using namespace Zelnor;
 
 // The mission window's season tab, which reads the pass whenever it is selected.
 class UISeasonPassTabContent : public UITabContent {

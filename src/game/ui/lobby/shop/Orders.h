@@ -4,7 +4,6 @@
 #include "game/ui/common/window/UIOrderConfirmWindow.h"
 
 namespace Game {
-using namespace Zelnor;
 
 struct AddItemResults;
 

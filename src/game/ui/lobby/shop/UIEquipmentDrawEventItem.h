@@ -8,7 +8,6 @@
 #include "zelnor/ui/scroll/UIScrollView.h"
 
 namespace Game {
-using namespace Zelnor;
 
 // A drawn piece: it appears face down, is revealed, and turns into a fragment if it was owned already.
 class UIEquipmentDrawEventItem : public UIItem {

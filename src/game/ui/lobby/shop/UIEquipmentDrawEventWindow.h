@@ -10,7 +10,6 @@
 #include "game/ui/lobby/shop/UIEquipmentDrawEventItem.h"
 
 namespace Game {
-using namespace Zelnor;
 
 // The chest of a draw: it lands, waits for a touch and opens.
 class UIEquipmentDrawEventChest : public Component {

@@ -6,7 +6,6 @@
 #include "game/ui/common/window/UIGameWindow.h"
 
 namespace Game {
-using namespace Zelnor;
 
 struct UIEquipmentDrawProbabilityWindowData : UIGameWindowData {
 eEquipmentItemDrawType drawType = eEquipmentItemDrawType::Normal;

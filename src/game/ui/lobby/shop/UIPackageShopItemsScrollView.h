@@ -6,7 +6,6 @@
 #include "zelnor/ui/scroll/UIScrollView.h"
 
 namespace Game {
-using namespace Zelnor;
 
 // One of the things in a package.
 class UIPackageShopItemsScrollItem : public UIScrollItem {

@@ -9,7 +9,6 @@
 #include "zelnor/ui/button/UIInteractableButton.h"
 
 namespace Game {
-using namespace Zelnor;
 
 class UIShopPackageScrollItem;
 

@@ -9,7 +9,6 @@
 #include "zelnor/ui/gauge/UICoolTime.h"
 
 namespace Game {
-using namespace Zelnor;
 
 class LocalPackageShopItem;
 

@@ -9,7 +9,6 @@
 #include "zelnor/ui/scroll/UIScrollView.h"
 
 namespace Game {
-using namespace Zelnor;
 
 class CurrencyShopRow;
 struct Res_BuyCurrencyShopItem;

@@ -8,7 +8,6 @@
 #include "game/ui/lobby/shop/UIShopWindow.h"
 
 namespace Game {
-using namespace Zelnor;
 
 // The buttons and texts of one kind of equipment draw.
 class UIShopDrawType : public UIComponent {

@@ -12,7 +12,6 @@
 #include "zelnor/ui/gauge/UICoolTime.h"
 
 namespace Game {
-using namespace Zelnor;
 
 // The pedlar's tab: wares that are renewed by the clock, or a few times a day for gems.
 class UIShopGeneral : public UIShopContent {

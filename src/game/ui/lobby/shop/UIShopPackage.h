@@ -11,7 +11,6 @@
 #include "zelnor/ui/scroll/UIScrollView.h"
 
 namespace Game {
-using namespace Zelnor;
 
 class LocalPackageShop;
 class LocalPackageShopItem;

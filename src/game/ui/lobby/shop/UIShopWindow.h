@@ -8,7 +8,6 @@
 #include "zelnor/ui/tab/UITabContent.h"
 
 namespace Game {
-using namespace Zelnor;
 
 // The lobby's store: a tab for each eShop.
 class UIShopWindow : public UIGameWindow, public IShopWindow {
