@@ -12,11 +12,12 @@ namespace Game {
 namespace {
 
 // Three heroes of three levels. The second is unlocked by stage 3, the third by stage 9.
-constexpr auto heroTable = "id\tnameId\tattackType\tskillTriggerIds\tbulletId\tmodelId\tspriteId\tskillId\tunlockStageId\t"
-                           "orderGold\torderGem\tskeletonGraphicId\tmeleeAttackSfxId\n"
-                           "1\t10001\t1\t1\t0\t40001\t30001\t1\t0\t0\t0\t47001\t0\n"
-                           "2\t10103\t2\t1\t0\t40001\t30001\t1\t3\t2000\t100\t47103\t0\n"
-                           "3\t10104\t2\t1\t0\t40001\t30001\t1\t9\t5000\t300\t47104\t0\n";
+constexpr auto heroTable =
+    "id\tnameId\tattackType\tskillTriggerIds\tbulletId\tmodelId\tspriteId\tskillId\tunlockStageId\t"
+    "orderGold\torderGem\tskeletonGraphicId\tmeleeAttackSfxId\n"
+    "1\t10001\t1\t1\t0\t40001\t30001\t1\t0\t0\t0\t47001\t0\n"
+    "2\t10103\t2\t1\t0\t40001\t30001\t1\t3\t2000\t100\t47103\t0\n"
+    "3\t10104\t2\t1\t0\t40001\t30001\t1\t9\t5000\t300\t47104\t0\n";
 
 std::string heroUpgradeTable() {
     std::string table = "id\theroId\tlevel\thealth\tdefense\tevade\tattackPower\tattackSpeed\tattackRange\tmoveSpeed\t"
@@ -39,12 +40,12 @@ protected:
 
     void open(std::int64_t gold, std::int64_t gems = 0) {
         start({.clearedStages = 3, .gold = gold, .gems = gems, .prepare = [] {
-            ask(Req_UpgradeAccount{.isTutorialFreeGold = true});
-            ask(Req_UpgradeAccount{.isTutorialFreeGold = true});
-            for (const int piece : {sword, potLid, mythicBlade})
-                give(piece, 1);
-            give(normalFragment, 12);
-        }});
+                   ask(Req_UpgradeAccount{.isTutorialFreeGold = true});
+                   ask(Req_UpgradeAccount{.isTutorialFreeGold = true});
+                   for (const int piece : {sword, potLid, mythicBlade})
+                       give(piece, 1);
+                   give(normalFragment, 12);
+               }});
         play("tap BottomMenu/Hero \n wait 0.5");
     }
 
@@ -54,7 +55,9 @@ protected:
         ask(req);
     }
     static auto hero() { return GameLocalProtocol::getData<LocalHeroData>().getSelectHero(); }
-    static Object& part(std::string_view path) { return GameUIHelper::getInstance()->getWindow("UIHeroWindow")->object().resolveBelow(path); }
+    static Object& part(std::string_view path) {
+        return GameUIHelper::getInstance()->getWindow("UIHeroWindow")->object().resolveBelow(path);
+    }
     static bool showsGrade(std::string_view tile, eGrade grade) {
         return part(tile).get<Image>()->sprite == GameResourceHelper::getInstance()->getGradeBg(grade);
     }
@@ -135,7 +138,8 @@ TEST_F(HeroWindowTest, TabsFilterAndTheHighestGradeCannotBeEnhanced) {
         EXPECT_TRUE(list->itemCount() > 0 && list->itemCount() < all) << tab;
     }
     play("tap Tabs/All");
-    list->find<UIHeroWindowEquipmentScrollItem>([](auto cell) { return cell->equipmentId() == mythicBlade; })->onClick();
+    list->find<UIHeroWindowEquipmentScrollItem>([](auto cell) { return cell->equipmentId() == mythicBlade; })
+        ->onClick();
     play(R"(wait 0.5
         expect !UIEquipmentInfoWindow/Enhance
         expect-text Right/Effects "Already at the highest grade.")");

@@ -12,7 +12,8 @@ std::string soldierTable() {
                         "energyForSpawn\tskeletonGraphicId\tdeadSfxId\tmeleeAttackSfxId\n";
     for (int id = 0; const int unlockStageId : {0, 1, 3, 3, 3, 9}) {
         const int look = id++ % 4 + 1;
-        table += fmt::format("{0}\t1010{1}\t{2}\t1\t0\t4010{1}\t3010{1}\t{3}\t{4}\t4710{1}\t0\t0\n", id, look, look > 2 ? 2 : 1, unlockStageId, 2 * id);
+        table += fmt::format("{0}\t1010{1}\t{2}\t1\t0\t4010{1}\t3010{1}\t{3}\t{4}\t4710{1}\t0\t0\n", id, look,
+                             look > 2 ? 2 : 1, unlockStageId, 2 * id);
     }
     return table;
 }
@@ -22,7 +23,8 @@ std::string soldierUpgradeTable() {
                         "attackRange\tmoveSpeed\tsummonCount\tenemySearchRange\n";
     for (int soldier = 1; soldier <= 6; ++soldier)
         for (const int level : {1, 2, 3})
-            table += fmt::format("{0}00{1}\t{0}\t{1}\t{1}00\t{0}{1}0\t4\t0\t40\t0.7\t1.3\t1.2\t1\t3.5\n", soldier, level);
+            table +=
+                fmt::format("{0}00{1}\t{0}\t{1}\t{1}00\t{0}{1}0\t4\t0\t40\t0.7\t1.3\t1.2\t1\t3.5\n", soldier, level);
     return table;
 }
 

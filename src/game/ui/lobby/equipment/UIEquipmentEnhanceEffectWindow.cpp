@@ -64,7 +64,8 @@ void UIEquipmentEnhanceEffectWindow::sendUpdates() const {
 void UIEquipmentEnhanceEffectWindow::setComplete() {
     m_status = eStatus::Complete;
     m_text01->text = StringHelper::get("equipment_enhance_complete");
-    m_text02->text = StringHelper::get("has_been_enhance_to_grade", equipmentName(m_equipment->id()), StringHelper::get(gradeOf(*m_equipment)));
+    m_text02->text = StringHelper::get("has_been_enhance_to_grade", equipmentName(m_equipment->id()),
+                                       StringHelper::get(gradeOf(*m_equipment)));
     m_tile->show(*m_equipment);
 }
 

@@ -40,7 +40,8 @@ void UIEquipmentEnhanceWindow::initialize(const UIWidgetData& data) {
 
 void UIEquipmentEnhanceWindow::setIngredient(eGrade grade) {
     const auto price = rowOf<EquipmentEnhanceRow>(grade);
-    m_ingredient.fragmentIcon->sprite = GameResourceHelper::getInstance()->getSprite(rowOf<ItemRow>(price->fragmentId())->spriteId());
+    m_ingredient.fragmentIcon->sprite =
+        GameResourceHelper::getInstance()->getSprite(rowOf<ItemRow>(price->fragmentId())->spriteId());
     m_ingredient.fragmentValue->text = std::to_string(price->fragmentValue());
     m_ingredient.goldValue->text = StringHelper::toString(price->goldValue(), "N0");
 }
@@ -56,8 +57,10 @@ void UIEquipmentEnhanceWindow::requestEnhanceEquipment() {
     });
 }
 
-void UIEquipmentEnhanceWindow::openEquipmentEnhanceEffectWindow(LocalItemPtr gold, LocalItemPtr fragment, LocalItemPtr equipment) const {
-    const auto data = GameUIHelper::makeWindowData<UIEquipmentEnhanceEffectWindowData>(eResource::UIEquipmentEnhanceEffectWindow, eUILayer::Top);
+void UIEquipmentEnhanceWindow::openEquipmentEnhanceEffectWindow(LocalItemPtr gold, LocalItemPtr fragment,
+                                                                LocalItemPtr equipment) const {
+    const auto data = GameUIHelper::makeWindowData<UIEquipmentEnhanceEffectWindowData>(
+        eResource::UIEquipmentEnhanceEffectWindow, eUILayer::Top);
     data->gold = std::move(gold);
     data->fragment = std::move(fragment);
     data->equipment = std::move(equipment);

@@ -17,7 +17,9 @@ void UIEquipmentInfo::describe(Fields<UIEquipmentInfo>& f) {
 void UIEquipmentInfo::initialize(int equipmentId, eGrade grade, bool isCheckMaxGrade) {
     m_tile->show(equipmentId, grade);
     m_itemName->text = equipmentName(equipmentId);
-    m_description->text = isCheckMaxGrade && GameHelper::isMaxGrade(grade) ? StringHelper::get("reached_highest_grade") : tableOf<EquipmentGradeTable>().findRow(equipmentId, grade)->getDescription();
+    m_description->text = isCheckMaxGrade && GameHelper::isMaxGrade(grade)
+                              ? StringHelper::get("reached_highest_grade")
+                              : tableOf<EquipmentGradeTable>().findRow(equipmentId, grade)->getDescription();
 }
 
 } // namespace Game

@@ -14,7 +14,8 @@ REGISTER_COMPONENT(UIEquipmentInfoPanel);
 void GameUIHelper::openEquipmentInfoPanel(int itemId, std::int64_t itemCount, Ref<Object> positionObject) {
     if (!rowOf<ItemRow>(itemId)->isType(eItem::Equipment))
         return;
-    const auto panel = GameResourceHelper::getInstance()->instantiate<UIEquipmentInfoPanel>(eResource::UIEquipmentInfoPanel);
+    const auto panel =
+        GameResourceHelper::getInstance()->instantiate<UIEquipmentInfoPanel>(eResource::UIEquipmentInfoPanel);
     setParent(canvasGroup().getSafeArea(eUILayer::Top), panel->object(), SetParentOption::notFullAndReset());
     panel->initialize(itemId, itemCount, positionObject->position());
 }

@@ -72,7 +72,8 @@ void UIEquipmentInfoWindow::checkAtLeastOneOpen() {
 }
 
 void UIEquipmentInfoWindow::openEquipmentEnhanceWindow() const {
-    const auto data = GameUIHelper::makeWindowData<UIEquipmentEnhanceWindowData>(eResource::UIEquipmentEnhanceWindow, eUILayer::Medium, UIWindowData::eInactiveCurrent::None);
+    const auto data = GameUIHelper::makeWindowData<UIEquipmentEnhanceWindowData>(
+        eResource::UIEquipmentEnhanceWindow, eUILayer::Medium, UIWindowData::eInactiveCurrent::None);
     data->equipmentId = m_equipmentId;
     GameUIHelper::getInstance()->openGameWindow(data);
 }

@@ -31,7 +31,8 @@ void UIExchangeEquipmentWindow::setEquipment(int equipmentId, UIEquipmentInfo& i
 }
 
 void UIExchangeEquipmentWindow::requestExchangeEquipment() {
-    const Req_ExchangeEquipment req{.heroId = m_heroId, .currentEquipmentId = m_currentEquipmentId, .exchangeEquipmentId = m_exchangeEquipmentId};
+    const Req_ExchangeEquipment req{
+        .heroId = m_heroId, .currentEquipmentId = m_currentEquipmentId, .exchangeEquipmentId = m_exchangeEquipmentId};
     GameLocalDataHelper::getInstance()->request(req, [this](const Res_ExchangeEquipment& res) {
         onClose();
         if (!res.isSuccess())

@@ -11,7 +11,8 @@ namespace Game {
 REGISTER_COMPONENT(UIHeroWindowEquipment);
 
 void UIHeroWindowEquipment::LockEquipment::describe(Fields<LockEquipment>& f) {
-    f("rootObject", &LockEquipment::rootObject)("text", &LockEquipment::text)("accountLevel", &LockEquipment::accountLevel);
+    f("rootObject", &LockEquipment::rootObject)("text", &LockEquipment::text)("accountLevel",
+                                                                              &LockEquipment::accountLevel);
 }
 
 void UIHeroWindowEquipment::describe(Fields<UIHeroWindowEquipment>& f) {
@@ -42,7 +43,8 @@ void UIHeroWindowEquipment::initScrollView(eTab tab) {
 
 void UIHeroWindowEquipment::checklockEquipment() {
     GameLocalDataHelper::getInstance()->requestGetAccountLevel([this](int level) {
-        const int needed = GameTableHelper::instance().findRow(GameSettingRow::eType::UnlockEquipmentAccountLevel)->toIntValue();
+        const int needed =
+            GameTableHelper::instance().findRow(GameSettingRow::eType::UnlockEquipmentAccountLevel)->toIntValue();
         m_lockEquipment.rootObject->setActive(level < needed);
         m_lockEquipment.text->text = StringHelper::get("unlock_equipment_account_level", needed);
         m_lockEquipment.accountLevel->text = StringHelper::toLevel(level);

@@ -40,7 +40,8 @@ void UIHeroWindowEquipmentScrollItem::describe(Fields<UIHeroWindowEquipmentScrol
     f("m_tile", &Self::m_tile)("m_equipMark", &Self::m_equipMark)("m_conver", &Self::m_conver)("m_lock", &Self::m_lock);
 }
 
-void UIHeroWindowEquipmentScrollItem::initialize(int heroId, int equipmentId, eGrade baseGrade, const LocalItemPtr& item, bool isEquip) {
+void UIHeroWindowEquipmentScrollItem::initialize(int heroId, int equipmentId, eGrade baseGrade,
+                                                 const LocalItemPtr& item, bool isEquip) {
     m_heroId = heroId;
     m_equipmentId = equipmentId;
     m_grade = item ? gradeOf(*item) : baseGrade;
@@ -66,7 +67,8 @@ void UIHeroWindowEquipmentScrollItem::onClick() {
 }
 
 void UIHeroWindowEquipmentScrollItem::openEquipmentInfoWindow() const {
-    const auto data = GameUIHelper::makeWindowData<UIEquipmentInfoWindowData>(eResource::UIEquipmentInfoWindow, eUILayer::Medium, UIWindowData::eInactiveCurrent::None);
+    const auto data = GameUIHelper::makeWindowData<UIEquipmentInfoWindowData>(
+        eResource::UIEquipmentInfoWindow, eUILayer::Medium, UIWindowData::eInactiveCurrent::None);
     data->heroId = m_heroId;
     data->equipmentId = m_equipmentId;
     data->grade = m_grade;
@@ -102,7 +104,8 @@ void UIHeroWindowEquipmentScrollView::initItems(const LocalHero& hero) {
         const OrderedSet<int> worn = hero.getHashEquipmentIds();
         resizeItem(static_cast<int>(ids.size()));
         for (int index = 0; const int id : ids)
-            getItem<Item>(index++)->initialize(m_heroId, id, tableOf<EquipmentGradeTable>().getBaseGrade(id), items->find(id), worn.contains(id));
+            getItem<Item>(index++)->initialize(m_heroId, id, tableOf<EquipmentGradeTable>().getBaseGrade(id),
+                                               items->find(id), worn.contains(id));
     });
 }
 

@@ -60,7 +60,8 @@ void UIHeroWindowEquipmentSlot::onSelect() {
 }
 
 void UIHeroWindowEquipmentSlot::openExchangeEquipmentWindow() const {
-    const auto data = GameUIHelper::makeWindowData<UIExchangeEquipmentWindowData>(eResource::UIExchangeEquipmentWindow, eUILayer::Medium, UIWindowData::eInactiveCurrent::None);
+    const auto data = GameUIHelper::makeWindowData<UIExchangeEquipmentWindowData>(
+        eResource::UIExchangeEquipmentWindow, eUILayer::Medium, UIWindowData::eInactiveCurrent::None);
     data->heroId = m_heroId;
     data->currentEquipmentId = m_equipmentId;
     data->exchangeEquipmentId = m_exchangeEquipmentId;
@@ -87,14 +88,15 @@ void UIHeroWindowEquipmentSlots::initialize(const std::shared_ptr<LocalHero>& he
 }
 
 void UIHeroWindowEquipmentSlots::requestGetEquipmentItems(const std::shared_ptr<LocalHero>& hero) {
-    GameLocalDataHelper::getInstance()->request(Req_GetEquipmentItems{.heroId = hero->id()}, [&](const Res_GetEquipmentItems& res) {
-        if (!res.isSuccess())
-            return;
-        for (int index = 0; index < std::ssize(m_slots); ++index) {
-            const LocalItemPtr item = index < std::ssize(res.equipmentItems) ? res.equipmentItems[index] : nullptr;
-            m_slots[index]->initialize(index, item, hero->level(), hero->id());
-        }
-    });
+    GameLocalDataHelper::getInstance()->request(
+        Req_GetEquipmentItems{.heroId = hero->id()}, [&](const Res_GetEquipmentItems& res) {
+            if (!res.isSuccess())
+                return;
+            for (int index = 0; index < std::ssize(m_slots); ++index) {
+                const LocalItemPtr item = index < std::ssize(res.equipmentItems) ? res.equipmentItems[index] : nullptr;
+                m_slots[index]->initialize(index, item, hero->level(), hero->id());
+            }
+        });
 }
 
 void UIHeroWindowEquipmentSlots::setActiveExchangeStauts(bool isActive, int exchangeEquipmentId) {

@@ -45,7 +45,9 @@ void UIHeroWindowFragment::onUpdateItem(const LocalItemPtr& item) {
 }
 
 void UIHeroWindowFragment::loadToolTip() const {
-    GameUIHelper::getInstance()->loadToolTip(m_toolTip.parent, {.text = StringHelper::get(m_toolTip.textId), .anchor = m_toolTip.anchor, .closeType = UIToolTip::eClose::SelfClick});
+    GameUIHelper::getInstance()->loadToolTip(m_toolTip.parent, {.text = StringHelper::get(m_toolTip.textId),
+                                                                .anchor = m_toolTip.anchor,
+                                                                .closeType = UIToolTip::eClose::SelfClick});
 }
 
 } // namespace Game

@@ -12,14 +12,18 @@ namespace Game {
 class UIHeroWindowFragment : public UIComponent {
 public:
     struct Count {
-        static void describe(Fields<Count>& f) { f("grade", &Count::grade)("icon", &Count::icon)("value", &Count::value); }
+        static void describe(Fields<Count>& f) {
+            f("grade", &Count::grade)("icon", &Count::icon)("value", &Count::value);
+        }
 
         eGrade grade = eGrade::None;
         Ref<Image> icon;
         Ref<Label> value;
     };
     struct ToolTip {
-        static void describe(Fields<ToolTip>& f) { f("parent", &ToolTip::parent)("textId", &ToolTip::textId)("anchor", &ToolTip::anchor); }
+        static void describe(Fields<ToolTip>& f) {
+            f("parent", &ToolTip::parent)("textId", &ToolTip::textId)("anchor", &ToolTip::anchor);
+        }
 
         Ref<Object> parent;
         int textId = 0;

@@ -61,18 +61,20 @@ void UIHeroWindowHero::setUpgradeLevel(int level) {
 }
 
 void UIHeroWindowHero::requestUpgradeHero() {
-    GameLocalDataHelper::getInstance()->request(Req_UpgradeHero{.heroId = m_heroId}, [this](const Res_UpgradeHero& res) {
-        if (!res.isSuccess())
-            return;
-        setHero(*res.hero, true);
-        sendMessage(eUIMessage::UpgradeHero, res.hero);
-        SetCurrencyItemMsg::post(eUICurrencyPosition::Main, res.gold);
-        GamePoolHelper::getInstance()->popUpgradeLevelEffect(m_upgrade.effectParent);
-    });
+    GameLocalDataHelper::getInstance()->request(
+        Req_UpgradeHero{.heroId = m_heroId}, [this](const Res_UpgradeHero& res) {
+            if (!res.isSuccess())
+                return;
+            setHero(*res.hero, true);
+            sendMessage(eUIMessage::UpgradeHero, res.hero);
+            SetCurrencyItemMsg::post(eUICurrencyPosition::Main, res.gold);
+            GamePoolHelper::getInstance()->popUpgradeLevelEffect(m_upgrade.effectParent);
+        });
 }
 
 void UIHeroWindowHero::openSelectHeroWindow() {
-    GameUIHelper::getInstance()->openGameWindow(GameUIHelper::makeWindowData(eResource::UISelectHeroWindow, eUILayer::Medium, UIWindowData::eInactiveCurrent::None));
+    GameUIHelper::getInstance()->openGameWindow(GameUIHelper::makeWindowData(
+        eResource::UISelectHeroWindow, eUILayer::Medium, UIWindowData::eInactiveCurrent::None));
 }
 
 } // namespace Game

@@ -20,7 +20,8 @@ void UISelectHeroScrollItem::describe(Fields<UISelectHeroScrollItem>& f) {
     using Self = UISelectHeroScrollItem;
     f("m_name", &Self::m_name)("m_modelParent", &Self::m_modelParent)("m_level", &Self::m_level);
     f("m_attackType", &Self::m_attackType)("m_lockStage", &Self::m_lockStage);
-    f("m_stats", &Self::m_stats)("m_skill", &Self::m_skill)("m_select", &Self::m_select)("m_selected", &Self::m_selected);
+    f("m_stats", &Self::m_stats)("m_skill", &Self::m_skill)("m_select", &Self::m_select)("m_selected",
+                                                                                         &Self::m_selected);
     f("m_buyWithGold", &Self::m_buyWithGold)("m_buyWithGem", &Self::m_buyWithGem);
     f.method("onSelect", &Self::onSelect);
     f.method("onBuy", &Self::onBuy);
@@ -79,7 +80,8 @@ void UISelectHeroScrollItem::setBuy(int heroId, int lastClearStageId) {
 
 void UISelectHeroScrollItem::setLockStage(int unlockStageId) {
     m_lockStage.rootObject->setActive(true);
-    m_lockStage.text->text = StringHelper::get("condition_for_buy_hero_gold", rowOf<StageRow>(unlockStageId)->getName());
+    m_lockStage.text->text =
+        StringHelper::get("condition_for_buy_hero_gold", rowOf<StageRow>(unlockStageId)->getName());
 }
 
 void UISelectHeroScrollItem::setSelect(int heroId, int selectHeroId) {

@@ -25,7 +25,9 @@ public:
         Ref<Label> text;
     };
     struct LockStage {
-        static void describe(Fields<LockStage>& f) { f("rootObject", &LockStage::rootObject)("text", &LockStage::text); }
+        static void describe(Fields<LockStage>& f) {
+            f("rootObject", &LockStage::rootObject)("text", &LockStage::text);
+        }
 
         Ref<Object> rootObject;
         Ref<Label> text;

@@ -10,7 +10,8 @@ namespace Game {
 
 void UnitFigure::loadModel(Component& owner, Ref<Object> parent, int skeletonGraphicId) {
     disposeModel();
-    GamePoolHelper::getInstance()->popSkeletonUiModel(parent, skeletonGraphicId, boundTo(&owner, [this](Ref<PoolObject> model) { m_model = model; }));
+    GamePoolHelper::getInstance()->popSkeletonUiModel(
+        parent, skeletonGraphicId, boundTo(&owner, [this](Ref<PoolObject> model) { m_model = model; }));
 }
 
 void UnitFigure::disposeModel() {

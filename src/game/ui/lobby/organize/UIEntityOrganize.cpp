@@ -49,13 +49,15 @@ void UIEntityOrganize::onCreated() {
     registMessage(eUIMessage::UnregistOrganizeObject, &UIEntityOrganize::onOrganizeChanged);
 }
 
-void UIEntityOrganize::initialize(bool isEnableUnregist, int presetTabId, SelectPresetCallback selectPresetTabCallback) {
+void UIEntityOrganize::initialize(bool isEnableUnregist, int presetTabId,
+                                  SelectPresetCallback selectPresetTabCallback) {
     m_isEnableUnregist = isEnableUnregist;
     m_selectPresetTabCallback = std::move(selectPresetTabCallback);
     if (m_organizeButton)
         m_organizeButton->setActive(!isEnableUnregist);
     for (int sit = 0; sit < Define::MAX_ORGANIZE_COUNT; ++sit) {
-        const auto item = GameResourceHelper::getInstance()->instantiate<UIEntityOrganizeItem>(eResource::UIEntityOrganizeItem);
+        const auto item =
+            GameResourceHelper::getInstance()->instantiate<UIEntityOrganizeItem>(eResource::UIEntityOrganizeItem);
         item->initialize(*this, sit, entityType(), isEnableUnregist);
         m_organizeItems.push_back(item);
     }
@@ -66,12 +68,13 @@ void UIEntityOrganize::initialize(bool isEnableUnregist, int presetTabId, Select
 }
 
 void UIEntityOrganize::checkLock() {
-    GameLocalDataHelper::getInstance()->requestGetIsContentLock(m_lock.unlockContentType, [this](bool isLock, int unlockStageId) {
-        m_lock.rootObject->setActive(isLock);
-        m_organizeButton->setInteractable(!isLock);
-        if (isLock)
-            m_lock.desc->text = StringHelper::get("unlock_clear_stage", rowOf<StageRow>(unlockStageId)->getName());
-    });
+    GameLocalDataHelper::getInstance()->requestGetIsContentLock(
+        m_lock.unlockContentType, [this](bool isLock, int unlockStageId) {
+            m_lock.rootObject->setActive(isLock);
+            m_organizeButton->setInteractable(!isLock);
+            if (isLock)
+                m_lock.desc->text = StringHelper::get("unlock_clear_stage", rowOf<StageRow>(unlockStageId)->getName());
+        });
 }
 
 void UIEntityOrganize::onSelectPresets(int tabId) {
@@ -88,7 +91,8 @@ void UIEntityOrganize::onOrganizeChanged(eEntity changedType) {
 }
 
 void UIEntityOrganize::requestGetOrganize() {
-    GameLocalDataHelper::getInstance()->requestGetOrganize(entityType(), getPresetIndex(), [this](const auto& organize) { setOrganize(*organize); });
+    GameLocalDataHelper::getInstance()->requestGetOrganize(entityType(), getPresetIndex(),
+                                                           [this](const auto& organize) { setOrganize(*organize); });
 }
 
 void UIEntityOrganize::setOrganize(const LocalOrganize& organize) {

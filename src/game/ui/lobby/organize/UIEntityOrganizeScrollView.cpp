@@ -32,12 +32,14 @@ void UIEntityOrganizeScrollItem::onClick() {
 
 void UIEntityOrganizeScrollView::onCreated() {
     // The last comes with every change of preset.
-    for (const eUIMessage message : {eUIMessage::RegistOrganizeObject, eUIMessage::UnregistOrganizeObject, eUIMessage::SetEmptyOrganizeObject})
+    for (const eUIMessage message :
+         {eUIMessage::RegistOrganizeObject, eUIMessage::UnregistOrganizeObject, eUIMessage::SetEmptyOrganizeObject})
         registMessage(message, &UIEntityOrganizeScrollView::refreshStatus);
 }
 
 void UIEntityOrganizeScrollView::initialize(const BaseData&) {
-    GameLocalDataHelper::getInstance()->requestGetStageStatus([this](const auto& status) { m_lastClearStageId = status->lastClearStageId(); });
+    GameLocalDataHelper::getInstance()->requestGetStageStatus(
+        [this](const auto& status) { m_lastClearStageId = status->lastClearStageId(); });
 }
 
 void UIEntityOrganizeScrollView::selectTab(int tabId) {
@@ -50,15 +52,16 @@ void UIEntityOrganizeScrollView::selectTab(int tabId) {
 
 void UIEntityOrganizeScrollView::refreshStatus() {
     const std::vector<int> unlocked = GameTableHelper::instance().getUnlockAllIds(m_lastClearStageId, entityType());
-    GameLocalDataHelper::getInstance()->requestGetOrganize(entityType(), m_organize->getPresetIndex(), [&](const auto& preset) {
-        for (const Ref<Item>& item : getItemEnumerator<Item>()) {
-            const int id = item->id();
-            if (std::ranges::find(unlocked, id) == unlocked.end())
-                item->setOrganizeItemStatus(eCardStatus::Lock, id);
-            else
-                item->setOrganizeItemStatus(preset->isRegisted(id) ? eCardStatus::Regist : eCardStatus::Normal, id);
-        }
-    });
+    GameLocalDataHelper::getInstance()->requestGetOrganize(
+        entityType(), m_organize->getPresetIndex(), [&](const auto& preset) {
+            for (const Ref<Item>& item : getItemEnumerator<Item>()) {
+                const int id = item->id();
+                if (std::ranges::find(unlocked, id) == unlocked.end())
+                    item->setOrganizeItemStatus(eCardStatus::Lock, id);
+                else
+                    item->setOrganizeItemStatus(preset->isRegisted(id) ? eCardStatus::Regist : eCardStatus::Normal, id);
+            }
+        });
 }
 
 std::pair<eEntity, int> UIEntityOrganizeScrollView::getFirstItem() const {

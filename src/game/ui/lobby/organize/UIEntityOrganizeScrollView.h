@@ -10,7 +10,9 @@ class UIEntityOrganize;
 // A cell of the collection. A tap selects its unit, unless that is still locked.
 class UIEntityOrganizeScrollItem : public UIScrollItem {
 public:
-    static void describe(Fields<UIEntityOrganizeScrollItem>& f) { f("m_organizeItemParent", &UIEntityOrganizeScrollItem::m_organizeItemParent); }
+    static void describe(Fields<UIEntityOrganizeScrollItem>& f) {
+        f("m_organizeItemParent", &UIEntityOrganizeScrollItem::m_organizeItemParent);
+    }
 
     using UIScrollItem::initialize;
     void initialize(eEntity entityType, int id, UIOrganizeItem::eStatus status);
@@ -28,7 +30,9 @@ private:
 // The collection: all soldiers or towers of a filter tab, with a mark on those in the preset that is being edited.
 class UIEntityOrganizeScrollView : public UIScrollView {
 public:
-    static void describe(Fields<UIEntityOrganizeScrollView>& f) { f("m_organize", &UIEntityOrganizeScrollView::m_organize); }
+    static void describe(Fields<UIEntityOrganizeScrollView>& f) {
+        f("m_organize", &UIEntityOrganizeScrollView::m_organize);
+    }
 
     virtual eEntity entityType() const = 0;
 

@@ -29,7 +29,8 @@ void UIEntityOrganizeSelectObject::Regist::show(bool isRegisted) const {
 
 void UIEntityOrganizeSelectObject::describe(Fields<UIEntityOrganizeSelectObject>& f) {
     using Self = UIEntityOrganizeSelectObject;
-    f("m_stats", &Self::m_stats)("m_attackType", &Self::m_attackType)("m_level", &Self::m_level)("m_name", &Self::m_name);
+    f("m_stats", &Self::m_stats)("m_attackType", &Self::m_attackType)("m_level", &Self::m_level)("m_name",
+                                                                                                 &Self::m_name);
     f("m_upgradeEffectParent", &Self::m_upgradeEffectParent)("m_tower", &Self::m_tower)("m_soldier", &Self::m_soldier);
     f("m_energyForSpawn", &Self::m_energyForSpawn)("m_organize", &Self::m_organize);
     f.method("onRegist", &Self::onRegist);
@@ -91,7 +92,8 @@ void UIEntityOrganizeSelectObject::onSelect(eEntity entityType, int id) {
         server->requestGetSoldier(id, [this](const auto& soldier) { setSoldier(*soldier, false); });
     else
         setTower();
-    server->requestGetOrganize(entityType, m_organize->getPresetIndex(), [this](const auto& preset) { setRegisted(preset->isRegisted(m_id)); });
+    server->requestGetOrganize(entityType, m_organize->getPresetIndex(),
+                               [this](const auto& preset) { setRegisted(preset->isRegisted(m_id)); });
 }
 
 void UIEntityOrganizeSelectObject::setTower() {
@@ -120,7 +122,8 @@ void UIEntityOrganizeSelectObject::setSoldier(const LocalSoldier& soldier, bool 
     m_level->text = isMax ? StringHelper::get("max") : std::to_string(soldier.level());
     if (const auto levelRow = levels.findRow(m_id, soldier.level())) {
         setStats(levelRow->stats(), isAnimation);
-        m_soldier.upgrade.button->setNeedCurrency(eCurrency::Gold, m_isTutorialFreeGold ? 0 : levelRow->needUpgradeGold());
+        m_soldier.upgrade.button->setNeedCurrency(eCurrency::Gold,
+                                                  m_isTutorialFreeGold ? 0 : levelRow->needUpgradeGold());
     }
 }
 
@@ -151,7 +154,8 @@ void UIEntityOrganizeSelectObject::onRegist() {
 }
 
 void UIEntityOrganizeSelectObject::requestRegist(int sit) {
-    const Req_RegistOrganize req{.entityType = m_entityType, .id = m_id, .sit = sit, .presetIndex = m_organize->getPresetIndex()};
+    const Req_RegistOrganize req{
+        .entityType = m_entityType, .id = m_id, .sit = sit, .presetIndex = m_organize->getPresetIndex()};
     GameLocalDataHelper::getInstance()->request(req, [this](const Res_RegistOrganize& res) {
         if (!res.isSuccess())
             return;

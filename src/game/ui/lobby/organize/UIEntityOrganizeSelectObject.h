@@ -31,7 +31,9 @@ public:
         Ref<UIOutOfCurrencyButton> button;
     };
     struct Tower {
-        static void describe(Fields<Tower>& f) { f("rootObject", &Tower::rootObject)("regist", &Tower::regist)("model", &Tower::model); }
+        static void describe(Fields<Tower>& f) {
+            f("rootObject", &Tower::rootObject)("regist", &Tower::regist)("model", &Tower::model);
+        }
 
         Ref<Object> rootObject;
         Regist regist;
@@ -45,7 +47,9 @@ public:
         Ref<Object> maxLevel;
     };
     struct EnergyForSpawn {
-        static void describe(Fields<EnergyForSpawn>& f) { f("rootObject", &EnergyForSpawn::rootObject)("value", &EnergyForSpawn::value); }
+        static void describe(Fields<EnergyForSpawn>& f) {
+            f("rootObject", &EnergyForSpawn::rootObject)("value", &EnergyForSpawn::value);
+        }
 
         Ref<Object> rootObject;
         Ref<Label> value;

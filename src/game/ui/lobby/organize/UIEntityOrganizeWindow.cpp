@@ -37,7 +37,8 @@ void UIEntityOrganizeWindow::initialize(const UIWidgetData& data) {
     m_scrollView->initialize({});
     m_tab->initialize({});
     m_tab->setTab(1);
-    sendMessage(eUIMessage::SelectOrganizeObject, m_entityType, lineUp.selectId > 0 ? lineUp.selectId : m_scrollView->getFirstItem().second);
+    sendMessage(eUIMessage::SelectOrganizeObject, m_entityType,
+                lineUp.selectId > 0 ? lineUp.selectId : m_scrollView->getFirstItem().second);
 }
 
 void UIEntityOrganizeWindow::Dispose() {

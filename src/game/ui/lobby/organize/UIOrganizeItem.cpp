@@ -24,7 +24,8 @@ void UIOrganizeItem::describe(Fields<UIOrganizeItem>& f) {
     using Self = UIOrganizeItem;
     f("m_bg", &Self::m_bg)("m_iconMask", &Self::m_iconMask)("m_icon", &Self::m_icon);
     f("m_regist", &Self::m_regist)("m_unregist", &Self::m_unregist)("m_lock", &Self::m_lock);
-    f("m_allOrganizeEffect", &Self::m_allOrganizeEffect)("m_levelParent", &Self::m_levelParent)("m_level", &Self::m_level);
+    f("m_allOrganizeEffect", &Self::m_allOrganizeEffect)("m_levelParent", &Self::m_levelParent)("m_level",
+                                                                                                &Self::m_level);
     f.method("onUnregist", &Self::onUnregist);
 }
 
@@ -70,8 +71,10 @@ void UIOrganizeItem::setStatus(eStatus status, int id) {
 
 void UIOrganizeItem::setSoldier() {
     const auto row = rowOf<SoldierRow>(m_id);
-    setInfo(row->spriteId(), tableOf<BgByEnergyForSpawnTable>().getSpriteId(row->energyForSpawn()), row->unlockStageId());
-    GameLocalDataHelper::getInstance()->requestGetSoldier(m_id, [this](const auto& soldier) { setLevel(soldier->level()); });
+    setInfo(row->spriteId(), tableOf<BgByEnergyForSpawnTable>().getSpriteId(row->energyForSpawn()),
+            row->unlockStageId());
+    GameLocalDataHelper::getInstance()->requestGetSoldier(m_id,
+                                                          [this](const auto& soldier) { setLevel(soldier->level()); });
 }
 
 void UIOrganizeItem::setTower() {
@@ -88,7 +91,8 @@ void UIOrganizeItem::setInfo(int spriteId, int bgId, int unlockStageId) {
 }
 
 void UIOrganizeItem::setEmptyBg() {
-    m_bg->sprite = GameResourceHelper::getInstance()->getSprite(m_entityType == eEntity::Tower ? noTowerBgId : noSoldierBgId);
+    m_bg->sprite =
+        GameResourceHelper::getInstance()->getSprite(m_entityType == eEntity::Tower ? noTowerBgId : noSoldierBgId);
 }
 
 void UIOrganizeItem::setLevel(int level) {

@@ -19,7 +19,9 @@ void UIOrganizeWindow::initialize(const UIWidgetData& data) {
 }
 
 void UIOrganizeWindow::requestSelectOrganizePreset(eEntity entityType, int presetIndex) {
-    GameLocalDataHelper::getInstance()->request(Req_SelectOrganzePreset{.entityType = entityType, .presetIndex = presetIndex}, [](const Res_SelectOrganzePreset&) {});
+    GameLocalDataHelper::getInstance()->request(
+        Req_SelectOrganzePreset{.entityType = entityType, .presetIndex = presetIndex},
+        [](const Res_SelectOrganzePreset&) {});
 }
 
 } // namespace Game
