@@ -9,7 +9,13 @@ namespace {
 
 class MissionWindow : public LobbyTest {
 protected:
-    static std::shared_ptr<LocalSeasonPass> pass() { return ask(Req_GetSeasonPass{.isOnlyGetSeasonPasss = true}).seasonPass; }
+    static void reserveTwoLevels() {
+        for (int i = 0; i < 15; ++i)
+            win(1);
+    }
+    static std::shared_ptr<LocalSeasonPass> pass() {
+        return ask(Req_GetSeasonPass{.isOnlyGetSeasonPasss = true}).seasonPass;
+    }
 };
 
 TEST_F(MissionWindow, ClaimsPayOnceAndOpenTheirOwnBonus) {
@@ -75,7 +81,8 @@ TEST_F(MissionWindow, GoDoesNotEnterALockedChapter) {
 
 TEST_F(MissionWindow, TheLockLeavesTheSeasonPassOpen) {
     start({});
-    GameUIHelper::getInstance()->openGameWindow(GameUIHelper::makeWindowData<UIMissionWindowData>(eResource::UIMissionWindow));
+    GameUIHelper::getInstance()->openGameWindow(
+        GameUIHelper::makeWindowData<UIMissionWindowData>(eResource::UIMissionWindow));
     play("wait 1 \n expect-text Locked/LockText \"Clear Stage 1-2 to unlock\"");
     shoot("missions-locked");
     play("tap SeasonTab \n tap SeasonLevel[0]/Free");
@@ -83,7 +90,7 @@ TEST_F(MissionWindow, TheLockLeavesTheSeasonPassOpen) {
 }
 
 TEST_F(MissionWindow, TheSeasonPlaysItsLevelsAndPaysBothTracks) {
-    start({.clearedStages = 9, .gems = 500});
+    start({.clearedStages = 2, .gems = 500, .prepare = reserveTwoLevels});
     play(R"(tap BottomMenu/SeasonPass
             wait 0.2
             expect SeasonLevel[2]/Free/Lock
@@ -121,7 +128,7 @@ TEST_F(MissionWindow, TheSeasonPlaysItsLevelsAndPaysBothTracks) {
 }
 
 TEST_F(MissionWindow, LeavingTheSeasonInMidAnimationReleasesItsButtons) {
-    start({.clearedStages = 9});
+    start({.clearedStages = 2, .prepare = reserveTwoLevels});
     play("tap BottomMenu/SeasonPass \n wait 0.3 \n tap ClaimAll");
     EXPECT_FALSE(pass()->isReceived(eSeasonPass::Free, 1));
     play("tap DailyTab \n tap SeasonTab \n expect SeasonLevel[2]/Reached \n tap ClaimAll");
@@ -132,7 +139,8 @@ TEST_F(MissionWindow, ANewSeasonRebuildsTheTrack) {
     start({.clearedStages = 9, .prepare = [] { ask(Req_BuyPremiumPass{}); }});
     play("tap BottomMenu/SeasonPass \n wait 3 \n expect !Unlock");
     const int oldSeason = pass()->id();
-    const auto oldCell = GameUIHelper::getInstance()->getCurrentWindow()->object().getInChildren<UISeasonPassRewardScrollItem>();
+    const auto oldCell =
+        GameUIHelper::getInstance()->getCurrentWindow()->object().getInChildren<UISeasonPassRewardScrollItem>();
     play(R"(advance-clock 90d
             wait 2
             expect-text Experience/Level "Lv. 1"

@@ -14,6 +14,11 @@ class OptionWindow : public LobbyTest {
 protected:
     void open() { play("tap Option \n wait 0.5"); }
     void tapAndAgree(std::string_view button) { play(fmt::format("tap {} \n wait 0.5 \n tap Ok \n wait 1", button)); }
+    void setAttribute(std::string_view asset, const std::string& name, std::string_view value) {
+        const std::string xml = readFile(options.assetPacks.front() / "assets" / asset);
+        useAsset(asset,
+                 std::regex_replace(xml, std::regex(name + R"(="[^"]*")"), fmt::format(R"({}="{}")", name, value)));
+    }
     static const LocalGameOption& option() { return *GameOptionHelper::instance().gameOption(); }
 };
 
@@ -36,8 +41,8 @@ TEST_F(OptionWindow, ChangesAreSavedOnClosingAndANewQualityIsAnnounced) {
 }
 
 TEST_F(OptionWindow, AnotherLanguageRestartsTheGameAndIsKept) {
-    const std::string path = "Settings/GameSettings.xml";
-    useAsset(path, std::regex_replace(readFile(options.assetPacks.front() / "assets" / path), std::regex(R"(exceptionLanguages="[^"]*")"), R"(exceptionLanguages="Kr")"));
+    setAttribute("Settings/GameSettings.xml", "exceptionLanguages", "Kr");
+    setAttribute("Scene/Logo.xml", "m_validLanguages", "En,De");
     start({});
     open();
     play(R"(tap Mirrored

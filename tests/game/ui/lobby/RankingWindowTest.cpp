@@ -19,7 +19,9 @@ protected:
         GameFireBaseDataBaseHelper::instance().registRank(entry, false, {});
         session->wait(0.5f);
     }
-    static void loseDatabase() { FirebaseDatabaseHelper::instance().open(DatabaseAddress::parse("/dev/null/ranking.db")); }
+    static void loseDatabase() {
+        FirebaseDatabaseHelper::instance().open(DatabaseAddress::parse("/dev/null/ranking.db"));
+    }
     // Leaves the window open, with the first place of last week to claim.
     void winAWeek() {
         start({.clearedStages = 7});

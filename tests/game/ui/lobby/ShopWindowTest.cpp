@@ -1,19 +1,21 @@
+#include "game/helper/GameResourceHelper.h"
 #include "game/server/packet/AFKPackets.h"
 #include "game/server/packet/ShopPackets.h"
-#include "game/ui/common/GameUIHelper.h"
-#include "game/ui/lobby/LobbyTest.h"
-#include "game/ui/lobby/shop/UIPackageShopWindow.h"
-#include "game/helper/GameResourceHelper.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/ItemTables.h"
+#include "game/ui/common/GameUIHelper.h"
+#include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/lobby/shop/UIEquipmentDrawEventItem.h"
+#include "game/ui/lobby/shop/UIPackageShopWindow.h"
 
 namespace Game {
 namespace {
 
 class ShopWindow : public LobbyTest {
 protected:
-    void openTab(std::string_view tab) { play(fmt::format("tap BottomMenu/Shop \n wait 0.5 \n tap {} \n wait 0.2", tab)); }
+    void openTab(std::string_view tab) {
+        play(fmt::format("tap BottomMenu/Shop \n wait 0.5 \n tap {} \n wait 0.2", tab));
+    }
     void confirm() { play("wait 0.5 \n tap UIOrderConfirmWindow/Buy \n wait 1"); }
     static std::shared_ptr<LocalGeneralShop> wares() { return ask(Req_GetGeneralShop{}).generalShop; }
     static void openPackages(std::vector<int> ids, UIPackageShopWindow::eMode mode = UIPackageShopWindow::eMode::Page) {
@@ -74,7 +76,7 @@ TEST_F(ShopWindow, ARenewalDropsThePendingOrderAndStamp) {
     openTab("GeneralTab");
     play("tap Ware[0] \n wait 0.5");
     // Renewed by the server before the count-down has noticed.
-    wares()->manualRenewal();
+    wares()->autoRenewal();
     confirm();
     play("expect !UIOrderCompletedWindow \n back \n wait 1");
     EXPECT_EQ(held(eCurrency::Gold) + held(eCurrency::Gem), 99000);
@@ -110,7 +112,8 @@ TEST_F(ShopWindow, PackagesAreLookedAtBoughtAndExpire) {
     play("tap Package[0]/Check \n tap Package[0]/Buy \n wait 0.5");
     shoot("shop-package-order");
     confirm();
-    play("expect-text UIPackageShopItemsWindow/Title \"All Yours!\" \n tap Ok \n wait 2 \n expect Package[0]/UISoldOut");
+    play(
+        "expect-text UIPackageShopItemsWindow/Title \"All Yours!\" \n tap Ok \n wait 2 \n expect Package[0]/UISoldOut");
     shoot("shop-packages");
     play("tap Package[3]/View \n wait 1");
     shoot("shop-package-items");
@@ -130,7 +133,9 @@ TEST_F(ShopWindow, PackagesAreLookedAtBoughtAndExpire) {
 }
 
 TEST_F(ShopWindow, OwnedEquipmentInAPackageTurnsIntoFragments) {
-    start({.clearedStages = 3, .gold = 600, .prepare = [] { ask(Req_ReceiveTreasureBagItems{.items = {{101, 1}}}); }});
+    Req_ReceiveTreasureBagItems sword;
+    sword.items.insert(101, 1);
+    start({.clearedStages = 3, .gold = 600, .prepare = [&] { ask(sword); }});
     openTab("PackageTab");
     play("tap Package[2]/Check \n tap Package[2]/Buy");
     confirm();
@@ -178,12 +183,13 @@ TEST_F(ShopWindow, TheGuaranteedDrawIsRevealedAsLegendary) {
             wait 0.3
             back
             wait 1
-            expect-text Remaining "Draws to go: 0"
+            expect-text PremiumDraw/Remaining "Draws to go: 0"
             tap PremiumDraw/One
             tap Touch
             wait-for OnePiece
             wait 1.1)");
-    const auto piece = GameUIHelper::getInstance()->getCurrentWindow()->object().getInChildren<UIEquipmentDrawEventItem>();
+    const auto piece =
+        GameUIHelper::getInstance()->getCurrentWindow()->object().getInChildren<UIEquipmentDrawEventItem>();
     ASSERT_LT(tableOf<EquipmentGradeTable>().getBaseGrade(piece->setItemId()), eGrade::Legendary);
     EXPECT_EQ(piece->bg()->sprite, GameResourceHelper::getInstance()->getGradeBg(eGrade::Legendary));
     shoot("draw-one");
@@ -195,7 +201,8 @@ TEST_F(ShopWindow, LeavingADrawEarlyStillUpdatesTheFragments) {
     start({.gold = 400});
     openTab("DrawTab");
     int updates = 0;
-    GameUIHelper::getInstance()->getCurrentWindow()->registMessage(eUIMessage::UpdateFragments, [&](const Args&) { ++updates; });
+    GameUIHelper::getInstance()->getCurrentWindow()->registMessage(eUIMessage::UpdateFragments,
+                                                                   [&](const Args&) { ++updates; });
     play("tap NormalDraw/One \n wait 1 \n back \n wait 2 \n expect-text Gold/Value 0 \n tap Gold \n expect GoldShop");
     EXPECT_EQ(updates, 1);
 }

@@ -18,38 +18,38 @@ std::string rankRewardText(int rank);
 // A player's line in the ranking.
 class UIRankingScrollItem : public UIScrollItem {
 public:
-struct Data : BaseData {
-FirebaseRankDatas::Entry rankData;
-};
+    struct Data : BaseData {
+        FirebaseRankDatas::Entry rankData;
+    };
 
-static void describe(Fields<UIRankingScrollItem>& f);
+    static void describe(Fields<UIRankingScrollItem>& f);
 
-void initialize(UIScrollView& scrollView, const BaseData& data, int itemIndex) override;
+    void initialize(UIScrollView& scrollView, const BaseData& data, int itemIndex) override;
 
 private:
-void setRank(int rank) const;
+    void setRank(int rank) const;
 
-Ref<Image> m_bg;
-Ref<Image> m_rankIcon;
-Ref<Label> m_rank;
-Ref<Label> m_userName;
-Ref<Label> m_point;
-Ref<Label> m_rewardGem;
+    Ref<Image> m_bg;
+    Ref<Image> m_rankIcon;
+    Ref<Label> m_rank;
+    Ref<Label> m_userName;
+    Ref<Label> m_point;
+    Ref<Label> m_rewardGem;
 };
 
 class UIRankingScrollView : public UIScrollView {
 public:
-struct Data : BaseData {
-FirebaseRankDatas rankDatas;
-};
+    struct Data : BaseData {
+        FirebaseRankDatas rankDatas;
+    };
 
-static void describe(Fields<UIRankingScrollView>& f) { f("m_empty", &UIRankingScrollView::m_empty); }
+    static void describe(Fields<UIRankingScrollView>& f) { f("m_empty", &UIRankingScrollView::m_empty); }
 
-void initialize(const BaseData& data) override;
+    void initialize(const BaseData& data) override;
 
 private:
-// Shown in the place of an empty list.
-Ref<Object> m_empty;
+    // Shown in the place of an empty list.
+    Ref<Object> m_empty;
 };
 
 } // namespace Game

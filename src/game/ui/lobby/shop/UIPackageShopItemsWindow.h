@@ -13,46 +13,46 @@ namespace Game {
 class UIShopPackageScrollItem;
 
 struct UIPackageShopItemsWindowData : UIGameWindowData {
-int packageShopId = 0;
-Ref<UIShopPackageScrollItem> scrollItem;
+    int packageShopId = 0;
+    Ref<UIShopPackageScrollItem> scrollItem;
 };
 
 // What a package holds, before and after it is bought. Its button acts through the package's cell in the shop.
 class UIPackageShopItemsWindow : public UIGameWindow {
 public:
-NESTED_ENUM(eStatus, Check, Buy, SoldOut);
+    NESTED_ENUM(eStatus, Check, Buy, SoldOut);
 
-struct Buy {
-static void describe(Fields<Buy>& f);
+    struct Buy {
+        static void describe(Fields<Buy>& f);
 
-Ref<UIInteractableButton> button;
-Ref<Image> orderIcon;
-Ref<Label> orderPriceText;
-Ref<Object> check;
-};
+        Ref<UIInteractableButton> button;
+        Ref<Image> orderIcon;
+        Ref<Label> orderPriceText;
+        Ref<Object> check;
+    };
 
-static void describe(Fields<UIPackageShopItemsWindow>& f);
+    static void describe(Fields<UIPackageShopItemsWindow>& f);
 
-void onCreated() override;
-void initialize(const UIWidgetData& data) override;
-void onBuy();
+    void onCreated() override;
+    void initialize(const UIWidgetData& data) override;
+    void onBuy();
 
 private:
-void setStatus(eStatus status);
-void onChecked(int packageShopId);
-void onBought(int packageShopId, const AddItemResults& results, float convertDelay);
-Routine coConvert(AddItemResults results, float delay);
+    void setStatus(eStatus status);
+    void onChecked(int packageShopId);
+    void onBought(int packageShopId, const AddItemResults& results, float convertDelay);
+    Routine coConvert(AddItemResults results, float delay);
 
-Ref<Label> m_title;
-Ref<Label> m_desc;
-Ref<UIPackageShopItemsScrollView> m_scrollView;
-Ref<Object> m_ok;
-Ref<Object> m_cancel;
-Ref<Label> m_cancelText;
-Buy m_buy;
-int m_packageShopId = 0;
-eStatus m_status = eStatus::Check;
-Ref<UIShopPackageScrollItem> m_scrollItem;
+    Ref<Label> m_title;
+    Ref<Label> m_desc;
+    Ref<UIPackageShopItemsScrollView> m_scrollView;
+    Ref<Object> m_ok;
+    Ref<Object> m_cancel;
+    Ref<Label> m_cancelText;
+    Buy m_buy;
+    int m_packageShopId = 0;
+    eStatus m_status = eStatus::Check;
+    Ref<UIShopPackageScrollItem> m_scrollItem;
 };
 
 } // namespace Game
