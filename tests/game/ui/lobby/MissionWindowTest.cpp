@@ -98,11 +98,15 @@ TEST_F(MissionWindow, TheSeasonPlaysItsLevelsAndPaysBothTracks) {
             expect-text Experience/Level "Lv. 3"
             expect SeasonLevel[2]/Free/Ready
             expect SeasonLevel[2]/Premium/Lock
+            drag 700,560 400 0
+            wait 1
             tap SeasonLevel[1]/Free
             tap BuyLevel
             wait 0.5
             tap UIOrderConfirmWindow/Buy
             wait 3
+            drag 700,560 500 0
+            wait 1
             expect SeasonLevel[1]/Free/Tick
             expect SeasonLevel[2]/Free/Ready
             expect SeasonLevel[3]/Free/Ready)");
