@@ -2,6 +2,7 @@
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/lobby/ranking/UIRankingMyStatus.h"
+#include "zelnor/ui/scroll/UIScrollItem.h"
 
 namespace Game {
 namespace {
@@ -39,6 +40,16 @@ TEST_F(RankingWindow, PointsAreEnteredAndRewardedOnceAfterTheWeek) {
     open();
     play("expect Mine/NotEntered \n tap Enter \n wait 1 \n expect-text Entry[1]/Name Wren \n expect-text Mine/Rank 2");
     play("expect !Entry[2]/Rank \n expect-text Entry[3]/Rank 4 \n expect Update");
+    const auto name = GameUIHelper::getInstance()
+                          ->getCurrentWindow()
+                          ->object()
+                          .getAllInChildren<UIScrollItem>()
+                          .at(2)
+                          ->object()
+                          .getAllInChildren<Label>()
+                          .at(0);
+    EXPECT_TRUE(name->text.starts_with("<size=200><color=#ff0000>Big</color> and"));
+    EXPECT_TRUE(!name->isRich && name->hasEllipsis);
     shoot("ranking");
     play("tap Help \n wait 0.5");
     shoot("ranking-info");

@@ -169,7 +169,7 @@ TEST_F(ShopWindow, TheGuaranteedDrawIsRevealedAsLegendary) {
     start({.gems = 1550});
     openTab("DrawTab");
     shoot("shop-draw");
-    play("tap PremiumDraw/Odds \n wait 0.5");
+    play("tap PremiumDraw/Odds \n wait 0.5 \n expect-text Legendary/Any 7% \n expect-text Legendary/Each 1.17%");
     shoot("shop-odds");
     play("back \n wait 0.5 \n tap PremiumDraw/Ten \n wait 1.5");
     shoot("draw-chest");

@@ -1,6 +1,5 @@
 #include "game/ui/lobby/mission/UIMissionAdditionalReward.h"
 
-#include "game/helper/GameSoundHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/member/LocalMission.h"
 #include "game/server/packet/MissionPackets.h"
@@ -10,14 +9,13 @@
 #include "game/ui/common/badge/GameUINotificationHelper.h"
 #include "game/ui/common/currency/eUICurrencyPosition.h"
 #include "game/ui/common/eUIMessage.h"
+#include "game/ui/lobby/LobbyWidgets.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
 
 namespace Game {
 
 REGISTER_COMPONENT(UIMissionAdditionalReward);
 REGISTER_COMPONENT(UIMissionAdditionalRewardData);
-
-constexpr int gaugeFillSoundId = 222;
 
 void UIMissionAdditionalReward::describe(Fields<UIMissionAdditionalReward>& f) {
     using Self = UIMissionAdditionalReward;
@@ -92,7 +90,7 @@ void UIMissionAdditionalRewardData::setStatus(eStatus status, float normalizedTi
     m_gaugeAnimator->play(enumName(eGaugeMotion::Active), normalizedTime);
     m_rewardAnimator->play(enumName(motion), normalizedTime);
     if (normalizedTime < 1)
-        GameSoundHelper::getInstance()->playSingle(gaugeFillSoundId);
+        playGaugeFillSound();
 }
 
 void UIMissionAdditionalRewardData::checkClearCount(eMissionClass missionClass, int clearCount) {

@@ -1,7 +1,6 @@
 #include "game/ui/lobby/season/UISeasonPassRewardScrollItem.h"
 
 #include "game/helper/GameResourceHelper.h"
-#include "game/helper/GameSoundHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/SeasonPassPackets.h"
 #include "game/table/GameTableHelper.h"
@@ -9,6 +8,7 @@
 #include "game/table/lobby/SeasonPassTables.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/common/badge/GameUINotificationHelper.h"
+#include "game/ui/lobby/LobbyWidgets.h"
 #include "game/ui/lobby/shop/Orders.h"
 #include "zelnor/routine/CoroutineHelper.h"
 #include "zelnor/value/IdValues.h"
@@ -18,7 +18,6 @@ namespace Game {
 REGISTER_COMPONENT(UISeasonPassRewardScrollItem);
 REGISTER_COMPONENT(UISeasonPassRewardScrollItemGauge);
 
-constexpr int gaugeFillSoundId = 222;
 constexpr eSeasonPass tracks[] = {eSeasonPass::Free, eSeasonPass::Premium};
 
 void UISeasonPassRewardScrollItemGauge::describe(Fields<UISeasonPassRewardScrollItemGauge>& f) {
@@ -34,7 +33,7 @@ void UISeasonPassRewardScrollItemGauge::initialize(int level, int shownLevel) {
 }
 
 void UISeasonPassRewardScrollItemGauge::playAnimation(float time) {
-    GameSoundHelper::getInstance()->playSingle(gaugeFillSoundId);
+    playGaugeFillSound();
     m_bar->object().setActive(true);
     m_bar->fill = 0;
     startRoutine(CoroutineHelper::coChangeValue(0.f, 1.f, CoroutineHelper::createTimeType(time),
