@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/reflect/Fields.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/common/OptionEnums.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/reflect/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 

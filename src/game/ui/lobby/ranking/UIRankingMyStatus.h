@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/reflect/Fields.h"
 #include "engine/ui/Label.h"
 #include "zelnor/ui/button/UIInteractableButton.h"
 #include "zelnor/ui/core/UIComponent.h"

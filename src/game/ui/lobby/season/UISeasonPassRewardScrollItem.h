@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
-#include "engine/reflect/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/ProgressEnums.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/reflect/Fields.h"
 #include "game/server/member/LocalSeasonPass.h"
 #include "game/ui/lobby/season/UISeasonPassExp.h"
 #include "game/ui/lobby/season/UISeasonPassReward.h"

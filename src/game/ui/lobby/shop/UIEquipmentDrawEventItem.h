@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/reflect/Fields.h"
 #include "engine/render/Sprite.h"
 #include "game/common/ItemResults.h"
 #include "game/ui/common/widget/UIItem.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/reflect/Fields.h"
 #include "game/common/ItemEnums.h"
 #include "game/common/ItemResults.h"
 #include "game/ui/common/currency/UICurrencyButton.h"

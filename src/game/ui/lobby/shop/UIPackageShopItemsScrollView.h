@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/reflect/Fields.h"
 #include "game/ui/common/widget/UIItem.h"
 #include "zelnor/ui/scroll/UIScrollItem.h"
 #include "zelnor/ui/scroll/UIScrollView.h"

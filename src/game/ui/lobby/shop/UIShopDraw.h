@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/reflect/Fields.h"
 #include "engine/ui/Label.h"
 #include "game/common/ItemEnums.h"
 #include "game/common/ItemResults.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/reflect/Fields.h"
 #include "game/common/ItemEnums.h"
 #include "game/ui/common/window/LobbyWindowLinks.h"
 #include "game/ui/common/window/UIGameWindow.h"
