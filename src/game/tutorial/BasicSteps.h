@@ -32,6 +32,17 @@ protected:
     virtual bool isWanted() const = 0;
 };
 
+template <class Item>
+class UITutorialStepScrollItem : public UITutorialStepCell {
+public:
+    static void describe(Fields<UITutorialStepScrollItem>& f) {
+        f("m_scrollItem", &UITutorialStepScrollItem::m_scrollItem);
+    }
+
+protected:
+    Ref<Item> m_scrollItem;
+};
+
 // Ends when its repeating button first fires.
 class UITutorialStepKeepButton : public UITutorialStep {
 public:

@@ -1,11 +1,11 @@
 #include "game/tutorial/UITutorialHelper.h"
 
-#include "game/text/StringHelper.h"
 #include "game/platform/GameFirebaseHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/TutorialPackets.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/system/TutorialTables.h"
+#include "game/text/StringHelper.h"
 #include "game/tutorial/UITutorialStep.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/widget/UIGameToastMsg.h"
@@ -116,7 +116,7 @@ void UITutorialHelper::onSkip() {
 
 void UITutorialHelper::end() {
     const eTutorialId tutorialId = std::exchange(m_activeTutorialId, eTutorialId::None);
-    GameFirebaseHelper::getInstance()->logTutorialEvent(tutorialId);
+    GameFirebaseHelper::instance().logTutorialEvent(tutorialId);
     if (const int msgId = rowOf<TutorialRow>(toInt(tutorialId))->completeMsgId(); msgId > 0)
         UIGameToastMsg::create(StringHelper::get(msgId));
     m_completedIds.insert(toInt(tutorialId));

@@ -23,7 +23,8 @@ public:
     static void describe(Fields<UITutorialHelper>& f);
 
     // Begins the first of them that is due.
-    static void check(std::vector<eTutorialId> tutorialIds, int enterStageId = 0, const ActiveStepCallback& callback = {});
+    static void check(std::vector<eTutorialId> tutorialIds, int enterStageId = 0,
+                      const ActiveStepCallback& callback = {});
     static bool isActiveTutorial(eTutorialId tutorialId);
     static bool isActiveStageTutorial();
     static bool isActiveStep(int stepId);

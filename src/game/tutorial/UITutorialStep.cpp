@@ -1,5 +1,6 @@
 #include "game/tutorial/UITutorialStep.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/UiRect.h"
 #include "game/helper/GameResourceHelper.h"
 #include "game/table/GameTableHelper.h"
@@ -26,6 +27,7 @@ void takePlace(Object& heir, const Object& holder) {
     to.setPivot(from.pivot());
     to.setSizeDelta(from.sizeDelta());
     to.setAnchoredPosition(from.anchoredPosition());
+    heir.setLocalPosition(holder.localPosition());
 }
 
 } // namespace
@@ -69,6 +71,8 @@ bool UITutorialStep::isInView() const {
     const bool isLifted = m_isShown && target().hasRect();
     const Ref<Object> place = isLifted ? m_standIn : Ref<Object>(object());
     if (!place || !place->isActive() || place->isDoomed() || !isLive())
+        return false;
+    if (m_isPause && TimeHelper::isPause())
         return false;
     const auto window = UIHelper::instance()->getCurrentWindow();
     return !window || (place->isWithin(window->object()) && !window->isPlayingMotion());
@@ -122,9 +126,14 @@ void UITutorialStep::lift() {
 void UITutorialStep::follow() {
     if (!m_standIn)
         return;
+    // The world map's canvas has another camera than ours.
+    const Camera& theirs = *m_standIn->getInParents<Canvas>()->viewer();
+    const Camera& ours = *UIHelper::instance()->uiCamera();
+    const float zoom = ours.orthographicSize / theirs.orthographicSize;
     target().rect().setSize(m_standIn->rect().size());
-    target().setLocalScale(m_standIn->worldScale() / target().parent()->worldScale());
-    target().setPosition(m_standIn->position());
+    target().setLocalScale(m_standIn->worldScale() * zoom / target().parent()->worldScale());
+    const Vec2 position = ours.screenToWorld(theirs.worldToScreen(m_standIn->position()));
+    target().setPosition(Vec3(position, target().parent()->position().z));
 }
 
 void UITutorialStep::putBack() {
@@ -154,10 +163,13 @@ void UITutorialStep::restore() {
     UITutorialHelper::instance()->setActiveStepParent(false);
 }
 
-// Counted like a window's pause, so that the two can overlap in any order.
-void UITutorialStep::setPause(bool isPause) const {
-    if (m_isPause)
-        isPause ? TimeHelper::pause() : TimeHelper::resume();
+// Not a counted pause, during which the battle's buttons would refuse the tap that is asked for.
+void UITutorialStep::setPause(bool isPause) {
+    if (!m_isPause)
+        return;
+    if (isPause)
+        m_playbackSpeed = std::max(TimeHelper::timeScale(), 1.f);
+    TimeHelper::writeTimeScale(isPause ? 0 : m_playbackSpeed);
 }
 
 void UITutorialStep::cancel() {

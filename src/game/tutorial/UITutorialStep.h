@@ -62,10 +62,6 @@ protected:
 
     bool isShown() const { return m_isShown; }
     Object& target() const { return m_target ? *m_target : object(); }
-    // What holds the target's place in its screen while it is lifted.
-    Ref<Object> standIn() const { return m_standIn; }
-
-    Ref<Object> m_handParent;
 
 private:
     void skipTutorialCallback(eTutorialId tutorialId, int stepId);
@@ -73,7 +69,7 @@ private:
     void loadHand();
     void lift();
     void putBack();
-    void setPause(bool isPause) const;
+    void setPause(bool isPause);
 
     eTutorialId m_tutorialId = eTutorialId::None;
     int m_stepId = 0;
@@ -81,15 +77,18 @@ private:
     Ref<Object> m_target;
     bool m_isPause = false;
     ToolTipInfo m_toolTipInfo;
+    Ref<Object> m_handParent;
     UITutorialHand::eMotion m_handMotion = UITutorialHand::eMotion::Click;
     // In real seconds.
     float m_showDelay = 0;
     // Keeps taps from a target that is only to be looked at.
     Ref<Object> m_block;
 
+    // Holds the target's place in its screen while it is lifted.
     Ref<Object> m_standIn;
     Ref<UIToolTip> m_toolTip;
     Ref<UITutorialHand> m_hand;
+    float m_playbackSpeed = 1;
     bool m_isActive = false;
     bool m_isShown = false;
 };

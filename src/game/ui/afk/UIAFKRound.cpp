@@ -1,7 +1,7 @@
 #include "game/ui/afk/UIAFKRound.h"
 
-#include "game/text/StringHelper.h"
 #include "game/helper/GameMsgHelper.h"
+#include "game/text/StringHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/world/messages/GameMsg.h"
 #include "zelnor/time/TimeHelper.h"

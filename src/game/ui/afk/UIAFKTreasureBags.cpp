@@ -1,12 +1,12 @@
 #include "game/ui/afk/UIAFKTreasureBags.h"
 
 #include "game/common/Define.h"
-#include "game/text/StringHelper.h"
 #include "game/helper/GameResourceHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/AFKPackets.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/AFKTables.h"
+#include "game/text/StringHelper.h"
 #include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/currency/UICurrencyValueBroadcaster.h"

@@ -27,8 +27,9 @@ LocalStats baseStatsOf(const MonsterRow& row) {
 LocalStats raisedBy(const LocalStats& base, int percentage) {
     LocalStats stats = base;
     for (const auto& [stat, value] : base.e_values()) {
-        const float gain = base.getFloatValue(stat) * static_cast<float>(percentage) / 100;
         const bool isWhole = value.type() != LocalValue::eValue::Float;
+        const float amount = isWhole ? static_cast<float>(base.getIntValue(stat)) : base.getFloatValue(stat);
+        const float gain = amount * static_cast<float>(percentage) / 100;
         stats.addStat(stat, isWhole ? std::to_string(static_cast<int>(gain)) : fmt::to_string(gain), value.type());
     }
     return stats;

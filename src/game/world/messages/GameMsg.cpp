@@ -1,11 +1,11 @@
 #include "game/world/messages/GameMsg.h"
 
 #include "game/common/GameHelper.h"
+#include "game/world/afk/AFKScene.h"
+#include "game/world/afk/AFKSceneStateMachine.h"
 #include "game/world/stage/StageScene.h"
 #include "zelnor/scene/UIScene.h"
 #include "zelnor/text/Format.h"
-#include "game/world/afk/AFKScene.h"
-#include "game/world/afk/AFKSceneStateMachine.h"
 
 namespace Game {
 

@@ -42,19 +42,21 @@ void LobbyTest::useThreeChapters() {
 }
 
 void LobbyTest::start(const Save& save) {
-    options.dataFolder = m_dataFolder.path();
+    options.dataFolder = m_dataFolder.path() / std::to_string(++m_saveCount);
     const std::string firstScene = std::exchange(options.firstScene, {});
     session.emplace(options);
     bootGame();
     ask(Req_Login{});
     for (int id = toInt(eTutorialId::Soldier); id <= toInt(eTutorialId::Equipment); ++id)
-        ask(Req_SetCompleteTutorial{.tutorialId = static_cast<eTutorialId>(id)});
+        if (id != toInt(save.dueTutorial))
+            ask(Req_SetCompleteTutorial{.tutorialId = static_cast<eTutorialId>(id)});
     for (int stageId = 1; stageId <= save.clearedStages; ++stageId)
         win(stageId);
     if (save.prepare)
         save.prepare();
     hold(eCurrency::Gold, save.gold);
     hold(eCurrency::Gem, save.gems);
+    options.firstScene = firstScene;
     session->restartIn(firstScene);
     waitForLobby();
 }

@@ -23,6 +23,8 @@ protected:
         std::int64_t gems = 0;
         // Further requests, made before the currencies are set.
         std::function<void()> prepare;
+        // This one is not done.
+        eTutorialId dueTutorial = eTutorialId::None;
     };
 
     void TearDown() override;
@@ -63,6 +65,7 @@ private:
     static void hold(eCurrency type, std::int64_t count);
 
     TempFolder m_dataFolder;
+    int m_saveCount = 0;
     TempFolder m_assetPack;
 };
 

@@ -1,7 +1,7 @@
 #include "game/ui/common/scene/UIGameScene.h"
 
-#include "zelnor/ui/core/UIHelper.h"
 #include "game/tutorial/UITutorialHelper.h"
+#include "zelnor/ui/core/UIHelper.h"
 
 namespace Game {
 
