@@ -60,8 +60,6 @@ protected:
     std::optional<Playtest::Session> session;
 
 private:
-    static void hold(eCurrency type, std::int64_t count);
-
     TempFolder m_dataFolder;
     TempFolder m_assetPack;
 };
