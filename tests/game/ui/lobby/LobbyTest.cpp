@@ -1,10 +1,8 @@
 #include "game/ui/lobby/LobbyTest.h"
 
-#include "game/server/packet/AccountPackets.h"
 #include "game/server/packet/BattlePackets.h"
-#include "game/server/packet/CurrencyPackets.h"
-#include "game/server/packet/TutorialPackets.h"
 #include "game/ui/UITest.h"
+#include "playtest/Progress.h"
 #include "playtest/Script.h"
 
 #include <sstream>
@@ -42,21 +40,14 @@ void LobbyTest::useThreeChapters() {
 }
 
 void LobbyTest::start(const Save& save) {
-    options.dataFolder = m_dataFolder.path() / std::to_string(++m_saveCount);
+    options.dataFolder = m_dataFolder.path();
     const std::string firstScene = std::exchange(options.firstScene, {});
     session.emplace(options);
     bootGame();
-    ask(Req_Login{});
-    for (int id = toInt(eTutorialId::Soldier); id <= toInt(eTutorialId::Equipment); ++id)
-        if (id != toInt(save.dueTutorial))
-            ask(Req_SetCompleteTutorial{.tutorialId = static_cast<eTutorialId>(id)});
-    for (int stageId = 1; stageId <= save.clearedStages; ++stageId)
-        win(stageId);
+    Playtest::skipAhead(save.clearedStages);
     if (save.prepare)
         save.prepare();
-    hold(eCurrency::Gold, save.gold);
-    hold(eCurrency::Gem, save.gems);
-    options.firstScene = firstScene;
+    Playtest::setPurse(save.gold, save.gems);
     session->restartIn(firstScene);
     waitForLobby();
 }
@@ -90,13 +81,6 @@ void LobbyTest::waitForLobby() {
 void LobbyTest::win(int stageId, eStageDifficulty difficulty) {
     ask(Req_EnterStage{.stageId = stageId, .difficulty = difficulty});
     ask(Req_EndBattle{.isSuccess = true});
-}
-
-void LobbyTest::hold(eCurrency type, std::int64_t count) {
-    if (const std::int64_t missing = count - held(type); missing > 0)
-        ask(Req_AddCurrency{.currencyType = type, .currencyValue = missing});
-    else if (missing < 0)
-        ask(Req_UseCurrency{.currencyType = type, .currencyValue = -missing});
 }
 
 } // namespace Game

@@ -62,8 +62,6 @@ protected:
     std::optional<Playtest::Session> session;
 
 private:
-    static void hold(eCurrency type, std::int64_t count);
-
     TempFolder m_dataFolder;
     int m_saveCount = 0;
     TempFolder m_assetPack;
