@@ -5,6 +5,7 @@
 #include "game/helper/GameSoundHelper.h"
 #include "game/settings/GameSettings.h"
 #include "game/ui/common/eUIMessage.h"
+#include "game/ui/stage/UIStageScene.h"
 #include "game/world/StageHelper.h"
 #include "game/world/stage/AdditionalMonsterSpawnSystem.h"
 #include "game/world/stage/WaveSystem.h"
@@ -24,6 +25,7 @@ void StageSceneStateBattleCase::begin(const Args& args) {
     UIHelper::instance()->closeAllPanel();
     UIHelper::instance()->closeAllWindow();
     world().beginBattle();
+    ui()->beginBattle();
     if (isResume)
         resume();
     else
@@ -48,6 +50,7 @@ void StageSceneStateBattleCase::update(float dt) {
 
 void StageSceneStateBattleCase::end(int) {
     world().endBattle();
+    ui()->endBattle();
     EntityHelper::instance()->endBattle();
     WaveSystem::instance()->end();
     AdditionalMonsterSpawnSystem::instance()->stopNoMoreMonster();
