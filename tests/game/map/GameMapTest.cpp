@@ -107,7 +107,7 @@ TEST_F(GameMapTest, ADuplicateIdIsALoadErrorAndAnUnknownOneIsLogged) {
 
 TEST_F(GameMapTest, TheGroundStaysUnderADraggingPointerAtEveryZoom) {
     load(10);
-    for (const float size : {9.f, 5.f}) {
+    for (const float size : {rig->orthogonalSizeRange().max, rig->orthogonalSizeRange().min}) {
         EXPECT_NEAR(rig->getCamera()->orthographicSize, size, 1e-3);
         const Vec2 ground = groundAt({600, 400});
         drag({600, 400}, {750, 340});

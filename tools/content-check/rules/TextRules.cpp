@@ -1,5 +1,7 @@
 #include "content-check/Cells.h"
+#include "engine/assets/Template.h"
 #include "game/settings/GameSettings.h"
+#include "zelnor/platform/device/LocalePlugin.h"
 
 #include <ranges>
 
@@ -38,6 +40,17 @@ CONTENT_RULE(everyOfferedLanguageHasEveryText) {
                 expect(placeholders(texts[column]) == placeholders(texts.at(columnOf(eLanguage::En))), {file, line},
                        "the {0} text has other placeholders than the English", language);
         }
+    }
+}
+
+CONTENT_RULE(startUpAcceptsExactlyTheOfferedLanguages) {
+    const Asset<Template> logo = service<Resources>().require<Template>("Scene/Logo");
+    const auto plugin = logo->prototype().getInChildren<LocalePlugin>();
+    for (const eLanguage language : enumValues<eLanguage>()) {
+        const bool isOffered =
+            language != eLanguage::None && !GameSettings::instance()->common().exceptionLanguages.contains(language);
+        expect((plugin->getValidLanguage(language) == language) == isOffered, Place("Scene/Logo.xml"),
+               "m_validLanguages and the settings' exceptionLanguages disagree about {0}", language);
     }
 }
 

@@ -15,8 +15,8 @@
 namespace Game {
 
 namespace {
-constexpr int stageSuccessBgmId = 3;
-constexpr int stageFailBgmId = 4;
+constexpr int stageSuccessSoundId = 3;
+constexpr int stageFailSoundId = 4;
 } // namespace
 
 void StageSceneStateBattleCase::begin(const Args& args) {
@@ -34,12 +34,8 @@ void StageSceneStateBattleCase::begin(const Args& args) {
 
 void StageSceneStateBattleCase::resume() {
     WaveSystem::instance()->resume();
+    // Or the defeat's music would play on.
     GameSoundHelper::getInstance()->playStageBgm(StageHelper::instance().stageId());
-    // A castle that fell while no battle ran could not report it, and will not fall again.
-    if (EntityHelper::instance()->getMonsterCastle()->isDead())
-        setCase(eStageSceneState::BattleSuccess, Args(false));
-    else if (EntityHelper::instance()->getOurCastle()->isDead())
-        setCase(eStageSceneState::BattleFail);
 }
 
 void StageSceneStateBattleCase::update(float dt) {
@@ -96,7 +92,7 @@ void StageSceneStateBattleSuccessCase::begin(const Args& args) {
 }
 
 void StageSceneStateBattleSuccessCase::playBgm() const {
-    GameSoundHelper::getInstance()->playBgm(stageSuccessBgmId);
+    GameSoundHelper::getInstance()->playBgm(stageSuccessSoundId);
 }
 
 Ref<Castle> StageSceneStateBattleSuccessCase::getCastle() const {
@@ -112,7 +108,7 @@ void StageSceneStateBattleSuccessCase::setExplosionEntities() const {
 }
 
 void StageSceneStateBattleFailCase::playBgm() const {
-    GameSoundHelper::getInstance()->playBgm(stageFailBgmId);
+    GameSoundHelper::getInstance()->playBgm(stageFailSoundId);
 }
 
 Ref<Castle> StageSceneStateBattleFailCase::getCastle() const {

@@ -16,7 +16,7 @@ public:
     void end(int nextCase) override;
 
 private:
-    void resume();
+    static void resume();
 };
 
 // Stills the field, and shows the losing side's castle and army fall.
