@@ -101,7 +101,8 @@ void UIStageBattle::startStageClearCoolTimeInLastWave(int wave, int stageDifficu
     if (!tableOf<WaveTable>().isLastWave(stageDifficultyId, wave))
         return;
     if (!m_stageClearCoolTime)
-        m_stageClearCoolTime = loadControl<UIStageClearCoolTime>(eResource::UIStageClearCoolTime, m_stageClearCoolTimeParent);
+        m_stageClearCoolTime =
+            loadControl<UIStageClearCoolTime>(eResource::UIStageClearCoolTime, m_stageClearCoolTimeParent);
     m_stageClearCoolTime->initialize();
 }
 

@@ -29,7 +29,8 @@ void UIStageBottomCommonMenu::loadMenu() {
         loadMenu(eResource::UIChargeEnergyRight, eResource::UISoldierSpawnButtonsRight, m_rb);
 }
 
-void UIStageBottomCommonMenu::loadMenu(eResource chargeEnergyResourceId, eResource spawnButtonsResourceId, const Anchor& anchor) {
+void UIStageBottomCommonMenu::loadMenu(eResource chargeEnergyResourceId, eResource spawnButtonsResourceId,
+                                       const Anchor& anchor) {
     m_chargeEnergy = loadControl<UIChargeEnergy>(chargeEnergyResourceId, anchor.chargeEnergy);
     beginLoad(0);
     m_soldierSpawnButtons = loadControl<UISoldierSpawnButtons>(spawnButtonsResourceId, anchor.soldierSpawnButtons);

@@ -16,7 +16,8 @@ REGISTER_COMPONENT(UIChargeEnergyGauge);
 
 void UIChargeEnergyGauge::describe(Fields<UIChargeEnergyGauge>& f) {
     using Self = UIChargeEnergyGauge;
-    f("m_energyCount", &Self::m_energyCount)("m_chargeSpeed", &Self::m_chargeSpeed)("m_chargeGauge", &Self::m_chargeGauge);
+    f("m_energyCount", &Self::m_energyCount)("m_chargeSpeed", &Self::m_chargeSpeed)("m_chargeGauge",
+                                                                                    &Self::m_chargeGauge);
 }
 
 void UIChargeEnergyGauge::onCreated() {

@@ -16,7 +16,8 @@ REGISTER_COMPONENT(UIChargeEnergyUpgrade);
 
 void UIChargeEnergyUpgrade::describe(Fields<UIChargeEnergyUpgrade>& f) {
     using Self = UIChargeEnergyUpgrade;
-    f("m_button", &Self::m_button)("m_title", &Self::m_title)("m_splash", &Self::m_splash)("m_animator", &Self::m_animator);
+    f("m_button", &Self::m_button)("m_title", &Self::m_title)("m_splash", &Self::m_splash)("m_animator",
+                                                                                           &Self::m_animator);
     f.method("onUpdateCurrency", &Self::onUpdateCurrency).method("onClick", &Self::onClick);
 }
 

@@ -1,10 +1,10 @@
 #include "game/ui/stage/hero/UIHeroControlPad.h"
 
 #include "engine/input/Input.h"
-#include "game/ui/stage/StageScreenAids.h"
 #include "game/entity/character/Hero.h"
 #include "game/helper/GameMsgHelper.h"
 #include "game/ui/common/eUIMessage.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "zelnor/graphic/GraphicHelper.h"
 #include "zelnor/ui/core/UIHelper.h"
 #include "zelnor/value/MathHelper.h"
@@ -43,7 +43,8 @@ void UIHeroControlPad::drag() {
 }
 
 void UIHeroControlPad::setStickPosition() {
-    m_stick->setLocalPosition(GraphicHelper::screenToCanvasPosition(m_rtCanvas->rect(), service<Input>().pointerPosition()));
+    m_stick->setLocalPosition(
+        GraphicHelper::screenToCanvasPosition(m_rtCanvas->rect(), service<Input>().pointerPosition()));
 }
 
 void UIHeroControlPad::checkStickBoundary() {

@@ -1,10 +1,10 @@
 #include "game/ui/stage/hero/UIHeroFollowCamera.h"
 
-#include "game/ui/stage/StageScreenAids.h"
 #include "game/entity/character/Hero.h"
 #include "game/helper/GameMsgHelper.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/common/eUIMessage.h"
+#include "game/ui/stage/StageScreenAids.h"
 
 namespace Game {
 

@@ -1,6 +1,5 @@
 #include "game/ui/stage/hero/UIHeroSkill.h"
 
-#include "game/ui/stage/StageScreenAids.h"
 #include "game/entity/character/Hero.h"
 #include "game/helper/GameResourceHelper.h"
 #include "game/server/GameLocalDataHelper.h"
@@ -11,6 +10,7 @@
 #include "game/table/battle/SkillTables.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/common/eUIMessage.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "game/world/StageHelper.h"
 #include "zelnor/time/TimeHelper.h"
 
@@ -94,7 +94,8 @@ float UIHeroSkill::getSkillSecondsLeft() {
 }
 
 std::string UIHeroSkill::getCoolTimeFormat(double totalSecond, int, int, int, int) {
-    return StringHelper::get("cool_time_int_value", static_cast<int>(std::max<double>(totalSecond, getSkillSecondsLeft())));
+    return StringHelper::get("cool_time_int_value",
+                             static_cast<int>(std::max<double>(totalSecond, getSkillSecondsLeft())));
 }
 
 void UIHeroSkill::requestUseHeroSkill() {

@@ -62,7 +62,8 @@ void UIHeroSpawn::requestSpawnHero() {
         m_isSpawnHero = true;
         const StageHelper& run = StageHelper::instance();
         const auto units = EntityHelper::instance();
-        units->createStageHero(run.heroId(), run.heroLevel(), units->getCastleHeroPosition(), [] { sendMessage(eUIMessage::CompleteSpawnHero); });
+        units->createStageHero(run.heroId(), run.heroLevel(), units->getCastleHeroPosition(),
+                               [] { sendMessage(eUIMessage::CompleteSpawnHero); });
         SetCurrencyItemMsg::post(eUICurrencyPosition::Main, res.mineral);
         GameSoundHelper::getInstance()->playSingle(spawnHeroSfxId);
     });

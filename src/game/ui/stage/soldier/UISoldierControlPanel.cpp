@@ -17,7 +17,8 @@ REGISTER_COMPONENT(UISoldierControlPanel);
 
 void UISoldierControlPanel::describe(Fields<UISoldierControlPanel>& f) {
     using Self = UISoldierControlPanel;
-    f("m_animator", &Self::m_animator)("m_dragSensitivities", &Self::m_dragSensitivities)("m_soldiers", &Self::m_soldiers);
+    f("m_animator", &Self::m_animator)("m_dragSensitivities", &Self::m_dragSensitivities)("m_soldiers",
+                                                                                          &Self::m_soldiers);
     f.method("onTab", &Self::onTab).method("onClickSoldier", &Self::onClickSoldier);
 }
 

@@ -15,7 +15,9 @@ public:
 
     // The pixels from which a press is a drag.
     struct DragSensitivity {
-        static void describe(Fields<DragSensitivity>& f) { f("mouse", &DragSensitivity::mouse)("toutch", &DragSensitivity::toutch); }
+        static void describe(Fields<DragSensitivity>& f) {
+            f("mouse", &DragSensitivity::mouse)("toutch", &DragSensitivity::toutch);
+        }
 
         Vec2 mouse{5, 5};
         Vec2 toutch{5, 5};

@@ -37,7 +37,8 @@ void UISoldierSpawnButton::onCreated() {
     registMessage(eUIMessage::UpdateSoldierSpawnCount, &UISoldierSpawnButton::onUpdateSoldierSpawnCount);
 }
 
-void UISoldierSpawnButton::initialize(int soldierId, int soldierLevel, std::int64_t energy, int index, const std::vector<int>& cardIds) {
+void UISoldierSpawnButton::initialize(int soldierId, int soldierLevel, std::int64_t energy, int index,
+                                      const std::vector<int>& cardIds) {
     m_soldierId = soldierId;
     m_soldierLevel = soldierLevel;
     if (soldierId > 0) {
@@ -140,10 +141,11 @@ void UISoldierSpawnButton::loadEmptyToolTip() {
         return;
     // In the mirrored layout the bubble would hang over the screen's edge.
     const bool isMirrored = chosenStageLayout() == eStageLayout::B;
-    GameUIHelper::getInstance()->loadToolTip(m_empty.toolTip, {.text = StringHelper::get("soldier_organize_tip"),
-         .anchor = isMirrored ? UIToolTip::eArrowAnchor::RB : UIToolTip::eArrowAnchor::LB,
-         .closeTime = m_empty.toolTipShowTime,
-         .closeCallback = boundTo(this, [this] { m_isShowEmptyToolTip = false; })});
+    GameUIHelper::getInstance()->loadToolTip(
+        m_empty.toolTip, {.text = StringHelper::get("soldier_organize_tip"),
+                          .anchor = isMirrored ? UIToolTip::eArrowAnchor::RB : UIToolTip::eArrowAnchor::LB,
+                          .closeTime = m_empty.toolTipShowTime,
+                          .closeCallback = boundTo(this, [this] { m_isShowEmptyToolTip = false; })});
 }
 
 void UISoldierSpawnButton::requestSpawnSoldier() {

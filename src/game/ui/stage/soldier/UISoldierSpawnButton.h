@@ -66,7 +66,9 @@ public:
     };
 
     struct Empty : Part {
-        static void describe(Fields<Empty>& f) { f("toolTip", &Empty::toolTip)("toolTipShowTime", &Empty::toolTipShowTime); }
+        static void describe(Fields<Empty>& f) {
+            f("toolTip", &Empty::toolTip)("toolTipShowTime", &Empty::toolTipShowTime);
+        }
 
         Ref<Object> toolTip;
         float toolTipShowTime = 2;

@@ -30,17 +30,20 @@ void UISoldierSpawnButtons::create() {
     initStatToggleButton();
 }
 
-void UISoldierSpawnButtons::createSoldierSpawnButtons(const LocalStage& stage, const LocalMembers<LocalSoldier>& soldiers) {
+void UISoldierSpawnButtons::createSoldierSpawnButtons(const LocalStage& stage,
+                                                      const LocalMembers<LocalSoldier>& soldiers) {
     const bool isMirrored = chosenStageLayout() == eStageLayout::B;
     for (int i = 0; i < Define::MAX_ORGANIZE_COUNT; ++i)
         createSoldierSpawnButton(stage, soldiers, isMirrored ? Define::MAX_ORGANIZE_COUNT - 1 - i : i);
 }
 
-void UISoldierSpawnButtons::createSoldierSpawnButton(const LocalStage& stage, const LocalMembers<LocalSoldier>& soldiers, int index) {
+void UISoldierSpawnButtons::createSoldierSpawnButton(const LocalStage& stage,
+                                                     const LocalMembers<LocalSoldier>& soldiers, int index) {
     const auto button = loadControl<UISoldierSpawnButton>(eResource::UISoldierSpawnButton, object());
     m_sapwnButtons.push_back(button);
     const int id = stage.getSoldierId(index);
-    button->initialize(id, id > 0 ? soldiers.findMember(id)->level() : 0, stage.energy()->count(), index, stage.cardIds());
+    button->initialize(id, id > 0 ? soldiers.findMember(id)->level() : 0, stage.energy()->count(), index,
+                       stage.cardIds());
 }
 
 void UISoldierSpawnButtons::initStatToggleButton() {
@@ -64,7 +67,8 @@ void UISoldierSpawnButtons::onSetStagePause(bool isPause) {
         for (const auto& button : m_sapwnButtons)
             button->setInteractable(false);
     } else {
-        GameLocalDataHelper::getInstance()->requestGetCurrency(eCurrency::Energy, [this](std::int64_t energy) { calcEnableSpawnCount(energy); });
+        GameLocalDataHelper::getInstance()->requestGetCurrency(
+            eCurrency::Energy, [this](std::int64_t energy) { calcEnableSpawnCount(energy); });
     }
 }
 

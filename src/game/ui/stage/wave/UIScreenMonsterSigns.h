@@ -8,7 +8,9 @@ namespace Game {
 // The signs of a stage's spawn points. While they wait, one tap arms them and a second calls the next wave early.
 class UIScreenMonsterSigns : public UIComponent {
 public:
-    static void describe(Fields<UIScreenMonsterSigns>& f) { f("m_castleOffset", &UIScreenMonsterSigns::m_castleOffset); }
+    static void describe(Fields<UIScreenMonsterSigns>& f) {
+        f("m_castleOffset", &UIScreenMonsterSigns::m_castleOffset);
+    }
 
     void onCreated() override;
     void onFrame() override;

@@ -37,7 +37,8 @@ void UIWaveProgress::setRewardMineral(int stageDifficultyId, int wave) {
     if (mineral <= 0)
         return;
     m_reward.value->text = StringHelper::toX(mineral);
-    GameLocalDataHelper::getInstance()->requestAddCurrency(eUICurrencyPosition::Main, eCurrency::Mineral, mineral, m_reward.icon);
+    GameLocalDataHelper::getInstance()->requestAddCurrency(eUICurrencyPosition::Main, eCurrency::Mineral, mineral,
+                                                           m_reward.icon);
 }
 
 Routine UIWaveProgress::coShow() {
