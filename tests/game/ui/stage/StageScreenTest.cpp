@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/core/Files.h"
 #include "engine/input/Input.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/building/Castle.h"
@@ -127,20 +128,26 @@ TEST_F(StageScreenTest, AtDoubleSpeedTheSkillButtonWaitsForTheSkillsOwnCooldown)
     // As a cast that finds a target does.
     const Uuid hero = units().heroUuid();
     const int skillId = rowOf<HeroRow>(1)->skillId();
-    SkillHelper::instance().setCoolTime(hero, skillId, rowOf<SkillRow>(skillId)->stats().getIntValue(eStat::SkillCooldown));
+    SkillHelper::instance().setCoolTime(hero, skillId,
+                                        rowOf<SkillRow>(skillId)->stats().getIntValue(eStat::SkillCooldown));
     play("wait-for Skill/Emblem");
     EXPECT_EQ(units().heroUuid(), hero);
     EXPECT_FALSE(SkillHelper::instance().isCoolTime(hero, skillId));
 }
 
 TEST_F(StageScreenTest, AContinueKeepsTheSpeedAndATransformedHerosSkill) {
+    const TempFolder pack;
+    const std::string heroes = readFile(Resources::builtPack("bramblekeep") / "assets/Table/HeroTable.tsv");
+    pack.write("assets/Table/HeroTable.tsv", heroes + "99\t10001\t1\t1,2\t0\t40001\t30001\t6\t0\t0\t0\t47001\t112\n");
+    options.assetPacks.push_back(pack.path());
     enter(true);
     play("tap Fight \n tap Speed \n tap CallHero");
-    StageHelper::instance().setHeroId(2);
+    StageHelper::instance().setHeroId(99);
     loseAndContinue();
     EXPECT_EQ(TimeHelper::timeScale(), 2);
     const auto icon = Playtest::findTarget("Skill/Emblem").get<Image>()->sprite;
-    EXPECT_EQ(icon, service<Resources>().find<Sprite>("Art/UIIcons/Skill/ArrowRain"));
+    EXPECT_EQ(icon, GameResourceHelper::getInstance()->getSprite(rowOf<SkillRow>(6)->iconId()));
+    StageHelper::instance().setHeroId(1);
     play("tap CallHero \n tap Skill");
 }
 
@@ -216,7 +223,8 @@ TEST_F(StageScreenTest, ASpawnPointThatTheMapLacksGetsNoSign) {
 
 TEST_F(StageScreenTest, TheControlPanelKeepsItsChoiceThroughADragButNotATap) {
     enter();
-    const auto panel = GameResourceHelper::getInstance()->instantiate<UISoldierControlPanel>(std::string("UI/Stage/UISoldierControlPanel"));
+    const auto panel = GameResourceHelper::getInstance()->instantiate<UISoldierControlPanel>(
+        std::string("UI/Stage/UISoldierControlPanel"));
     panel->object().setParent(Playtest::findTarget("Hud"), false);
     panel->initialize();
     play("tap Sit0 \n expect Sit0/Select \n expect !Sit3");
