@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "game/helper/GameResourceHelper.h"
+#include "zelnor/ui/core/UIHelper.h"
+
+namespace Game {
+
+// What several of the lobby's screens do alike.
+
+template <class T>
+Ref<T> loadWidget(eResource resourceId, Ref<Object> parent) {
+    const Ref<T> widget = GameResourceHelper::getInstance()->instantiate<T>(resourceId);
+    UIHelper::setParent(parent, &widget->object(), SetParentOption::notFullAndReset());
+    return widget;
+}
+
+// Greys the icon of a reward that has been taken.
+void showAsTaken(Image& icon);
+
+// Zooms to the stage's chapter, and opens its panel and the stage's window.
+void goToStage(int stageId);
+
+// The newest stage that may be played: the last open one, unless its chapter is still locked.
+void requestQuickBattleStageId(const std::function<void(int stageId)>& callback);
+
+} // namespace Game
