@@ -90,6 +90,20 @@ void GameUIHelper::openRestartWindow(bool isLoadTable) {
     openGameWindow(data);
 }
 
+void GameUIHelper::openHeroWindow() {
+    openGameWindow(eResource::UIHeroWindow, eUILayer::Medium);
+}
+
+void GameUIHelper::openAccountWindow() {
+    openGameWindow(makeWindowData(eResource::UIAccountWindow, eUILayer::Medium, eInactiveCurrent::None));
+}
+
+void GameUIHelper::openOrganizeWindow(eEntity showOrganizeEntityType) {
+    const auto data = makeWindowData<UIOrganizeWindowData>(eResource::UIOrganizeWindow);
+    data->showOrganizeEntityType = showOrganizeEntityType;
+    openGameWindow(data);
+}
+
 void GameUIHelper::openShopWindow(eShop shop, eInactiveCurrent inactiveCurrent) {
     const auto data = makeWindowData<UIShopWindowData>(eResource::UIShopWindow, eUILayer::Medium, inactiveCurrent);
     data->shop = shop;

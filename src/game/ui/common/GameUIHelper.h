@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/EntityEnums.h"
 #include "game/ui/common/widget/UIToolTip.h"
 #include "game/ui/common/window/UIGamePanel.h"
 #include "game/ui/common/window/UIGameWindow.h"
@@ -58,6 +59,10 @@ public:
                                    UICallback centerCallback = {});
     Ref<UIMsgBox> openCenterMsgBox(std::string title, std::string body, UICallback centerCallback = {});
     Ref<UIMsgBox> openErrorMsgBox(std::string_view bodyCode, UICallback centerCallback = {});
+    // Only for an item that is equipment.
+    void openEquipmentInfoPanel(int itemId, std::int64_t itemCount, Ref<Object> positionObject);
+    void openEntityOrganizeWindow(eEntity entityType, eResource resourceId, int presetIndex, int selectId);
+
     // Takes the place of the toast that is shown.
     void createToastMsg(std::string_view code);
 
@@ -65,6 +70,9 @@ public:
     // The callback runs when the window has closed.
     void openOrderCompletedWindow(int itemId, int itemCount, UICallback callback = {});
     void openRestartWindow(bool isLoadTable);
+    void openHeroWindow();
+    void openAccountWindow();
+    void openOrganizeWindow(eEntity showOrganizeEntityType);
     void openShopWindow(eShop shop, eInactiveCurrent inactiveCurrent);
 
     Ref<UISoldOut> loadSoldOut(Ref<Object> parent, bool isPlaySoldOutMotion);

@@ -1,5 +1,9 @@
 #include "game/world/scene/LobbyScene.h"
 
+#include "game/server/GameLocalDataHelper.h"
+#include "game/server/packet/AccountPackets.h"
+#include "game/ui/common/GameUIHelper.h"
+
 namespace Game {
 
 REGISTER_COMPONENT(LobbyScene);
@@ -7,6 +11,38 @@ REGISTER_COMPONENT(LobbyScene);
 void LobbyScene::initialize(const SceneLoadDataPtr& loadData) {
     GameScene::initialize(loadData);
     setQualitySettings();
+    const auto& data = loadDataAs<LobbySceneLoadData>(loadData);
+    if (data.lobbyEnterActivate != eLobbyEnterActivate::None)
+        activateEnterLobby(data.lobbyEnterActivate);
+    else if (data.isFail)
+        requestIsShowUpgradeTip();
+}
+
+void LobbyScene::activateEnterLobby(eLobbyEnterActivate lobbyEnterActivate) {
+    switch (lobbyEnterActivate) {
+    case eLobbyEnterActivate::OpenHeroWindow: return openHeroWindow();
+    case eLobbyEnterActivate::OpenAccountWindow: return GameUIHelper::getInstance()->openAccountWindow();
+    case eLobbyEnterActivate::OpenOrganizeWindow: return GameUIHelper::getInstance()->openOrganizeWindow(eEntity::None);
+    case eLobbyEnterActivate::None: return;
+    }
+}
+
+void LobbyScene::openHeroWindow() {
+    GameLocalDataHelper::getInstance()->requestGetIsContentLock(eUnlockContentType::HeroMenu, [](bool isLock, int) {
+        if (!isLock)
+            GameUIHelper::getInstance()->openHeroWindow();
+    });
+}
+
+void LobbyScene::requestIsShowUpgradeTip() {
+    GameLocalDataHelper::getInstance()->request(Req_IsShowUpgradeTip{}, [](const Res_IsShowUpgradeTip& res) {
+        if (res.isSuccess() && res.isShow)
+            openUpgradeTipWindow();
+    });
+}
+
+void LobbyScene::openUpgradeTipWindow() {
+    GameUIHelper::getInstance()->openGameWindow(eResource::UIUpgradeTipWindow, eUILayer::Medium);
 }
 
 } // namespace Game

@@ -27,9 +27,13 @@ Routine UIHudPositionSync::coSyncPosition(Data data) {
 
 void UIHudPositionSync::setOncePosition(const Data& data) {
     Object& moved = data.sourceMono->object();
-    GraphicHelper::worldToCanvasPosition(*data.camera, data.rtCanvas->rect(), data.rtSafeArea->rect(),
-                                         data.targetObject->position(), moved.rect());
-    moved.setLocalPosition(moved.localPosition() + data.localOffset);
+    const Vec2 position =
+        Vec2(GraphicHelper::worldToCanvasPosition(*data.camera, data.rtCanvas->rect(), data.rtSafeArea->rect(),
+                                                  data.targetObject->position())) +
+        Vec2(data.localOffset);
+    // Most of a battle's huds hang over units that stand and fight.
+    if (position != moved.rect().anchoredPosition())
+        moved.rect().setAnchoredPosition(position);
     if (data.isCheckParentBound)
         checkParentBound(moved, moved.rect().size() / 2.f, moved.parent()->rect().size() / 2.f);
 }

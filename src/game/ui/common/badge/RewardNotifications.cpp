@@ -59,7 +59,7 @@ void UIChapterFirstClearRewardNotification::ask() {
     const int chapterId = m_worldMapChapter->chapterId();
     const auto& stages = tableOf<StageTable>();
     GameLocalDataHelper::getInstance()->requestGetStageStatus([&](const std::shared_ptr<LocalStageStatus>& status) {
-        if (status->lastClearStageId() < stages.getFirstStageId(chapterId))
+        if (stages.getStageCount(chapterId) == 0 || status->lastClearStageId() < stages.getFirstStageId(chapterId))
             return setActive(false);
         lightIf(Req_GetChapter{.chapterId = chapterId}, [&](const auto& res) {
             return std::ranges::any_of(stages.getStageIds(chapterId), [&](int stageId) {

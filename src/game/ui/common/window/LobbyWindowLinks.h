@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/EntityEnums.h"
 #include "game/ui/common/window/UIGameWindow.h"
 
 namespace Game {
@@ -15,6 +16,17 @@ class IShopWindow {
 public:
     virtual ~IShopWindow() = default;
     virtual void selectTab(eShop shop) = 0;
+};
+
+struct UIOrganizeWindowData : UIGameWindowData {
+    // None shows the overview only.
+    eEntity showOrganizeEntityType = eEntity::None;
+};
+
+NAMED_ENUM(eMissionTab, DailyMission, WeeklyMission, AccountMission, SeasonPass);
+
+struct UIMissionWindowData : UIGameWindowData {
+    eMissionTab tab = eMissionTab::DailyMission;
 };
 
 struct UIItemDescWindowData : UIGameWindowData {

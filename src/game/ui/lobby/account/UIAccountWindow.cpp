@@ -6,13 +6,12 @@
 #include "game/server/packet/AccountPackets.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/AccountTables.h"
+#include "game/text/StringHelper.h"
 #include "game/ui/common/currency/UIOutOfCurrencyButton.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/lobby/LobbyWidgets.h"
 #include "game/ui/lobby/account/UIAccountStat.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
-
-#include "game/text/StringHelper.h"
 
 namespace Game {
 
@@ -23,7 +22,8 @@ void UIAccountWindow::Upgrade::describe(Fields<Upgrade>& f) {
 }
 
 void UIAccountWindow::describe(Fields<UIAccountWindow>& f) {
-    f("m_userName", &UIAccountWindow::m_userName)("m_icon", &UIAccountWindow::m_icon)("m_level", &UIAccountWindow::m_level);
+    f("m_userName", &UIAccountWindow::m_userName)("m_icon", &UIAccountWindow::m_icon)("m_level",
+                                                                                      &UIAccountWindow::m_level);
     f("m_statsParent", &UIAccountWindow::m_statsParent)("m_maxLevel", &UIAccountWindow::m_maxLevel);
     f("m_upgrade", &UIAccountWindow::m_upgrade);
     f.method("onUpgrade", &UIAccountWindow::onUpgrade);

@@ -6,12 +6,11 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/AccountTables.h"
 #include "game/table/lobby/ItemTables.h"
+#include "game/text/StringHelper.h"
 #include "game/ui/common/badge/GameUINotificationHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/lobby/LobbyWidgets.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
-
-#include "game/text/StringHelper.h"
 
 namespace Game {
 

@@ -2,14 +2,13 @@
 
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/AttendancePackets.h"
+#include "game/text/StringHelper.h"
 #include "game/ui/common/badge/GameUINotificationHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/lobby/attendance/UIAttendanceDays.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
 #include "zelnor/time/DateTime.h"
 #include "zelnor/time/TimeHelper.h"
-
-#include "game/text/StringHelper.h"
 
 namespace Game {
 

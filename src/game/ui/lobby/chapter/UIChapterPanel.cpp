@@ -5,10 +5,9 @@
 #include "game/server/member/LocalChapter.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
+#include "game/text/StringHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/lobby/chapter/UIChapterScrollItem.h"
-
-#include "game/text/StringHelper.h"
 
 namespace Game {
 
@@ -23,6 +22,8 @@ void UIChapterScrollView::initialize(const BaseData& baseData) {
     GameLocalDataHelper::getInstance()->requestGetStageStatus([&](const std::shared_ptr<LocalStageStatus>& status) {
         initItems(baseData.as<Data>().chapterId, status);
         selectStage(status->playingStageId());
+        const Ref<UIChapterScrollItem> playing = findItem(status->playingStageId());
+        snapToVertical(playing ? getItemIndex(playing) : 0, true);
     });
 }
 

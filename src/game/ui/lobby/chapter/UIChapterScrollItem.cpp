@@ -5,12 +5,11 @@
 #include "game/server/packet/ChapterPackets.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
+#include "game/text/StringHelper.h"
 #include "game/ui/common/badge/GameUINotificationHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/lobby/LobbyWidgets.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
-
-#include "game/text/StringHelper.h"
 
 namespace Game {
 
@@ -74,13 +73,15 @@ void UIChapterScrollItem::setDisableMap() {
 }
 
 void UIChapterScrollItem::initDifficulties(eStageDifficulty lastClearDifficulty) {
-    constexpr std::array cleared{eResource::ChapterSuccess_Easy, eResource::ChapterSuccess_Normal, eResource::ChapterSuccess_Hard};
+    constexpr std::array cleared{eResource::ChapterSuccess_Easy, eResource::ChapterSuccess_Normal,
+                                 eResource::ChapterSuccess_Hard};
     for (int i = 0; i < std::ssize(m_map.difficulties); ++i)
         m_map.difficulties[i]->sprite = GameResourceHelper::getInstance()->getSprite(
             i < toInt(lastClearDifficulty) ? cleared.at(i) : eResource::ChapterSuccessBg);
 }
 
-void UIChapterScrollItem::initFirstReward(const LocalStageStatus& stageStatus, const LocalStageProgress& stageProgress) {
+void UIChapterScrollItem::initFirstReward(const LocalStageStatus& stageStatus,
+                                          const LocalStageProgress& stageProgress) {
     m_firstClearReward.icon->sprite = GameResourceHelper::getInstance()->getSprite(eCurrency::Gem);
     m_firstClearReward.count->text = StringHelper::toX(rowOf<StageRow>(m_stageId)->rewardGemFirstClear());
     const bool isClear = stageStatus.isClear(m_stageId, stageProgress.lastClearDifficulty());

@@ -51,10 +51,12 @@ public:
     void onReceiveFirstClearReward();
 
     // Listens for as long as the token is kept.
-    Subscription addClickListener(std::function<void()> action) { return m_map.selectButton->clicked.subscribe(std::move(action)); }
+    Subscription addClickListener(std::function<void()> action) {
+        return m_map.selectButton->clicked.subscribe(std::move(action));
+    }
 
     int stageId() const override { return m_stageId; }
-    bool isReceivedFirstClearReward() const { return m_firstClearReward.received->isActive(); }
+    bool isReceivedFirstClearReward() const { return m_firstClearReward.received->isActiveSelf(); }
 
 private:
     void initMap(const LocalStageStatus& stageStatus, eStageDifficulty lastClearDifficulty);

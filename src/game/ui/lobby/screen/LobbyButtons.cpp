@@ -4,10 +4,9 @@
 #include "game/server/packet/AFKPackets.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
+#include "game/text/StringHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/LobbyWidgets.h"
-
-#include "game/text/StringHelper.h"
 
 namespace Game {
 

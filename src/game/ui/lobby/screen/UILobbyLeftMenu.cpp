@@ -6,10 +6,9 @@
 #include "game/settings/GameSettings.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/ShopTables.h"
+#include "game/text/StringHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/LobbyWidgets.h"
-
-#include "game/text/StringHelper.h"
 
 namespace Game {
 

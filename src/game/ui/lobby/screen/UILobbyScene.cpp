@@ -31,8 +31,9 @@ void UILobbyScene::onCreated() {
         boundTo(this, [this](const Args& args) { openChapterPanel(args.get<int>(0)); }));
     const auto ui = UIHelper::instance();
     ui->registMessage(eUIMessage::SelectWorldMapChapter, m_chapterListener);
-    ui->registMessage(eUIMessage::SelectWorldMapStage,
-                      std::make_shared<UIComponentCallback>([](const Args& args) { openStageWindow(args.get<int>(0)); }));
+    ui->registMessage(eUIMessage::SelectWorldMapStage, std::make_shared<UIComponentCallback>([](const Args& args) {
+                          openStageWindow(args.get<int>(0));
+                      }));
 }
 
 void UILobbyScene::initialize(const SceneLoadDataPtr& sceneLoadData) {
@@ -61,8 +62,8 @@ void UILobbyScene::openStageWindow(int stageId) {
 }
 
 void UILobbyScene::openOptionWindow() {
-    GameUIHelper::getInstance()->openGameWindow(
-        GameUIHelper::makeWindowData(eResource::UIOptionWindow, eUILayer::Medium, UIWindowData::eInactiveCurrent::None));
+    GameUIHelper::getInstance()->openGameWindow(GameUIHelper::makeWindowData(
+        eResource::UIOptionWindow, eUILayer::Medium, UIWindowData::eInactiveCurrent::None));
 }
 
 } // namespace Game

@@ -30,7 +30,9 @@ private:
 // The monsters of a stage at one difficulty, which appear one by one.
 class UIStageMonsterScrollView : public UIScrollView {
 public:
-    static void describe(Fields<UIStageMonsterScrollView>& f) { f("m_addItemDelay", &UIStageMonsterScrollView::m_addItemDelay); }
+    static void describe(Fields<UIStageMonsterScrollView>& f) {
+        f("m_addItemDelay", &UIStageMonsterScrollView::m_addItemDelay);
+    }
 
     void setDifficulty(int stageDifficultyId);
 

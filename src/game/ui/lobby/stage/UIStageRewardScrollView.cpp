@@ -7,7 +7,6 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
 #include "game/table/lobby/ItemTables.h"
-
 #include "game/text/StringHelper.h"
 
 namespace Game {
@@ -36,7 +35,8 @@ void UIStageRewardScrollItem::initialize(UIScrollView& scrollView, const BaseDat
 }
 
 void UIStageRewardScrollItem::setCount(iMinMax count) {
-    m_count->text = count.min == count.max ? StringHelper::toX(count.min) : formatText("X {0:N0}~{1:N0}", count.min, count.max);
+    m_count->text =
+        count.min == count.max ? StringHelper::toX(count.min) : formatText("X {0:N0}~{1:N0}", count.min, count.max);
 }
 
 void UIStageRewardScrollItem::setProbability(int probability) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "zelnor/ui/scroll/UIScrollView.h"
+#include "zelnor/value/Ranges.h"
 
 namespace Game {
 using namespace Zelnor;

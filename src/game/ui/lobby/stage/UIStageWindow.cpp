@@ -6,11 +6,10 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
 #include "game/table/battle/WaveTables.h"
+#include "game/text/StringHelper.h"
 #include "game/ui/lobby/stage/UIStageDifficultyTab.h"
 #include "game/ui/lobby/stage/UIStageMonsterScrollView.h"
 #include "game/ui/lobby/stage/UIStageRewardScrollView.h"
-
-#include "game/text/StringHelper.h"
 
 namespace Game {
 
@@ -19,7 +18,8 @@ REGISTER_COMPONENT(UIStageWindow);
 void UIStageWindow::describe(Fields<UIStageWindow>& f) {
     f("m_title", &UIStageWindow::m_title)("m_stageIcon", &UIStageWindow::m_stageIcon);
     f("m_waveCount", &UIStageWindow::m_waveCount)("m_difficultyTab", &UIStageWindow::m_difficultyTab);
-    f("m_monsterScrollView", &UIStageWindow::m_monsterScrollView)("m_rewardScrollView", &UIStageWindow::m_rewardScrollView);
+    f("m_monsterScrollView", &UIStageWindow::m_monsterScrollView)("m_rewardScrollView",
+                                                                  &UIStageWindow::m_rewardScrollView);
     f.method("onSelectDifficulty", &UIStageWindow::onSelectDifficulty);
     f.method("onBattle", &UIStageWindow::onBattle);
 }
@@ -53,10 +53,11 @@ void UIStageWindow::setStage(int stageId) {
 }
 
 void UIStageWindow::requestGetStageProgress(int stageId) {
-    GameLocalDataHelper::getInstance()->request(Req_GetStageProgress{.stageId = stageId}, [&](const Res_GetStageProgress& res) {
-        if (res.isSuccess())
-            initTab(stageId, res.stageProgress->lastOpenDifficulty());
-    });
+    GameLocalDataHelper::getInstance()->request(Req_GetStageProgress{.stageId = stageId},
+                                                [&](const Res_GetStageProgress& res) {
+                                                    if (res.isSuccess())
+                                                        initTab(stageId, res.stageProgress->lastOpenDifficulty());
+                                                });
 }
 
 void UIStageWindow::initTab(int stageId, eStageDifficulty lastOpenDifficulty) {

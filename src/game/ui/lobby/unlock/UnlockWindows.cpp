@@ -4,7 +4,6 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/BuildingTables.h"
 #include "game/table/battle/CharacterTables.h"
-
 #include "game/text/StringHelper.h"
 
 namespace Game {
@@ -45,8 +44,8 @@ void UIEntityUnlockWindow::show(eEntity entityType, int nameId, int modelId) {
     m_title->text = StringHelper::get("unlock_entity", StringHelper::get(nameId));
     disposeModel();
     if (const auto stand = std::ranges::find(m_models, entityType, &Model::entityType); stand != m_models.end())
-        GamePoolHelper::getInstance()->popSkeletonUiModel(stand->parent, modelId,
-                                                          boundTo(this, [this](Ref<PoolObject> model) { m_model = model; }));
+        GamePoolHelper::getInstance()->popSkeletonUiModel(
+            stand->parent, modelId, boundTo(this, [this](Ref<PoolObject> model) { m_model = model; }));
 }
 
 void UIEntityUnlockWindow::disposeModel() {

@@ -6,10 +6,9 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/CharacterTables.h"
 #include "game/table/lobby/ItemTables.h"
+#include "game/text/StringHelper.h"
 #include "game/ui/common/widget/UIItem.h"
 #include "game/ui/common/window/LobbyWindowLinks.h"
-
-#include "game/text/StringHelper.h"
 
 namespace Game {
 
@@ -25,6 +24,7 @@ void UIItemDescWindow::initialize(const UIWidgetData& data) {
     UIGameWindow::initialize(data);
     const int itemId = data.as<UIItemDescWindowData>().itemId;
     m_item->initialize(itemId, 0);
+    m_item->setActiveCount(false);
     setDesc(itemId);
 }
 
@@ -48,8 +48,9 @@ void UIUpgradeTipWindow::onClose() {
 }
 
 void UIUpgradeTipWindow::loadSoldierModel() {
-    GamePoolHelper::getInstance()->popSkeletonUiModel(m_model, rowOf<SoldierRow>(m_soldierId)->skeletonGraphicId(),
-                                                      boundTo(this, [this](Ref<PoolObject> model) { m_soldierModel = model; }));
+    GamePoolHelper::getInstance()->popSkeletonUiModel(
+        m_model, rowOf<SoldierRow>(m_soldierId)->skeletonGraphicId(),
+        boundTo(this, [this](Ref<PoolObject> model) { m_soldierModel = model; }));
 }
 
 void UIUpgradeTipWindow::disposeSoldierModel() {

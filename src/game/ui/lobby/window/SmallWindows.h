@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Label.h"
-#include "zelnor/pool/PoolObject.h"
 #include "game/ui/common/window/UIGameWindow.h"
+#include "zelnor/pool/PoolObject.h"
 
 namespace Game {
 

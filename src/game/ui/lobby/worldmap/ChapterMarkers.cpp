@@ -29,7 +29,8 @@ void UIWorldMapChapterCompleteStatus::onClick() {
 
 void UIWorldMapChapterNormalStatus::describe(Fields<UIWorldMapChapterNormalStatus>& f) {
     using Self = UIWorldMapChapterNormalStatus;
-    f("m_chapterIdText", &Self::m_chapterIdText)("m_lastOpen", &Self::m_lastOpen)("m_chapterLock", &Self::m_chapterLock);
+    f("m_chapterIdText", &Self::m_chapterIdText)("m_lastOpen", &Self::m_lastOpen)("m_chapterLock",
+                                                                                  &Self::m_chapterLock);
     f.method("onClick", &Self::onClick);
     f.method("onLock", &Self::onLock);
 }

@@ -35,7 +35,8 @@ void UIWorldMap::initialize() {
 }
 
 Ref<UIWorldMapChapter> UIWorldMap::findChapter(int chapterId) const {
-    const auto found = std::ranges::find(m_chapters, chapterId, [](const auto& chapter) { return chapter->chapterId(); });
+    const auto found =
+        std::ranges::find(m_chapters, chapterId, [](const auto& chapter) { return chapter->chapterId(); });
     return found != m_chapters.end() ? *found : nullptr;
 }
 
@@ -69,16 +70,17 @@ void UIWorldMap::unselectWorldMapChapterCallback() {
 }
 
 void UIWorldMap::requestReceiveChapterReward() {
-    GameLocalDataHelper::getInstance()->request(Req_ReceiveChapterReward{}, [this](const Res_ReceiveChapterReward& res) {
-        if (!res.isSuccess())
-            return;
-        for (const int chapterId : res.chapterIds) {
-            const Ref<UIWorldMapChapter> chapter = findChapter(chapterId);
-            chapter->requestGetChapterStatus();
-            if (res.gem)
-                SetCurrencyItemMsg::post(eUICurrencyPosition::Main, res.gem, chapter->rewardParent(), m_safeArea);
-        }
-    });
+    GameLocalDataHelper::getInstance()->request(
+        Req_ReceiveChapterReward{}, [this](const Res_ReceiveChapterReward& res) {
+            if (!res.isSuccess())
+                return;
+            for (const int chapterId : res.chapterIds) {
+                const Ref<UIWorldMapChapter> chapter = findChapter(chapterId);
+                chapter->requestGetChapterStatus();
+                if (res.gem)
+                    SetCurrencyItemMsg::post(eUICurrencyPosition::Main, res.gem, chapter->rewardParent(), m_safeArea);
+            }
+        });
 }
 
 } // namespace Game

@@ -1,0 +1,287 @@
+#include "engine/core/Files.h"
+#include "engine/render/Camera.h"
+#include "game/server/packet/AFKPackets.h"
+#include "game/server/packet/ChapterPackets.h"
+#include "game/server/packet/ShopPackets.h"
+#include "game/text/StringHelper.h"
+#include "game/ui/common/GameUIHelper.h"
+#include "game/ui/common/window/LobbyWindowLinks.h"
+#include "game/ui/lobby/LobbyTest.h"
+#include "game/ui/lobby/unlock/UnlockWindows.h"
+#include "game/world/scene/GameSceneHelper.h"
+
+namespace Game {
+namespace {
+
+class LobbyScreens : public LobbyTest {
+protected:
+    // Lines of "a b c" cells take the place of the game's table.
+    void useTable(std::string_view name, std::string text) {
+        std::ranges::replace(text, ' ', '\t');
+        const auto folder = m_pack.path() / "assets/Table";
+        if (std::filesystem::create_directories(folder))
+            options.assetPacks.push_back(m_pack.path());
+        writeFile(folder / fmt::format("{}Table.tsv", name), "id\tcells\n" + text);
+    }
+
+    // Three chapters of two stages. The second needs stage 2 on Normal, the third stage 4 on Easy.
+    void useThreeChapters() {
+        useTable("Chapter", "1 10501 3000 10501 6 0 1 30 60 60 120 100 240 0\n"
+                            "2 10502 3000 10502 6 22 1 30 60 60 120 100 240 1\n"
+                            "3 10503 3000 10503 6 41 1 30 60 60 120 100 240 2\n");
+        std::string stages;
+        for (int id = 1; id <= 10; ++id) {
+            const int chapter = std::min((id + 1) / 2, 3);
+            stages +=
+                fmt::format("{} {} {} 35001 1 2 1 1 1 20 59 {}\n", id, chapter, id - 2 * (chapter - 1), (id + 1) % 11);
+        }
+        useTable("Stage", stages);
+    }
+
+    void expectCounter(std::string_view name, std::int64_t count) {
+        play(fmt::format("wait 3 \n expect-text {}/Value {}", name, formatText("{0:N0}", count)));
+    }
+    static Vec2 cameraPosition() { return Camera::main()->object().position(); }
+
+private:
+    TempFolder m_pack;
+};
+
+TEST_F(LobbyScreens, MenusOpenWithTheirStageAndChaptersWithoutRowsDoNothing) {
+    start({.clearedStages = 2});
+    play(R"(expect !BottomMenu/Mission/Lock
+            expect-text BottomMenu/Hero/Condition "Stage 1-3"
+            expect-text QuickBattle/Stage "Stage 1-3"
+            expect Afk/Lock
+            # The hero and the idle mode.
+            tap 316,730
+            tap 882,730
+            tap Chapter2/UIWorldMapChapterLockStatus
+            drag 400,250 -300 100
+            wait 1
+            expect !UIChapterPanel
+            expect Chapter2/CloudA
+            expect !Chapter1/CloudA)");
+    EXPECT_EQ(GameUIHelper::getInstance()->windowCount(), 0);
+    EXPECT_LT(glm::length(cameraPosition()), 0.01f);
+}
+
+TEST_F(LobbyScreens, FirstClearGemsArePaidOnce) {
+    start({.clearedStages = 3, .prepare = [] { win(1, eStageDifficulty::Hard); }});
+    play(R"(expect Chapter1/Dot
+            tap Chapter1/Marker
+            wait 1
+            expect-text SubTitle "Clover Meadows"
+            expect StageCell[0]/Clear
+            expect !StageCell[1]/Clear
+            expect StageCell[3]/LastPoint
+            tap StageCell[4]/Select
+            expect !UIStageWindow
+            tap StageCell[0]/Claim
+            tap StageCell[0]/Claim
+            wait 2
+            tap StageCell[1]/Claim
+            tap StageCell[2]/Claim
+            expect !Chapter1/Dot)");
+    expectCounter("Gem", 60);
+    restart();
+    play("tap Chapter1/Marker \n wait 1 \n expect StageCell[1]/Received \n expect !StageCell[3]/Received");
+    EXPECT_EQ(held(eCurrency::Gem), 60);
+}
+
+TEST_F(LobbyScreens, APanelThatIsSlidingOutComesBackForANewSelection) {
+    start({});
+    play("tap Chapter1/Marker \n wait 2 \n tap UIChapterPanel/Close");
+    UIComponent::sendMessage(eUIMessage::SelectWorldMapChapter, 1);
+    play("wait 1 \n tap UIChapterPanel/Close \n wait 3 \n expect !UIChapterPanel");
+    EXPECT_NEAR(Camera::main()->orthographicSize, 8, 0.01f);
+}
+
+TEST_F(LobbyScreens, TheStageWindowEntersTheChosenOpenDifficulty) {
+    start({.clearedStages = 3});
+    play(R"(tap QuickBattle
+            wait 1
+            expect-text UIStageWindow/Title "Stage 1-4"
+            expect Rewards/=Unlock
+            back
+            wait 1
+            expect StageCell[3]/Highlight
+            drag Stages 0 400
+            wait 1
+            tap StageCell[1]/Select
+            wait 1
+            expect !Rewards/=Unlock
+            expect !Difficulties/Normal/Lock
+            tap Difficulties/Easy
+            tap Difficulties/Normal
+            tap Difficulties/Hard/Lock[0]
+            wait 1
+            expect MonsterCell[1]
+            expect !MonsterCell[2]
+            tap UIStageWindow/Battle)");
+    restart();
+    const auto status = ask(Req_GetStageStatus{}).stageStatus;
+    EXPECT_EQ(status->playingStageId(), 2);
+    EXPECT_EQ(status->playingDifficulty(), eStageDifficulty::Normal);
+}
+
+TEST_F(LobbyScreens, ChapterRewardsArePaidOnTheReturnFromABattleAndNotAtStartUp) {
+    start({.clearedStages = 9});
+    play("expect-text UIWorldMapChapterReward/Gauge 30% \n expect !First/Check");
+    GameSceneHelper::getInstance()->loadLobbyScene();
+    play("wait-for First/Check \n expect !Second/Check");
+    expectCounter("Gem", 60);
+    restart();
+    GameSceneHelper::getInstance()->loadLobbyScene();
+    play("wait 6");
+    EXPECT_EQ(held(eCurrency::Gem), 60);
+}
+
+TEST_F(LobbyScreens, ALockedChapterLeadsOnlyToStagesThatMayBePlayed) {
+    useThreeChapters();
+    start({.clearedStages = 2});
+    play(R"(expect-text QuickBattle/Stage "Stage 1-2"
+            expect-text Chapter2/ToolTip/Difficulty "Clear on Normal"
+            tap Chapter3/Locked
+            wait 1
+            expect-text UIStageWindow/Title "Stage 1-2")");
+}
+
+TEST_F(LobbyScreens, TheCameraTravelsAsFarAsTheLastOpenChapter) {
+    useThreeChapters();
+    start({.clearedStages = 2, .prepare = [] { win(1, eStageDifficulty::Hard), win(2, eStageDifficulty::Hard); }});
+    play("expect Chapter1/Crown \n drag 1000,160 -800 0 \n wait 2");
+    EXPECT_NEAR(cameraPosition().x, 8.6f, 0.05f);
+    play(R"(tap Chapter2/Marker
+            wait 1
+            expect-text SubTitle "Mirewood Fen"
+            expect StageCell[1]
+            expect !StageCell[2])");
+}
+
+TEST_F(LobbyScreens, TheAccountLevelsUpForGoldUpToItsTop) {
+    useTable("AccountUpgrade", "1 1 1 1 190 15\n2 2 1.1 1.08 270 16\n3 3 1.2 1.16 0 17\n");
+    start({.gold = 500});
+    play(R"(tap Account
+            wait 1
+            tap Upgrade
+            wait 0.5
+            wait 1
+            expect-text Stats "X 1.08"
+            expect-text Upgrade/Price 270
+            tap Upgrade
+            wait 2
+            expect !Upgrade
+            expect-text Stats 17
+            back
+            expect-text Account/Level "Lv. 3")");
+    expectCounter("Gold", 40);
+    restart();
+    play(R"(expect-text Account/Level "Lv. 3")");
+}
+
+TEST_F(LobbyScreens, AttendancePaysOnceADayAndStartsAnewWithTheMonth) {
+    start({});
+    play(R"(expect UIAttendance/Dot
+            tap UIAttendance
+            wait 1
+            expect UIAttendanceDay[0]/Today
+            tap Claim
+            expect UIAttendanceDay[0]/Received
+            expect !Today
+            expect !UIAttendance/Dot)");
+    expectCounter("Gold", 200);
+    EXPECT_GT(held(eCurrency::Gem), 0);
+    expectCounter("Gem", held(eCurrency::Gem));
+
+    play("advance-clock 1d");
+    restart();
+    play(R"(tap UIAttendance
+            wait 1
+            expect UIAttendanceDay[0]/Received
+            expect UIAttendanceDay[1]/Today
+            advance-clock 25d
+            wait 2
+            expect !Received
+            expect UIAttendanceDay[0]/Today)");
+}
+
+TEST_F(LobbyScreens, TimedPackagesStandInTheOrderOfTheirExpiryAndLeaveWithIt) {
+    std::string packages;
+    int id = 0;
+    for (const int hours : {30, 0, 3, 1, 100, 2})
+        packages += fmt::format("{} 17001 34011 34012 1 10 1 0 0 {} 3 300 0 0 0 0 0 0 0 0\n", ++id, hours);
+    useTable("PackageShop", packages);
+    start({});
+    play(R"(expect-text UIPackage[0] 59m
+            expect-text UIPackage[1] 2h+
+            expect-text UIPackage[3] 4d+
+            expect !UIPackage[4])");
+    UIComponent::sendMessage(eUIMessage::NewPackageShopItem, OrderedSet<int>{2, 6});
+    UIComponent::sendMessage(eUIMessage::RemovePackageShopItem, 3);
+    play(R"(advance-clock 61m
+            wait 2
+            expect-text UIPackage[0] 58m
+            expect-text UIPackage[1] 1d+
+            expect !UIPackage[3])");
+    EXPECT_FALSE(ask(Req_GetShop{}).packageShop->findItem(4));
+}
+
+TEST_F(LobbyScreens, TheIdleButtonOffersToSkipTheRestWhileItLasts) {
+    start({.clearedStages = 5, .prepare = [] { ask(Req_EnterAFK{}); }});
+    play(R"(expect Afk/Rest
+            tap Afk
+            wait 1
+            expect UIStartAFKNowWindow/Start
+            back
+            advance-clock 1d
+            wait 2
+            expect !Afk/Rest
+            tap Afk
+            wait-for !BottomMenu 5)");
+}
+
+TEST_F(LobbyScreens, TheFirstDefeatBringsATip) {
+    start({.clearedStages = 1});
+    LobbySceneLoadData data;
+    data.isFail = true;
+    GameSceneHelper::getInstance()->loadLobbyScene(data);
+    play("wait-for UIUpgradeTipWindow \n wait 3 \n tap Ok \n wait-for "
+         "!UIUpgradeTipWindow 1");
+    GameSceneHelper::getInstance()->loadLobbyScene(data);
+    play("wait 6 \n expect !UIUpgradeTipWindow");
+}
+
+TEST_F(LobbyScreens, UnlockedUnitsArePresentedOneAfterAnother) {
+    start({});
+    bool isClosed = false;
+    const auto units =
+        GameUIHelper::makeWindowData<UIEntityUnlockWindowData>(eResource::UIEntityUnlockWindow, eUILayer::Top);
+    units->stageUnlockDatas = {{eEntity::Tower, 0, 2}, {eEntity::Soldier, 0, 3}};
+    units->destroyCallback = [&] { isClosed = true; };
+    GameUIHelper::getInstance()->openGameWindow(units);
+    play(R"(wait 1
+            expect-text Title "Pumpkin Mortar unlocked!"
+            back
+            wait 1
+            expect-text Title "Archer unlocked!")");
+    EXPECT_FALSE(isClosed);
+    play("tap Ok \n wait 1");
+    EXPECT_TRUE(isClosed);
+
+    const auto chapter = GameUIHelper::makeWindowData<UIChapterUnlockWindowData>(eResource::UIChapterUnlockWindow);
+    chapter->unlockChapterId = 2;
+    GameUIHelper::getInstance()->openGameWindow(chapter);
+    play("wait 1 \n expect-text Title \"Chapter 2 unlocked!\" \n tap Ok");
+}
+
+TEST_F(LobbyScreens, AnItemIsDescribed) {
+    start({});
+    const auto data = GameUIHelper::makeWindowData<UIItemDescWindowData>(eResource::UIItemDescWindow, eUILayer::Top);
+    data->itemId = 401;
+    GameUIHelper::getInstance()->openGameWindow(data);
+    play(fmt::format("wait 1 \n expect-text Desc \"{}\"", StringHelper::get(16401)));
+}
+
+} // namespace
+} // namespace Game

@@ -1,0 +1,76 @@
+#include "game/ui/lobby/LobbyTest.h"
+
+#include "game/server/packet/AccountPackets.h"
+#include "game/server/packet/BattlePackets.h"
+#include "game/server/packet/CurrencyPackets.h"
+#include "game/server/packet/TutorialPackets.h"
+#include "game/ui/UITest.h"
+#include "playtest/Script.h"
+
+#include <sstream>
+
+namespace Game {
+
+void LobbyTest::TearDown() {
+    if (session)
+        session->finish();
+    session.reset();
+}
+
+void LobbyTest::start(const Save& save) {
+    options.dataFolder = m_dataFolder.path();
+    const std::string firstScene = std::exchange(options.firstScene, {});
+    session.emplace(options);
+    bootGame();
+    ask(Req_Login{});
+    for (int id = toInt(eTutorialId::Soldier); id <= toInt(eTutorialId::Equipment); ++id)
+        ask(Req_SetCompleteTutorial{.tutorialId = static_cast<eTutorialId>(id)});
+    for (int stageId = 1; stageId <= save.clearedStages; ++stageId)
+        win(stageId);
+    if (save.prepare)
+        save.prepare();
+    hold(eCurrency::Gold, save.gold);
+    hold(eCurrency::Gem, save.gems);
+    session->restartIn(firstScene);
+    waitForLobby();
+}
+
+void LobbyTest::play(std::string_view script) {
+    std::istringstream lines{std::string(script)};
+    for (std::string line; std::getline(lines, line);) {
+        try {
+            Playtest::runLine(*session, line);
+        } catch (const std::exception& error) {
+            fail("{}: {}", line, error.what());
+        }
+    }
+}
+
+void LobbyTest::shoot(std::string_view name) {
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
+    for (const auto& [width, height] : {std::pair{2400, 1080}, {1280, 800}})
+        play(fmt::format("resize {0} {1} \n screenshot \"{2}-{0}.png\"", width, height, (folder / name).string()));
+}
+
+void LobbyTest::restart() {
+    session->restart();
+    waitForLobby();
+}
+
+void LobbyTest::waitForLobby() {
+    play("wait-for BottomMenu/Shop \n wait 3");
+}
+
+void LobbyTest::win(int stageId, eStageDifficulty difficulty) {
+    ask(Req_EnterStage{.stageId = stageId, .difficulty = difficulty});
+    ask(Req_EndBattle{.isSuccess = true});
+}
+
+void LobbyTest::hold(eCurrency type, std::int64_t count) {
+    if (const std::int64_t missing = count - held(type); missing > 0)
+        ask(Req_AddCurrency{.currencyType = type, .currencyValue = missing});
+    else if (missing < 0)
+        ask(Req_UseCurrency{.currencyType = type, .currencyValue = -missing});
+}
+
+} // namespace Game
