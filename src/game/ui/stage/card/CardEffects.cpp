@@ -40,15 +40,14 @@ void apply(const StatEffect& effect, Ref<Object> cardIcon) {
     StageHelper& run = StageHelper::instance();
     const bool isForTowers = effect.mainObjectType == Target::Tower;
     switch (effect.statType) {
-    case eStat::SummonCount:
-        return addSummonCount(effect.objectId, effect.value.toInt());
+    case eStat::SummonCount: return addSummonCount(effect.objectId, effect.value.toInt());
     case eStat::EnergyPerSecond:
         run.setAddEnergyPerSecond(run.addEnergyPerSecond() + effect.value.toFloat());
         return UIComponent::sendMessage(eUIMessage::UpdateEnergyChargeTime);
     case eStat::OneMiningMineral:
+        run.addOneMiningMineralByCard(effect.value.toInt());
         return EntityHelper::instance()->addOneMiningMineral(effect.value.toInt());
-    case eStat::Transform:
-        return transformHero(effect);
+    case eStat::Transform: return transformHero(effect);
     case eStat::FreeTowerConstruction:
         if (isForTowers)
             run.freeTowerConstruction().addCount(effect.objectId);
@@ -65,8 +64,7 @@ void apply(const StatEffect& effect, Ref<Object> cardIcon) {
     case eStat::MineralCount:
         return GameLocalDataHelper::getInstance()->requestAddCurrency(eUICurrencyPosition::Main, eCurrency::Mineral,
                                                                       effect.value.toInt(), cardIcon);
-    default:
-        return;
+    default: return;
     }
 }
 

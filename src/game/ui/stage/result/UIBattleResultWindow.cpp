@@ -93,10 +93,8 @@ void UIBattleResultWindow::leave() const {
     switch (m_closeStatus) {
     case eCloseStatus::Retry:
         return GameMsgHelper::instance()->setStageSceneState(eStageSceneState::Retry, Args(!isSuccess()));
-    case eCloseStatus::NextStage:
-        return enterNextStage();
-    case eCloseStatus::Continue:
-        return GameMsgHelper::instance()->setStageSceneState(eStageSceneState::Continue);
+    case eCloseStatus::NextStage: return enterNextStage();
+    case eCloseStatus::Continue: return GameMsgHelper::instance()->setStageSceneState(eStageSceneState::Continue);
     case eCloseStatus::Lobby:
         LobbySceneLoadData data;
         data.isShowLastStage = m_isNewStageOpen;

@@ -4,6 +4,7 @@
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/common/window/UIGamePanel.h"
 #include "game/ui/stage/tower/UIUpgradePanelStats.h"
+#include "zelnor/ui/core/UICanvasGroup.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "game/ui/stage/tower/UIUpgradePanelStats.h"
 
-#include "engine/ui/Layouts.h"
+#include "engine/ui/LineLayout.h"
 #include "game/settings/GameSettings.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/lobby/LobbyWidgets.h"

@@ -10,7 +10,7 @@
 #include "game/ui/common/GameUIHelper.h"
 #include "game/world/StageHelper.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
-#include "OBJMSG"
+#include "zelnor/message/ObjectMsgHelper.h"
 
 namespace Game {
 
@@ -59,7 +59,7 @@ bool UIUpgradeTowerPanel::isEnableUpgrade() const {
 }
 
 void UIUpgradeTowerPanel::markTower(bool isMarked) const {
-    ObjectMsgHelper::sendMessage(OurTower::attackRangeMessageId, entityUuid(), isMarked);
+    ObjectMsgHelper::instance()->sendMessage(OurTower::attackRangeMessageId, entityUuid(), isMarked);
     sendMessage(eUIMessage::SetActiveTowerWarningBalloon, entityUuid(), !isMarked);
 }
 
