@@ -7,6 +7,7 @@
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/stage/result/UIBattleResultWindow.h"
+#include "game/ui/stage/UIStageScene.h"
 #include "game/world/StageHelper.h"
 #include "game/world/stage/AdditionalMonsterSpawnSystem.h"
 #include "game/world/stage/WaveSystem.h"
@@ -38,6 +39,7 @@ void StageSceneStateBattleCase::begin(const Args& args) {
     UIHelper::instance()->closeAllPanel();
     UIHelper::instance()->closeAllWindow();
     world().beginBattle();
+    ui()->beginBattle();
     if (isResume)
         resume();
     else
@@ -58,6 +60,7 @@ void StageSceneStateBattleCase::update(float dt) {
 
 void StageSceneStateBattleCase::end(int) {
     world().endBattle();
+    ui()->endBattle();
     EntityHelper::instance()->endBattle();
     WaveSystem::instance()->end();
     AdditionalMonsterSpawnSystem::instance()->stopNoMoreMonster();

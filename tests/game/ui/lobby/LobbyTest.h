@@ -54,8 +54,6 @@ protected:
     std::optional<Playtest::Session> session;
 
 private:
-    static void hold(eCurrency type, std::int64_t count);
-
     TempFolder m_dataFolder;
 };
 
