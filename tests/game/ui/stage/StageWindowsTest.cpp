@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/building/Castle.h"
 #include "game/entity/building/OurTower.h"
@@ -11,6 +12,7 @@
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/world/StageHelper.h"
 #include "game/world/stage/StageScene.h"
+#include "playtest/Targets.h"
 #include "zelnor/time/TimeHelper.h"
 #include "zelnor/ui/core/UIComponent.h"
 
@@ -66,7 +68,7 @@ protected:
         for (int draws = 0; !isFirst(); ++draws)
             ASSERT_LT(draws, 5000) << cardId;
         UIComponent::sendMessage(eUIMessage::OpenSelectNormalCardWindow, eCardSelectCost::Free);
-        play("tap UISelectCard \n wait-for !UISelectCardWindow");
+        play("tap UISelectCard[0] \n wait-for !UISelectCardWindow");
     }
 };
 
@@ -75,7 +77,7 @@ TEST_F(StageWindowsTest, ATowerIsBuiltUpgradedRepairedRebuiltAndSold) {
     const Vec3 place = units().getTowerDeployPosition(site);
     tapField(place);
     EXPECT_TRUE(TimeHelper::isPause());
-    play("tap TowerCell[2]/Empty \n wait 0.3 \n expect UIToolTip");
+    play("tap TowerCell[1]/Empty \n wait 0.3 \n expect UIToolTip");
     shoot("deploy-tower");
     std::int64_t before = minerals();
     play("tap TowerCell/Build");
@@ -133,7 +135,7 @@ TEST_F(StageWindowsTest, TheKeepGrowsToItsLastLevelAndAShortfallOffersOneDeliver
         play("tap UIUpgradeCastlePanel/Upgrade");
     EXPECT_EQ(units().getOurCastle()->level(), maxLevel);
     shoot("castle-panel");
-    play("expect-text Upgrade/Price - \n tap 1000,500 \n wait-for !UIUpgradeCastlePanel");
+    play("expect-text UIUpgradeCastlePanel/Price - \n tap 1000,500 \n wait-for !UIUpgradeCastlePanel");
     EXPECT_FALSE(TimeHelper::isPause());
 }
 
@@ -174,14 +176,14 @@ TEST_F(StageWindowsTest, BackCancelsAChoiceOfCardsButNeverOneThatIsPaidFor) {
     EXPECT_EQ(cards().size(), 1);
     EXPECT_FALSE(TimeHelper::isPause());
 
-    play("tap Hunting \n tap UISelectCard[4] \n tap UIOrderConfirmWindow/Buy \n wait-for !UISelectCardWindow");
+    play("tap Hunting \n tap UISelectCard[3] \n tap UIOrderConfirmWindow/Buy \n wait-for !UISelectCardWindow");
     EXPECT_EQ(held(eCurrency::Gem), 85);
     EXPECT_EQ(cards().size(), 2);
 
     run().addMonsterHuntingValue(100);
     play("wait 1.2 \n expect-text Hunting \"Free Card!\"");
     shoot("free-card");
-    play("tap Hunting \n wait-for UISelectCard/Take");
+    play("tap Hunting \n wait-for UISelectCard[0]/Take");
     EXPECT_EQ(run().monsterHuntingValue(), 0);
 }
 
@@ -203,7 +205,7 @@ TEST_F(StageWindowsTest, CardsChangePricesAndSummonsAndAreListed) {
     play("expect-text Build/Price 53 \n back");
 
     play("tap Pause \n tap UIStagePauseWindow/Cards \n wait 0.5 \n expect-text NormalCommon/Count 4");
-    play("expect-text CardRow[3]/Count \"X 2\" \n tap CardRow[2] \n tap Info \n wait 0.4");
+    play("expect-text CardRow[2]/Count \"X 2\" \n tap CardRow[1] \n tap Info \n wait 0.4");
     shoot("acquired-cards");
     play("tap Encourage \n expect None \n expect !CardRow");
 }
@@ -238,10 +240,11 @@ TEST_F(StageWindowsTest, ADefeatIsContinuedOnceAndThenRetriedWithAFreeCard) {
     EXPECT_FALSE(units().getOurCastle()->isDead());
 
     GameMsgHelper::instance()->setStageSceneState(eStageSceneState::BattleFail);
-    play("wait-for UIBattleFailWindow \n tap UIBattleFailWindow/Continue \n expect !Ok");
+    play("wait-for UIBattleFailWindow \n wait 0.5");
+    EXPECT_FALSE(Playtest::findTargets("UIBattleFailWindow/Continue").at(0)->get<Button>()->isInteractable);
     play("tap UIBattleFailWindow/Retry \n wait-for UISelectCardWindow \n wait 1");
     shoot("encouragement");
-    play("expect !UISelectCard/Gems \n tap UISelectCard \n wait-for !UISelectCardWindow");
+    play("expect !UISelectCard/Gems \n tap UISelectCard[0] \n wait-for !UISelectCardWindow");
     beginBattle();
     EXPECT_EQ(rowOf<CardRow>(cards().at(0))->cardType(), eCardType::Encourage);
     EXPECT_GT(held(eCurrency::Gold), 0);

@@ -8,6 +8,7 @@
 #include "game/table/AllTables.h"
 #include "game/table/GameTableHelper.h"
 #include "game/ui/common/eUIMessage.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "game/ui/stage/card/UISelectCard.h"
 #include "game/world/StageHelper.h"
 
@@ -31,7 +32,7 @@ void transformHero(const StatEffect& effect) {
     if (effect.mainObjectType != Target::Hero || heroId == StageHelper::instance().heroId())
         return Logx::error("Invalid transformation type {0}", effect.statType);
     StageHelper::instance().setHeroId(heroId);
-    if (const Ref<Hero> hero = EntityHelper::instance()->getHero(); hero && !hero->isDead())
+    if (const Ref<Hero> hero = findLivingHero())
         hero->transformation(heroId);
     UIComponent::sendMessage(eUIMessage::TransformHero, heroId);
 }

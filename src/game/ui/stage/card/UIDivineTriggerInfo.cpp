@@ -7,7 +7,7 @@
 #include "game/table/GameTableHelper.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/common/eUIMessage.h"
-#include "game/ui/lobby/LobbyWidgets.h"
+#include "game/ui/stage/StageScreenAids.h"
 
 namespace Game {
 
@@ -95,7 +95,7 @@ void UIDivineTriggerInfo::updateOnOffColors() {
 }
 
 void UIDivineTriggerInfo::loadToolTip() {
-    loadWidget<UIDivineToolTip>(eResource::UIDivineToolTip, m_toolTipParent)->initialize();
+    loadControl<UIDivineToolTip>(eResource::UIDivineToolTip, m_toolTipParent)->initialize();
 }
 
 } // namespace Game

@@ -1,8 +1,8 @@
 #include "game/ui/stage/card/UIHuntingButton.h"
 
-#include "game/table/GameTableHelper.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/common/eUIMessage.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "game/world/StageHelper.h"
 
 namespace Game {
@@ -21,7 +21,7 @@ void UIHuntingGauge::initialize() {
 }
 
 int UIHuntingGauge::getMaxHuntingValue() {
-    return rowOf<GameSettingRow>(GameSettingRow::eType::MaxHuntingValue)->toIntValue();
+    return gameSettingValue(GameSettingRow::eType::MaxHuntingValue);
 }
 
 void UIHuntingGauge::setStatus(eStatus status) {

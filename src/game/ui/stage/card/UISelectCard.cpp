@@ -2,8 +2,8 @@
 
 #include "game/helper/GameCoroutineHelper.h"
 #include "game/settings/GameSettings.h"
-#include "game/table/GameTableHelper.h"
 #include "game/text/StringHelper.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "game/ui/stage/card/UISelectCardWindow.h"
 
 namespace Game {
@@ -21,7 +21,7 @@ int UISelectCard::getPrice(eBuyType buyType) {
     using enum GameSettingRow::eType;
     if (buyType == eBuyType::Free)
         return 0;
-    return rowOf<GameSettingRow>(buyType == eBuyType::Gem ? SpecialCardOrderGem : MineralToDrawCard)->toIntValue();
+    return gameSettingValue(buyType == eBuyType::Gem ? SpecialCardOrderGem : MineralToDrawCard);
 }
 
 void UISelectCard::initialize(Ref<UISelectCardWindow> window, int cardIndex, int cardId, eBuyType buyType) {

@@ -4,11 +4,10 @@
 #include "game/helper/GameSoundHelper.h"
 #include "game/server/packet/CardPackets.h"
 #include "game/settings/GameSettings.h"
-#include "game/table/GameTableHelper.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/window/UIOrderConfirmWindow.h"
-#include "game/ui/lobby/LobbyWidgets.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "game/ui/stage/card/CardEffects.h"
 #include "game/world/StageHelper.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
@@ -100,7 +99,7 @@ void UISelectCardWindow::loadCards(bool isRedraw, bool isEnoughMineral) {
 }
 
 void UISelectCardWindow::loadCard(int cardId, eBuyType buyType) {
-    const auto card = loadWidget<UISelectCard>(eResource::UISelectCard, m_cardsParent);
+    const auto card = loadControl<UISelectCard>(eResource::UISelectCard, m_cardsParent);
     card->initialize(this, static_cast<int>(m_cards.size()), cardId, buyType);
     m_cards.push_back(card);
 }
@@ -115,8 +114,8 @@ void UISelectCardWindow::destroyCards() {
 
 void UISelectCardWindow::setRedrawNeedMineral(std::int64_t mineral) {
     using enum GameSettingRow::eType;
-    const int base = rowOf<GameSettingRow>(BaseMineralForRedrawCard)->toIntValue();
-    const int percent = rowOf<GameSettingRow>(IncPercentageMineralForRedrawCard)->toIntValue();
+    const int base = gameSettingValue(BaseMineralForRedrawCard);
+    const int percent = gameSettingValue(IncPercentageMineralForRedrawCard);
     m_redrawNeedMineral = base + base * percent * StageHelper::instance().cardRedrawCount() / 100;
     m_redrawNeedMineralText->text = StringHelper::toString(m_redrawNeedMineral, "N0");
     m_redraw->setInteractable(mineral >= m_redrawNeedMineral);

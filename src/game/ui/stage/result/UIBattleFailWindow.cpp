@@ -8,6 +8,7 @@
 #include "game/table/GameTableHelper.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/common/GameUIHelper.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "game/world/StageHelper.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
 #include "game/world/stage/WaveSystem.h"
@@ -53,14 +54,14 @@ void UIBattleFailWindow::describe(Fields<UIBattleFailWindow>& f) {
 void UIBattleFailWindow::initialize(const UIWidgetData& data) {
     UIBattleResultWindow::initialize(data);
     setResultText(StringHelper::get("fail_wave_desc", WaveSystem::instance()->wave()));
-    m_continueGem = rowOf<GameSettingRow>(GameSettingRow::eType::ContinueBattleGem)->toIntValue();
+    m_continueGem = gameSettingValue(GameSettingRow::eType::ContinueBattleGem);
     m_continueGemText->text = StringHelper::toNeedCurrency(m_continueGem);
     m_battleTip->initialize(this);
     checkContinue();
 }
 
 void UIBattleFailWindow::checkContinue() {
-    const int limit = rowOf<GameSettingRow>(GameSettingRow::eType::ContinueBattleCount)->toIntValue();
+    const int limit = gameSettingValue(GameSettingRow::eType::ContinueBattleCount);
     if (StageHelper::instance().continueCount() >= limit)
         return m_continue->setInteractable(false);
     GameLocalDataHelper::getInstance()->requestGetCurrency(eCurrency::Gem, [this](std::int64_t gems) {

@@ -8,6 +8,7 @@
 #include "game/table/battle/BuildingTables.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/common/eUIMessage.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
 
 namespace Game {
@@ -41,7 +42,7 @@ void UITowerPanelRepair::initialize(bool isDead, int mapPointId, Uuid towerUuid,
 }
 
 int UITowerPanelRepair::calcRepairMineral(bool isDead, int repairMineral) {
-    const int percent = rowOf<GameSettingRow>(GameSettingRow::eType::TowerReconstructionCostPercentage)->toIntValue();
+    const int percent = gameSettingValue(GameSettingRow::eType::TowerReconstructionCostPercentage);
     return isDead ? repairMineral * percent / 100 : repairMineral;
 }
 

@@ -6,6 +6,7 @@
 #include "game/table/GameTableHelper.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/common/eUIMessage.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "game/world/StageHelper.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
 
@@ -43,16 +44,12 @@ void UIOutOfMineralWindow::initialize(const UIWidgetData& data) {
     setText();
 }
 
-std::string UIOutOfMineralWindow::getAdCoolTimeFormat(double totalSecond, int, int, int, int) {
-    return std::to_string(static_cast<int>(totalSecond));
-}
-
 void UIOutOfMineralWindow::setCoolTime() {
     StageHelper::instance().setAdGetMineralCoolTime(totalCoolTime());
 }
 
 void UIOutOfMineralWindow::setAdMineral() {
-    const int amount = rowOf<GameSettingRow>(GameSettingRow::eType::AdMineral)->toIntValue();
+    const int amount = gameSettingValue(GameSettingRow::eType::AdMineral);
     m_adMineral->text = StringHelper::toString(amount, "N0");
 }
 
@@ -69,7 +66,7 @@ void UIOutOfMineralWindow::checkAdCoolTime() {
         setActiveCoolTime(false);
         StageHelper::instance().setAdGetMineralCoolTime(0);
     });
-    m_adCoolTime->start(totalCoolTime(), onEnd, getAdCoolTimeFormat, true, totalCoolTime() - left);
+    m_adCoolTime->start(totalCoolTime(), onEnd, formatWholeSeconds, true, totalCoolTime() - left);
 }
 
 void UIOutOfMineralWindow::setActiveCoolTime(bool isActive) {

@@ -17,7 +17,6 @@ public:
     void onAd();
 
 private:
-    static std::string getAdCoolTimeFormat(double totalSecond, int day, int hour, int minute, int second);
     static void setCoolTime();
     void setAdMineral();
     void setText();

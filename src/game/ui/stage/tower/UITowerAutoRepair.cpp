@@ -6,9 +6,9 @@
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/TowerPackets.h"
 #include "game/settings/GameSettings.h"
-#include "game/table/GameTableHelper.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/common/GameUIHelper.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "game/world/StageHelper.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
 
@@ -19,7 +19,7 @@ REGISTER_COMPONENT(UITowerAutoRepair);
 namespace {
 
 int thresholdPercent() {
-    return rowOf<GameSettingRow>(GameSettingRow::eType::TowerAutoRepairPercentage)->toIntValue();
+    return gameSettingValue(GameSettingRow::eType::TowerAutoRepairPercentage);
 }
 
 } // namespace
