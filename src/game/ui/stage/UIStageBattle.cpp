@@ -10,6 +10,7 @@
 #include "game/ui/stage/UIStageBottomMenu.h"
 #include "game/ui/stage/hero/UIScreenHeroSign.h"
 #include "game/ui/stage/soldier/UISoldierAttackTypes.h"
+#include "game/ui/stage/tower/UITowerAutoRepair.h"
 #include "game/ui/stage/wave/UIScreenMonsterSigns.h"
 #include "game/ui/stage/wave/UIStageClearCoolTime.h"
 #include "game/world/StageHelper.h"
@@ -27,6 +28,7 @@ void UIStageBattle::describe(Fields<UIStageBattle>& f) {
     f("m_battleStartAlarmParent", &Self::m_battleStartAlarmParent)("m_soldierAttackTypes", &Self::m_soldierAttackTypes);
     f("m_screenMonsterSigns", &Self::m_screenMonsterSigns)("m_screenHeroSignParent", &Self::m_screenHeroSignParent);
     f("m_bottomCommonMenu", &Self::m_bottomCommonMenu)("m_bottomBattleMenu", &Self::m_bottomBattleMenu);
+    f("m_towerAutoRepair", &Self::m_towerAutoRepair);
     f("m_bossAlarmParent", &Self::m_bossAlarmParent)("m_stageClearCoolTimeParent", &Self::m_stageClearCoolTimeParent);
 }
 
@@ -38,6 +40,7 @@ void UIStageBattle::onCreated() {
 void UIStageBattle::beginInit(int stageDifficultyId) {
     m_bottomCommonMenu->loadMenu();
     m_bottomBattleMenu->loadMenu();
+    m_towerAutoRepair->initialize();
     m_screenMonsterSigns->create(stageDifficultyId);
     createOffScreenHeroSign();
 }
@@ -53,6 +56,7 @@ void UIStageBattle::beginReady() {
 void UIStageBattle::beginBattle() {
     m_bottomCommonMenu->beginBattle();
     m_bottomBattleMenu->beginBattle();
+    m_towerAutoRepair->beginBattle();
     GamePoolHelper::getInstance()->createBattleStartAlarm(m_battleStartAlarmParent);
     if (const auto waves = WaveSystem::instance(); waves->wave() > 0)
         startStageClearCoolTimeInLastWave(waves->wave(), waves->stageDifficultyId());

@@ -12,6 +12,7 @@ class UISoldierAttackTypes;
 class UIStageBottomBattleMenu;
 class UIStageBottomCommonMenu;
 class UIStageClearCoolTime;
+class UITowerAutoRepair;
 
 // The controls, signs and alarms of a battle.
 class UIStageBattle : public UIComponent {
@@ -43,6 +44,7 @@ private:
     Ref<Object> m_screenHeroSignParent;
     Ref<UIStageBottomCommonMenu> m_bottomCommonMenu;
     Ref<UIStageBottomBattleMenu> m_bottomBattleMenu;
+    Ref<UITowerAutoRepair> m_towerAutoRepair;
     Ref<Object> m_bossAlarmParent;
     Ref<Object> m_stageClearCoolTimeParent;
     // Null on a stage without the hero.

@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class UIHuntingButton;
 class UIStageAnimator;
 class UIStageBattle;
 class UIStageBottomCommonMenu;
@@ -35,6 +36,7 @@ private:
     Ref<UIStageWaveInfo> m_waveInfo;
     Ref<UIStageReady> m_ready;
     Ref<UIStageBottomCommonMenu> m_bottomCommonMenu;
+    Ref<UIHuntingButton> m_huntingButton;
     Ref<UIStagePlaybackSpeed> m_playbackSpeed;
 };
 

@@ -4,8 +4,10 @@
 #include "game/entity/building/Castle.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/settings/GameSettings.h"
+#include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/stage/UIStageScene.h"
+#include "game/ui/stage/result/UIBattleResultWindow.h"
 #include "game/world/StageHelper.h"
 #include "game/world/stage/AdditionalMonsterSpawnSystem.h"
 #include "game/world/stage/WaveSystem.h"
@@ -17,6 +19,18 @@ namespace Game {
 namespace {
 constexpr int stageSuccessSoundId = 3;
 constexpr int stageFailSoundId = 4;
+} // namespace
+
+namespace {
+
+void openResult(eResource window) {
+    const auto data = GameUIHelper::makeWindowData<UIBattleResultWindowData>(window, eUILayer::Top,
+                                                                             UIWindowData::eInactiveCurrent::None);
+    data->stageId = StageHelper::instance().stageId();
+    data->difficulty = StageHelper::instance().difficulty();
+    GameUIHelper::getInstance()->openGameWindow(data);
+}
+
 } // namespace
 
 void StageSceneStateBattleCase::begin(const Args& args) {
@@ -84,6 +98,7 @@ Routine StageSceneStateBattleResultCase::coEvent() const {
 
     setActiveBlock(false);
     playBgm();
+    openBattleResultWindow();
 }
 
 void StageSceneStateBattleSuccessCase::begin(const Args& args) {
@@ -93,6 +108,10 @@ void StageSceneStateBattleSuccessCase::begin(const Args& args) {
 
 void StageSceneStateBattleSuccessCase::playBgm() const {
     GameSoundHelper::getInstance()->playBgm(stageSuccessSoundId);
+}
+
+void StageSceneStateBattleSuccessCase::openBattleResultWindow() const {
+    openResult(eResource::UIBattleSuccessWindow);
 }
 
 Ref<Castle> StageSceneStateBattleSuccessCase::getCastle() const {
@@ -109,6 +128,10 @@ void StageSceneStateBattleSuccessCase::setExplosionEntities() const {
 
 void StageSceneStateBattleFailCase::playBgm() const {
     GameSoundHelper::getInstance()->playBgm(stageFailSoundId);
+}
+
+void StageSceneStateBattleFailCase::openBattleResultWindow() const {
+    openResult(eResource::UIBattleFailWindow);
 }
 
 Ref<Castle> StageSceneStateBattleFailCase::getCastle() const {
