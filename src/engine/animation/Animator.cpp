@@ -4,10 +4,15 @@ namespace Engine {
 namespace {
 
 std::vector<std::function<void()>> methodsNamed(const Object& object, std::string_view name) {
+    std::string_view argument;
+    if (const auto open = name.find('('); open != name.npos && name.ends_with(')')) {
+        argument = name.substr(open + 1, name.size() - open - 2);
+        name = name.substr(0, open);
+    }
     std::vector<std::function<void()>> calls;
     for (int i = 0; i < object.componentCount(); ++i) {
         Component& component = object.component(i);
-        if (auto call = component.fieldList().findMethod(component.fieldOwner(), name, ""))
+        if (auto call = component.fieldList().findMethod(component.fieldOwner(), name, argument))
             calls.push_back(std::move(call));
     }
     return calls;

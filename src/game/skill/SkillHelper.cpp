@@ -120,6 +120,13 @@ bool SkillHelper::isCoolTime(Uuid entityUuid, int skillId) const {
     return end != caster->second.coolTimes.end() && TimeHelper::isCoolTime(end->second);
 }
 
+float SkillHelper::getSecondsLeft(Uuid entityUuid, int skillId) const {
+    if (!isCoolTime(entityUuid, skillId))
+        return 0;
+    const Ticks end = m_entityCoolTimeDatas.at(entityUuid).coolTimes.at(skillId);
+    return static_cast<float>(end - DateTime::now().ticks()) / ticksPerSecond;
+}
+
 void SkillHelper::setCoolTime(Uuid entityUuid, int skillId, int seconds) {
     if (seconds > 0)
         m_entityCoolTimeDatas[entityUuid].coolTimes[skillId] = TimeHelper::getCoolTime(seconds);

@@ -39,6 +39,8 @@ public:
 
     // By the wall clock, so they also run while the game is paused.
     bool isCoolTime(Uuid entityUuid, int skillId) const;
+    // 0 when none runs.
+    float getSecondsLeft(Uuid entityUuid, int skillId) const;
     void setCoolTime(Uuid entityUuid, int skillId, int seconds);
     void forgetCaster(Uuid entityUuid) { m_entityCoolTimeDatas.erase(entityUuid); }
 

@@ -331,6 +331,9 @@ TEST_F(StageTest, TheIntroEndsAtOurKeepWhereADragHoldsTheGroundAndTheWheelZooms)
     EXPECT_GT(camera->object().position().x, 0);
     awaitIntro();
     stepSeconds(2);
+    // Leaves the story.
+    service<Input>().pressBack();
+    stepSeconds(0.5f);
     EXPECT_GT(camera->worldToViewport(units().getOurCastlePosition()).x, 0.1f);
     EXPECT_LT(camera->object().position().x, 0);
 

@@ -8,7 +8,12 @@
 
 namespace Game {
 
+<<<<<<< HEAD
 struct AddItemResults;
+=======
+class Castle;
+class Tower;
+>>>>>>> stageui
 class UIGameToastMsg;
 class UISoldOut;
 struct UIOrderConfirmWindowData;
@@ -63,6 +68,11 @@ public:
     // Only for an item that is equipment.
     void openEquipmentInfoPanel(int itemId, std::int64_t itemCount, Ref<Object> positionObject);
     void openEntityOrganizeWindow(eEntity entityType, eResource resourceId, int presetIndex, int selectId);
+
+    void openSelectCardWindow(Ref<Object> parent);
+    void openDeployTowerWindow(int mapPointId);
+    void openUpgradeTowerPanel(const Tower& tower, Ref<Object> syncObject);
+    void openUpgradeCastlePanel(const Castle& castle, Ref<Object> castleObject);
 
     // Takes the place of the toast that is shown.
     void createToastMsg(std::string_view code);

@@ -4,7 +4,10 @@
 #include "game/entity/building/Castle.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/settings/GameSettings.h"
+#include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/eUIMessage.h"
+#include "game/ui/stage/UIStageScene.h"
+#include "game/ui/stage/result/UIBattleResultWindow.h"
 #include "game/world/StageHelper.h"
 #include "game/world/stage/AdditionalMonsterSpawnSystem.h"
 #include "game/world/stage/WaveSystem.h"
@@ -18,12 +21,25 @@ constexpr int stageSuccessSoundId = 3;
 constexpr int stageFailSoundId = 4;
 } // namespace
 
+namespace {
+
+void openResult(eResource window) {
+    const auto data = GameUIHelper::makeWindowData<UIBattleResultWindowData>(window, eUILayer::Top,
+                                                                             UIWindowData::eInactiveCurrent::None);
+    data->stageId = StageHelper::instance().stageId();
+    data->difficulty = StageHelper::instance().difficulty();
+    GameUIHelper::getInstance()->openGameWindow(data);
+}
+
+} // namespace
+
 void StageSceneStateBattleCase::begin(const Args& args) {
     const bool isResume = args.get<bool>(0);
     EntityHelper::instance()->beginBattle();
     UIHelper::instance()->closeAllPanel();
     UIHelper::instance()->closeAllWindow();
     world().beginBattle();
+    ui()->beginBattle();
     if (isResume)
         resume();
     else
@@ -44,6 +60,7 @@ void StageSceneStateBattleCase::update(float dt) {
 
 void StageSceneStateBattleCase::end(int) {
     world().endBattle();
+    ui()->endBattle();
     EntityHelper::instance()->endBattle();
     WaveSystem::instance()->end();
     AdditionalMonsterSpawnSystem::instance()->stopNoMoreMonster();
@@ -81,6 +98,7 @@ Routine StageSceneStateBattleResultCase::coEvent() const {
 
     setActiveBlock(false);
     playBgm();
+    openBattleResultWindow();
 }
 
 void StageSceneStateBattleSuccessCase::begin(const Args& args) {
@@ -90,6 +108,10 @@ void StageSceneStateBattleSuccessCase::begin(const Args& args) {
 
 void StageSceneStateBattleSuccessCase::playBgm() const {
     GameSoundHelper::getInstance()->playBgm(stageSuccessSoundId);
+}
+
+void StageSceneStateBattleSuccessCase::openBattleResultWindow() const {
+    openResult(eResource::UIBattleSuccessWindow);
 }
 
 Ref<Castle> StageSceneStateBattleSuccessCase::getCastle() const {
@@ -106,6 +128,10 @@ void StageSceneStateBattleSuccessCase::setExplosionEntities() const {
 
 void StageSceneStateBattleFailCase::playBgm() const {
     GameSoundHelper::getInstance()->playBgm(stageFailSoundId);
+}
+
+void StageSceneStateBattleFailCase::openBattleResultWindow() const {
+    openResult(eResource::UIBattleFailWindow);
 }
 
 Ref<Castle> StageSceneStateBattleFailCase::getCastle() const {

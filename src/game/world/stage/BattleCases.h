@@ -27,6 +27,7 @@ public:
 
 private:
     virtual void playBgm() const = 0;
+    virtual void openBattleResultWindow() const = 0;
     virtual Ref<Castle> getCastle() const = 0;
     virtual bool isTimeOut() const { return false; }
     virtual void setDeadEntities() const = 0;
@@ -42,6 +43,7 @@ public:
 
 private:
     void playBgm() const override;
+    void openBattleResultWindow() const override;
     Ref<Castle> getCastle() const override;
     bool isTimeOut() const override { return m_isTimeOut; }
     void setDeadEntities() const override;
@@ -52,6 +54,7 @@ private:
 
 class StageSceneStateBattleFailCase : public StageSceneStateBattleResultCase {
     void playBgm() const override;
+    void openBattleResultWindow() const override;
     Ref<Castle> getCastle() const override;
     void setDeadEntities() const override;
     void setExplosionEntities() const override;

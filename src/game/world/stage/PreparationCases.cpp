@@ -9,6 +9,8 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/system/SettingTables.h"
 #include "game/ui/common/eUIMessage.h"
+#include "game/ui/stage/UIStageAnimator.h"
+#include "game/ui/stage/UIStageScene.h"
 #include "game/world/StageHelper.h"
 #include "game/world/scene/GameSceneHelper.h"
 #include "game/world/stage/AdditionalMonsterSpawnSystem.h"
@@ -21,6 +23,7 @@ void StageSceneStateInitCase::begin(const Args& args) {
     const int stageId = args.get<int>(0);
     const int stageDifficultyId = args.get<int>(1);
     world().beginInit(stageId);
+    ui()->beginInit(stageId, stageDifficultyId);
 
     StageHelper& run = StageHelper::instance();
     if (args.get<eStageEnterStatus>(2) == eStageEnterStatus::Normal) {
@@ -37,6 +40,7 @@ void StageSceneStateInitCase::begin(const Args& args) {
 
 void StageSceneStateReadyCase::begin(const Args&) {
     world().beginReady();
+    ui()->beginReady();
     StageHelper::instance().clearCardRedrawCount();
     UIComponent::sendMessage(eUIMessage::SetEnableSelectCard, StageHelper::instance().isReadyCardSelectStatus());
     setActiveBlock(true);
@@ -61,6 +65,7 @@ void StageSceneStateIntroEventCase::update(float dt) {
 }
 
 Routine StageSceneStateIntroEventCase::coEvent() const {
+    ui()->stageAnimator()->setBeginIntroEvent();
     setActiveBlock(true);
     co_await waitSeconds(1);
 
@@ -71,6 +76,7 @@ Routine StageSceneStateIntroEventCase::coEvent() const {
 
     camera->restoreOption();
     setActiveBlock(false);
+    ui()->stageAnimator()->setEndIntroEvent();
 }
 
 void StageSceneStateRetryCase::begin(const Args& args) {
@@ -90,6 +96,7 @@ void StageSceneStateRetryCase::requestEnterStage(int stageId, eStageDifficulty d
 void StageSceneStateContinueCase::begin(const Args&) {
     StageHelper& run = StageHelper::instance();
     run.setContinueCount(run.continueCount() + 1);
+    ui()->beginContinue();
 
     const auto castle = EntityHelper::instance()->getOurCastle();
     castle->setResurrection();

@@ -1,0 +1,245 @@
+#include "engine/assets/Resources.h"
+#include "engine/core/Files.h"
+#include "engine/input/Input.h"
+#include "game/entity/EntityHelper.h"
+#include "game/entity/building/Castle.h"
+#include "game/entity/character/Hero.h"
+#include "game/helper/GameMsgHelper.h"
+#include "game/helper/GameResourceHelper.h"
+#include "game/server/data/RewardDatas.h"
+#include "game/server/packet/AllPackets.h"
+#include "game/settings/GameOptionHelper.h"
+#include "game/skill/SkillHelper.h"
+#include "game/table/AllTables.h"
+#include "game/table/GameTableHelper.h"
+#include "game/ui/common/GameUIHelper.h"
+#include "game/ui/lobby/LobbyTest.h"
+#include "game/ui/stage/UIStagePlaybackSpeed.h"
+#include "game/ui/stage/soldier/UISoldierControlPanel.h"
+#include "game/ui/stage/wave/UIScreenMonsterSigns.h"
+#include "game/world/stage/StageScene.h"
+#include "game/world/stage/WaveSystem.h"
+#include "playtest/Targets.h"
+#include "zelnor/time/TimeHelper.h"
+
+namespace Game {
+namespace {
+
+using State = eStageSceneState;
+
+// The third stage, the first with a hero, played by taps.
+class StageScreenTest : public LobbyTest {
+protected:
+    void enter(bool hasPremiumPass = false, eStageLayout layout = eStageLayout::A) {
+        start({.clearedStages = 2});
+        if (hasPremiumPass)
+            server().getData<LocalSeasonPassData>()->seasonPass()->setActivePremium();
+        GameOptionHelper::instance().setStageLayout(layout);
+        server().enterStage(3, eStageDifficulty::Easy);
+        play("wait-for CountDown \n wait 0.5");
+    }
+
+    static GameLocalDataHelper& server() { return *GameLocalDataHelper::getInstance(); }
+    static EntityHelper& units() { return *EntityHelper::instance(); }
+    static State state() { return static_cast<State>(WorldScene::instance()->getCurStateMachineCase()); }
+    static std::int64_t energy() { return server().stage()->energy()->count(); }
+    static std::int64_t minerals() { return server().stage()->mineral()->count(); }
+    static float xOf(std::string_view target) { return Playtest::findTarget(target).position().x; }
+
+    void loseAndContinue() {
+        units().getOurCastle()->setDamage(1e9f, 1, 0);
+        play("wait-for SceneBlock 5 \n wait-for !SceneBlock \n wait 1");
+        ASSERT_EQ(state(), State::BattleFail);
+        // As the result window does.
+        TimeHelper::writeTimeScale(1);
+        GameMsgHelper::instance()->setStageSceneState(State::Continue);
+        play("wait 1.5");
+        ASSERT_EQ(state(), State::Battle);
+    }
+};
+
+TEST_F(StageScreenTest, TheCountDownStartsTheBattleAndOnlyThenEnergyCharges) {
+    enter();
+    play("wait 25");
+    EXPECT_EQ(state(), State::IntroEvent);
+    EXPECT_EQ(energy(), 0);
+    play("wait-for !Fight 6 \n wait 5.5");
+    EXPECT_EQ(state(), State::Battle);
+    EXPECT_EQ(energy(), 3);
+}
+
+TEST_F(StageScreenTest, SoldiersCostEnergyAndFollowOrders) {
+    enter();
+    play("tap Gift \n tap SoldiersLeft/Soldier[0]");
+    EXPECT_EQ(energy(), 10) << "no soldier before the battle";
+
+    play("tap Fight \n hold SoldiersLeft/Soldier[0] 1");
+    EXPECT_EQ(energy(), 0);
+    EXPECT_EQ(units().getCount(eEntity::Soldier), 2 * StageHelper::instance().soldierSummonCount().getCount(1));
+
+    play("tap Orders/Defend \n tap ShowStats \n expect Stats[0] \n wait 3 \n tap Empty[0] \n tap Empty[0] \n wait 0.3");
+    EXPECT_EQ(server().stage()->soldierAction(), eSoldierAction::Defense);
+    EXPECT_EQ(Playtest::findTargets("Empty/UIToolTip").size(), 1u);
+    shoot("stage-soldiers");
+}
+
+TEST_F(StageScreenTest, EnergyIsUpgradedToTheLastLevelAndItsMaximumRaisedTwice) {
+    enter();
+    server().requestAddCurrency(eUICurrencyPosition::Main, eCurrency::Mineral, 100000);
+    play("tap CommonMenu/Upgrade \n expect-text Gauge/Rate 0.70/s");
+    const int levels = tableOf<EnergyUpgradeTable>().rowCount();
+    for (int i = 0; i < levels; ++i)
+        play("tap CommonMenu/Upgrade");
+    EXPECT_EQ(server().stage()->energy()->level(), levels);
+    play("expect-text CommonMenu/Upgrade/Price -");
+
+    const int maximum = server().stage()->maxEnergy();
+    play("tap RaiseMax \n tap RaiseMax");
+    EXPECT_EQ(server().stage()->maxEnergy(), maximum + 5);
+    play("wait-for !RaiseMax/Cooling 61 \n tap RaiseMax \n expect !RaiseMax");
+    EXPECT_EQ(server().stage()->maxEnergy(), maximum + 10);
+    EXPECT_EQ(energy(), maximum + 5);
+}
+
+TEST_F(StageScreenTest, TheHeroIsCalledSteeredFollowedAndCalledAgain) {
+    enter();
+    play("tap Fight \n wait 0.5");
+    const auto before = minerals();
+    play("tap CallHero \n wait 2");
+    EXPECT_EQ(minerals(), before - rowOf<HeroSpawnRow>(1)->mineral());
+
+    const Vec3 from = units().getHero()->position();
+    play("drag Pad 60 0 0.1 1");
+    const Vec3 to = units().getHero()->position();
+    EXPECT_GT(to.x, from.x + 1);
+    EXPECT_FALSE(units().getHero()->isPadHeld());
+    play("drag 1000,300 -900 0 \n wait-for HeroSign/Content 2");
+    shoot("stage-hero");
+    play("tap Follow \n expect-text Follow/Text On \n wait-for !HeroSign/Content 3");
+
+    units().getHero()->setDamage(1e9f, 1, 0);
+    play("wait 4 \n tap CallHero \n expect-text Follow/Text Off");
+    EXPECT_FALSE(Entity::checkIsDead(units().getHero()));
+}
+
+TEST_F(StageScreenTest, AtDoubleSpeedTheSkillButtonWaitsForTheSkillsOwnCooldown) {
+    enter(true);
+    play("tap Fight \n tap Speed \n tap CallHero \n wait 1 \n tap Skill \n expect Skill/Cooling");
+    // As a cast that finds a target does.
+    const Uuid hero = units().heroUuid();
+    const int skillId = rowOf<HeroRow>(1)->skillId();
+    SkillHelper::instance().setCoolTime(hero, skillId,
+                                        rowOf<SkillRow>(skillId)->stats().getIntValue(eStat::SkillCooldown));
+    play("wait-for Skill/Emblem");
+    EXPECT_EQ(units().heroUuid(), hero);
+    EXPECT_FALSE(SkillHelper::instance().isCoolTime(hero, skillId));
+}
+
+TEST_F(StageScreenTest, AContinueKeepsTheSpeedAndATransformedHerosSkill) {
+    const TempFolder pack;
+    const std::string heroes = readFile(Resources::builtPack("bramblekeep") / "assets/Table/HeroTable.tsv");
+    pack.write("assets/Table/HeroTable.tsv", heroes + "99\t10001\t1\t1,2\t0\t40001\t30001\t6\t0\t0\t0\t47001\t112\n");
+    options.assetPacks.push_back(pack.path());
+    enter(true);
+    play("tap Fight \n tap Speed \n tap CallHero");
+    StageHelper::instance().setHeroId(99);
+    loseAndContinue();
+    EXPECT_EQ(TimeHelper::timeScale(), 2);
+    StageHelper::instance().setHeroId(1);
+    play("tap CallHero \n wait 0.5");
+    const auto icon = Playtest::findTarget("Skill/Emblem").get<Image>()->sprite;
+    EXPECT_EQ(icon, GameResourceHelper::getInstance()->getSprite(rowOf<SkillRow>(6)->iconId()));
+}
+
+TEST_F(StageScreenTest, PauseHoldsTheSpeedAndLeadsToARetryOrTheLobby) {
+    enter(true);
+    play("tap Fight \n tap Speed \n tap Pause \n wait 0.5");
+    shoot("stage-pause");
+    Playtest::findTarget("Speed").get<UIStagePlaybackSpeed>()->onClick();
+    EXPECT_EQ(TimeHelper::timeScale(), 0);
+    play("back \n wait-for !UIStagePauseWindow 1 \n expect Speed/Two");
+    EXPECT_EQ(TimeHelper::timeScale(), 2);
+
+    play("tap Pause \n tap Retry \n wait-for CountDown \n expect-text WaveInfo/Wave \"Wave 0/5\"");
+    EXPECT_EQ(TimeHelper::timeScale(), 1);
+    play("tap Fight \n tap CallHero \n tap Pause \n tap Exit");
+    waitForLobby();
+    EXPECT_EQ(TimeHelper::timeScale(), 1);
+}
+
+TEST_F(StageScreenTest, TheMirroredLayoutSwapsTheCornersAndDoubleSpeedNeedsThePass) {
+    enter(false, eStageLayout::B);
+    EXPECT_LT(xOf("Fight"), 0);
+    shoot("stage-mirrored-ready");
+    play("tap Fight \n wait 2 \n tap Speed \n expect NeedPass");
+    EXPECT_EQ(TimeHelper::timeScale(), 1);
+    EXPECT_LT(xOf("CallHero"), 0);
+    EXPECT_GT(xOf("SoldiersRight/Soldier[0]"), xOf("SoldiersRight/Locked[0]"));
+    play("tap CallHero \n tap Skill");
+    UIComponent::sendMessage(eUIMessage::EnterBoss, 5);
+    UIComponent::sendMessage(eUIMessage::ShowStageWarning);
+    play("wait 0.9 \n expect Hud/Warning");
+    shoot("stage-mirrored");
+    play("wait 3 \n expect !NeedPass \n expect !Hud/Warning \n expect !UIBossAlarm");
+}
+
+TEST_F(StageScreenTest, WavesAreCalledEarlyAndHoldingOutThroughTheLastWins) {
+    enter();
+    play("tap Fight \n expect-text UIScreenMonsterSign/Count 4 \n wait-for UIScreenMonsterSign/Wait");
+    play("tap UIScreenMonsterSign \n expect Armed \n tap ShowStats \n expect !Armed \n tap UIScreenMonsterSign");
+    shoot("stage-call-wave");
+    const auto before = minerals();
+    play("tap UIScreenMonsterSign \n wait 0.5 \n expect-text WaveBanner/Amount \"X 30\"");
+    EXPECT_EQ(WaveSystem::instance()->wave(), 2);
+    EXPECT_GT(minerals(), before + 30);
+
+    const auto clearField = [&](std::string_view wait) {
+        units().setDeadEntities(eEntity::Monster);
+        play(wait);
+    };
+    while (WaveSystem::instance()->wave() < 5) {
+        clearField("expect !UIStageClearCoolTime \n wait-for UIScreenMonsterSign/Wait");
+        play("tap UIScreenMonsterSign \n tap UIScreenMonsterSign \n wait 0.5");
+    }
+    shoot("stage-last-wave");
+    clearField("wait 10");
+    loseAndContinue();
+    play("expect-text UIStageClearCoolTime/Seconds 49");
+    int seconds = 0;
+    for (; state() == State::Battle && seconds < 60; ++seconds)
+        clearField("wait 1");
+    EXPECT_EQ(seconds, 50);
+    EXPECT_EQ(state(), State::BattleSuccess);
+}
+
+TEST_F(StageScreenTest, ASpawnPointThatTheMapLacksGetsNoSign) {
+    enter();
+    // The sixth stage has a second road.
+    play("expect-failure \"Failed find map point 102\"");
+    const auto signs = Object::create("Signs", Playtest::findTarget("Hud"))->add<UIScreenMonsterSigns>();
+    signs->create(61);
+    EXPECT_EQ(signs->object().childCount(), 1);
+}
+
+TEST_F(StageScreenTest, TheControlPanelKeepsItsChoiceThroughADragButNotATap) {
+    enter();
+    const auto panel = GameResourceHelper::getInstance()->instantiate<UISoldierControlPanel>(
+        std::string("UI/Stage/UISoldierControlPanel"));
+    panel->object().setParent(Playtest::findTarget("Hud"), false);
+    panel->initialize();
+    play("tap Sit0 \n expect Sit0/Select \n expect !Sit3");
+    shoot("stage-control-panel");
+    for (const float distance : {5.f, 4.f}) {
+        service<Input>().press({700, 400});
+        session->step();
+        panel->update();
+        service<Input>().release({700 + distance, 400});
+        session->step();
+        panel->update();
+        play(distance == 5 ? "expect Sit0/Select" : "expect !Sit0/Select");
+    }
+    play("tap Drawer/Tab \n wait-for !Sit0 1");
+}
+
+} // namespace
+} // namespace Game
