@@ -146,10 +146,6 @@ bool UITutorialHelper::isStepUnderWay() const {
     return step && step->isActive();
 }
 
-void UITutorialHelper::setActiveBlock(bool isActive) {
-    m_block->setActive(isActive && isStepUnderWay());
-}
-
 void UITutorialHelper::withdrawStep() {
     if (const auto step = findStep(m_activeStepId))
         step->cancel();

@@ -27,6 +27,7 @@ public:
                       const ActiveStepCallback& callback = {});
     static bool isActiveTutorial(eTutorialId tutorialId);
     static bool isActiveStageTutorial();
+    static bool isSoldierBattle() { return !isNullInstance() && instance()->isSoldierTutorial; }
     static bool isActiveStep(int stepId);
 
     void initialize(OrderedSet<int> completedIds);
@@ -43,8 +44,7 @@ public:
     bool isCompleted(eTutorialId tutorialId) const { return m_completedIds.contains(toInt(tutorialId)); }
     int activeStepId() const { return m_activeStepId; }
 
-    // Only a step that will lift it again can be waited for behind the blocker.
-    void setActiveBlock(bool isActive);
+    void setActiveBlock(bool isActive) { m_block->setActive(isActive); }
     void setActiveStepParent(bool isActive) { m_stepParent->setActive(isActive); }
     void setActiveSkip(bool isActive) { m_skip->setActive(isActive); }
     Ref<Object> stepParent() const { return m_stepParent; }

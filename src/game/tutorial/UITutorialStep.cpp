@@ -33,10 +33,24 @@ void takePlace(Object& heir, const Object& holder) {
 } // namespace
 
 Ref<UIToolTip> UITutorialStep::ToolTipInfo::load(int stepId) const {
-    const auto toolTip = GameUIHelper::getInstance()->loadTutorialToolTip(rootObject, stepId, arrowAnchor);
+    if (!rootObject)
+        return {};
+    const auto toolTip = GameUIHelper::getInstance()->loadTutorialToolTip(rootObject, stepId, turnInwards());
     if (toolTip)
         UITutorialHelper::instance()->addGuide(toolTip->object().resolveBelow("Bubble"));
     return toolTip;
+}
+
+UIToolTip::eArrowAnchor UITutorialStep::ToolTipInfo::turnInwards() const {
+    using enum UIToolTip::eArrowAnchor;
+    const bool isOnTheRight = rootObject->parent()->position().x > UIHelper::instance()->uiCamera()->object().position().x;
+    if (arrowAnchor == LB || arrowAnchor == RB)
+        return isOnTheRight ? RB : LB;
+    if (arrowAnchor != R && arrowAnchor != LC)
+        return arrowAnchor;
+    const Vec3 offset = rootObject->localPosition();
+    rootObject->setLocalPosition({std::copysign(offset.x, isOnTheRight ? -1.f : 1.f), offset.y, 0});
+    return isOnTheRight ? R : LC;
 }
 
 void UITutorialStep::describe(Fields<UITutorialStep>& f) {
@@ -61,10 +75,8 @@ void UITutorialStep::regist() {
     if (UITutorialHelper::isNullInstance())
         return;
     const auto sequencer = UITutorialHelper::instance();
-    if (sequencer->isCompleted(m_tutorialId) || sequencer->isRegisted(m_stepId))
-        return;
-    sequencer->registStep(*this);
-    initialize();
+    if (!sequencer->isCompleted(m_tutorialId) && !sequencer->isRegisted(m_stepId))
+        sequencer->registStep(*this);
 }
 
 bool UITutorialStep::isInView() const {
@@ -80,6 +92,7 @@ bool UITutorialStep::isInView() const {
 
 void UITutorialStep::active() {
     m_isActive = true;
+    UITutorialHelper::instance()->setActiveSkip(rowOf<TutorialStepRow>(m_stepId)->isSkip());
     if (m_showDelay > 0)
         startRoutine(coShow());
     else
@@ -94,25 +107,23 @@ Routine UITutorialStep::coShow() {
 }
 
 void UITutorialStep::show() {
-    const auto sequencer = UITutorialHelper::instance();
-    const auto row = rowOf<TutorialStepRow>(m_stepId);
     m_isShown = true;
-    sequencer->setActiveStepParent(true);
+    UITutorialHelper::instance()->setActiveStepParent(true);
     if (target().hasRect())
         lift();
-    loadToolTip();
-    if (row->isHand() && m_handParent)
-        loadHand();
-    sequencer->setActiveSkip(row->isSkip());
+    m_toolTip = m_toolTipInfo.load(m_stepId);
+    loadHand(m_handParent);
     if (m_block)
         m_block->setActive(true);
     setPause(true);
 }
 
-void UITutorialStep::loadHand() {
+void UITutorialStep::loadHand(Ref<Object> parent) {
+    if (!parent || !rowOf<TutorialStepRow>(m_stepId)->isHand())
+        return;
     m_hand = GameResourceHelper::getInstance()->instantiate<UITutorialHand>(eResource::UITutorialHand);
     m_hand->playMotion(m_handMotion);
-    UIHelper::setParent(m_handParent, m_hand->object(), SetParentOption::notFullAndReset());
+    UIHelper::setParent(parent, m_hand->object(), SetParentOption::notFullAndReset());
 }
 
 void UITutorialStep::lift() {

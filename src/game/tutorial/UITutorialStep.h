@@ -26,6 +26,8 @@ public:
 
         // The step's text, spoken by the guide. Null without a root or a text.
         Ref<UIToolTip> load(int stepId) const;
+        // A bubble that hangs to one side takes the one towards the middle, for the controls can be mirrored.
+        UIToolTip::eArrowAnchor turnInwards() const;
 
         Ref<Object> rootObject;
         UIToolTip::eArrowAnchor arrowAnchor = UIToolTip::eArrowAnchor::D;
@@ -47,16 +49,14 @@ public:
     virtual void follow();
 
     int stepId() const { return m_stepId; }
-    float showDelay() const { return m_showDelay; }
 
 protected:
     void regist();
-    virtual void initialize() {}
     // A kind that waits for something of its own calls show() later, and is told when it need wait no longer.
     virtual void awaitMoment() { show(); }
     virtual void stopWaiting() {}
     virtual void show();
-    virtual void loadToolTip() { m_toolTip = m_toolTipInfo.load(m_stepId); }
+    void loadHand(Ref<Object> parent);
     virtual void restore();
     void activeNextStep();
 
@@ -66,7 +66,6 @@ protected:
 private:
     void skipTutorialCallback(eTutorialId tutorialId, int stepId);
     Routine coShow();
-    void loadHand();
     void lift();
     void putBack();
     void setPause(bool isPause);

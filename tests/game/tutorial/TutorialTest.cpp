@@ -10,6 +10,7 @@
 #include "game/ui/lobby/LobbyTest.h"
 #include "playtest/Targets.h"
 #include "zelnor/time/TimeHelper.h"
+#include "engine/ui/Button.h"
 
 namespace Game {
 
@@ -63,7 +64,7 @@ protected:
             awaitStep(stepId);
             expectOnScreen("Tutorial/Bubble", stepId);
             expectOnScreen("Guide", stepId);
-            shoot(fmt::format("tutorial-{}", stepId));
+            if (getenv("SHOTS")) play(fmt::format("screenshot /work/wt/idle/build/screenshots/t{}-{}.png", options.screenSize.x, stepId));
             obey(stepId);
         }
         expectFree();
@@ -79,8 +80,18 @@ protected:
     }
 
     void closeWindows() {
-        while (UIHelper::instance()->getCurrentWindow())
+        for (int presses = 0; presses < 5 && UIHelper::instance()->getCurrentWindow(); ++presses)
             play("back \n wait 1");
+    }
+
+    void winBattle() {
+        closeWindows();
+        GameMsgHelper::instance()->setStageSceneState(eStageSceneState::BattleSuccess, Args(false));
+        play("wait-for UIBattleSuccessWindow \n wait 3");
+        for (int presses = 0; presses < 5 && !UIHelper::instance()->isCurrentWindow("UIBattleSuccessWindow"); ++presses)
+            play("back \n wait 1");
+        play("tap UIBattleSuccessWindow/Lobby");
+        waitForLobby();
     }
 
     // From the lobby to where the tutorial begins.
@@ -100,6 +111,96 @@ protected:
     }
 };
 
+class TutorialJourneyTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+// The battles are cut short once their tutorial is over; all else is done by taps.
+TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
+    options.screenSize = {GetParam(), 900};
+    const auto playNextStage = [&](eTutorialId tutorial) {
+        play("tap QuickBattle \n tap UIStageWindow/Battle");
+        if (tutorial == None)
+            play("wait-for Fight \n wait 5 \n tap Fight \n wait 1");
+        else
+            follow(tutorial);
+        winBattle();
+    };
+    const auto visit = [&](eTutorialId tutorial) {
+        seek(tutorial);
+        follow(tutorial);
+        closeWindows();
+    };
+
+    startAsANewPlayer();
+    follow(Soldier);
+    winBattle();
+    visit(WorldMap);
+    play("tap UIChapterPanel/Close \n wait 1");
+    visit(Organize);
+    playNextStage(Building);
+    visit(Account);
+    visit(Mission);
+    visit(SeasonPass);
+    playNextStage(Hero);
+    visit(HeroMenu);
+    play("tap Account \n tap UIAccountWindow/Upgrade");
+    closeWindows();
+    visit(Equipment);
+    playNextStage(None);
+    playNextStage(None);
+    visit(AFKStart);
+    follow(AFKTreasureBag);
+
+    restart();
+    EXPECT_TRUE(UITutorialHelper::isNullInstance());
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, TutorialJourneyTest, testing::Values(1200, 2100), testing::PrintToStringParamName());
+
+TEST_F(TutorialTest, TheFirstBattleCanOnlyBeRetriedWhenLost) {
+    startAsANewPlayer();
+    follow(Soldier);
+    GameMsgHelper::instance()->setStageSceneState(eStageSceneState::BattleFail, Args(false));
+    play(R"(wait-for UIBattleFailWindow/Retry
+            expect !UIBattleFailWindow/Lobby
+            wait 2
+            tap UIBattleFailWindow/Retry
+            wait 12
+            tap Fight
+            wait 1)");
+    winBattle();
+    follow(WorldMap);
+}
+
+TEST_F(TutorialTest, AStepThatIsSkippedWhileItWaitsNeverShows) {
+    for (const int waiting : {302, 304}) {
+        TearDown();
+        start({.clearedStages = 2, .dueTutorial = Hero});
+        seek(Hero);
+        for (int stepId = 301; stepId < waiting; ++stepId) {
+            awaitStep(stepId);
+            obey(stepId);
+        }
+        ASSERT_FALSE(isShown("Guide"));
+        play("tap Tutorial/Skip \n wait 30");
+        closeWindows();
+        expectFree();
+        EXPECT_TRUE(Playtest::findTarget("UIStageHeroMenu").resolveBelow("Skill").get<Button>()->isInteractable);
+    }
+}
+
+TEST_F(TutorialTest, AStepWhoseWindowWasClosedReturnsWithIt) {
+    start({.clearedStages = 2, .dueTutorial = Account});
+    awaitStep(501);
+    obey(501);
+    awaitStep(502);
+    closeWindows();
+    expectFree();
+    play("tap Account");
+    awaitStep(502);
+    obey(502);
+    EXPECT_EQ(ask(Req_GetAccountLevel{}).accountLevel, 2);
+}
+
 // What a player may do at a step instead of what it asks.
 enum class Mischief { Skip, Back, Restart };
 
@@ -109,6 +210,8 @@ protected:
     void begin() {
         TearDown();
         const eTutorialId tutorial = GetParam();
+        if (tutorial == Soldier)
+            return startAsANewPlayer();
         const int cleared = tutorial <= Hero                               ? toInt(tutorial) - 1
                             : tutorial == WorldMap || tutorial == Organize ? 1
                                                                            : 5;
@@ -143,11 +246,6 @@ protected:
     }
 };
 
-TEST_P(TutorialMischiefTest, TheHandPointsRightOnAWideScreen) {
-    begin();
-    follow(GetParam());
-}
-
 TEST_P(TutorialMischiefTest, NoStepLeavesTheGameStuck) {
     begin();
     const std::vector<int> steps = stepsOf(GetParam());
@@ -166,7 +264,7 @@ TEST_P(TutorialMischiefTest, NoStepLeavesTheGameStuck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, TutorialMischiefTest,
-                         testing::Values(WorldMap, Account, HeroMenu, Mission, SeasonPass, Organize, AFKStart,
+                         testing::Values(Soldier, Building, Hero, WorldMap, Account, HeroMenu, Mission, SeasonPass, Organize, AFKStart,
                                          AFKTreasureBag, Equipment),
                          [](const auto& info) { return enumName(info.param); });
 

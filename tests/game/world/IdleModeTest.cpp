@@ -183,7 +183,7 @@ TEST_F(IdleModeTest, MemoryStaysFlat) {
     expectFlatMemory(15);
 }
 
-// Takes minutes: run it with --gtest_also_run_disabled_tests.
+// Too long for every check: run it with --gtest_also_run_disabled_tests.
 TEST_F(IdleModeTest, DISABLED_MemoryStaysFlatForEightHours) {
     expectFlatMemory(8 * 60);
 }

@@ -8,12 +8,9 @@
 
 namespace Game {
 
-<<<<<<< HEAD
 struct AddItemResults;
-=======
 class Castle;
 class Tower;
->>>>>>> stageui
 class UIGameToastMsg;
 class UISoldOut;
 struct UIOrderConfirmWindowData;

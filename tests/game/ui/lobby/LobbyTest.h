@@ -36,6 +36,8 @@ protected:
     void useThreeChapters();
 
     void start(const Save& save);
+    // On an empty data folder, and without waiting for anything.
+    void startAsANewPlayer();
     // Lines of a playtest script. The first that fails throws.
     void play(std::string_view script);
     // Leaves pictures of a narrow and a wide screen in the build's screenshots folder.
