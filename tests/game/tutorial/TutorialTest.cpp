@@ -31,6 +31,11 @@ protected:
         return steps;
     }
 
+    void startNew() {
+        startAsANewPlayer();
+        play("wait-for UIStageSceneLoader");
+    }
+
     void awaitStep(int stepId) {
         if (!session->waitUntil([&] { return activeStep() == stepId && isShown("Guide"); }, 120))
             fail("step {} is not shown; at {}\n{}", stepId, activeStep(), Playtest::describeScreen());
@@ -75,6 +80,9 @@ protected:
         for (const char* leftover : {"TutorialBlock", "Tutorial/Steps", "Tutorial/Skip", "UITutorialHand", "Guide",
                                      "UITutorialStepWindow", "TutorialStandIn"})
             EXPECT_FALSE(isShown(leftover)) << leftover;
+        // A window or a panel may hold the battle still until it is closed.
+        if (TimeHelper::isPause())
+            play("back \n tap 640,790 \n wait 1");
         EXPECT_GT(TimeHelper::timeScale(), 0);
         EXPECT_FALSE(Playtest::findTouchables().empty());
     }
@@ -130,7 +138,7 @@ TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
         closeWindows();
     };
 
-    startAsANewPlayer();
+    startNew();
     follow(Soldier);
     winBattle();
     visit(WorldMap);
@@ -157,7 +165,7 @@ TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
 INSTANTIATE_TEST_SUITE_P(ScreenWidths, TutorialJourneyTest, testing::Values(1200, 2100), testing::PrintToStringParamName());
 
 TEST_F(TutorialTest, TheFirstBattleCanOnlyBeRetriedWhenLost) {
-    startAsANewPlayer();
+    startNew();
     follow(Soldier);
     GameMsgHelper::instance()->setStageSceneState(eStageSceneState::BattleFail, Args(false));
     play(R"(wait-for UIBattleFailWindow/Retry
@@ -211,7 +219,7 @@ protected:
         TearDown();
         const eTutorialId tutorial = GetParam();
         if (tutorial == Soldier)
-            return startAsANewPlayer();
+            return startNew();
         const int cleared = tutorial <= Hero                               ? toInt(tutorial) - 1
                             : tutorial == WorldMap || tutorial == Organize ? 1
                                                                            : 5;
@@ -233,8 +241,9 @@ protected:
         }
         if (mischief == Mischief::Restart) {
             session->restart();
-            if (GetParam() == Soldier)
-                return awaitStep(101);
+            if (GetParam() == Soldier) {
+ play("wait-for UIStageSceneLoader");
+ return awaitStep(101);}
             waitForLobby();
         } else if (rowOf<TutorialStepRow>(stepId)->isSkip()) {
             play("tap Tutorial/Skip");
