@@ -145,10 +145,10 @@ TEST_F(StageScreenTest, AContinueKeepsTheSpeedAndATransformedHerosSkill) {
     StageHelper::instance().setHeroId(99);
     loseAndContinue();
     EXPECT_EQ(TimeHelper::timeScale(), 2);
+    StageHelper::instance().setHeroId(1);
+    play("tap CallHero \n wait 0.5");
     const auto icon = Playtest::findTarget("Skill/Emblem").get<Image>()->sprite;
     EXPECT_EQ(icon, GameResourceHelper::getInstance()->getSprite(rowOf<SkillRow>(6)->iconId()));
-    StageHelper::instance().setHeroId(1);
-    play("tap CallHero \n tap Skill");
 }
 
 TEST_F(StageScreenTest, PauseHoldsTheSpeedAndLeadsToARetryOrTheLobby) {
