@@ -16,6 +16,7 @@
 #include "game/world/stage/StageScene.h"
 #include "game/world/stage/WaveSystem.h"
 #include "zelnor/time/TimeHelper.h"
+#include "zelnor/ui/core/UIHelper.h"
 
 namespace Game {
 namespace {
@@ -91,6 +92,10 @@ protected:
         step();
         service<Input>().release(pixel);
         step();
+        // Or what it has opened would pause the stage.
+        UIHelper::instance()->closeAllWindow();
+        UIHelper::instance()->closeAllPanel();
+        stepUntil([] { return !UIHelper::instance()->getCurrentPanel(); });
     }
 };
 
@@ -117,6 +122,9 @@ TEST_F(StageTest, AnUndefendedKeepFallsAndARetryStartsAfreshWithAnEncouragingCar
     EXPECT_TRUE(StageHelper::instance().isReadyCardSelectStatus());
     EXPECT_EQ(units().getCount(eEntity::Monster), 0);
     EXPECT_EQ(waves().wave(), 0);
+    ASSERT_TRUE(stepUntil([] { return shown("UISelectCardWindow") && !shown("UISelectCardWindow/Block"); }));
+    service<Input>().pressBack();
+    stepSeconds(3);
     beginBattle();
     attackFor(400);
     EXPECT_EQ(stageState(), State::BattleSuccess);
