@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
+#include "playtest/Progress.h"
 #include "playtest/Targets.h"
 
 #include <iomanip>
@@ -43,10 +44,9 @@ bool holds(std::string_view condition) {
     return condition.starts_with('!') ? findTargets(condition.substr(1)).empty() : !findTargets(condition).empty();
 }
 
-void waitFor(Session& session, const Arguments& args) {
-    const float seconds = args.number(1, 30);
-    if (!session.waitUntil([&] { return holds(args.text(0)); }, seconds))
-        fail("\"{}\" did not come true in {} s", args.text(0), seconds);
+void waitUntilTrue(Session& session, std::string_view condition, float seconds) {
+    if (!session.waitUntil([&] { return holds(condition); }, seconds))
+        fail("\"{}\" did not come true in {} s", condition, seconds);
 }
 
 void expect(Session&, const Arguments& args) {
@@ -81,6 +81,14 @@ void resize(Session& session, const Arguments& args) {
     session.step();
 }
 
+void skipAhead(Session& session, const Arguments& args) {
+    // By then start-up has the local server running.
+    waitUntilTrue(session, "Logo", 30);
+    Playtest::skipAhead(parseValue<int>(args.text(0)));
+    setPurse(parseValue<std::int64_t>(args.text(1)), parseValue<std::int64_t>(args.text(2)));
+    session.restart();
+}
+
 struct Command {
     // Words in brackets may be left out.
     std::string_view usage;
@@ -91,10 +99,11 @@ using Args = const Arguments&;
 constexpr Command commands[] = {
     {"start SCENE", [](Session& s, Args a) { s.restartIn(a.text(0)); }},
     {"restart", [](Session& s, Args) { s.restart(); }},
+    {"skip-ahead STAGES GOLD GEMS", skipAhead},
     {"resize WIDTH HEIGHT", resize},
     {"advance-clock DURATION", [](Session& s, Args a) { s.advanceClock(parseDuration(a.text(0))); }},
     {"wait SECONDS", [](Session& s, Args a) { s.wait(a.number(0)); }},
-    {"wait-for TARGET [SECONDS]", waitFor},
+    {"wait-for TARGET [SECONDS]", [](Session& s, Args a) { waitUntilTrue(s, a.text(0), a.number(1, 30)); }},
     {"tap TARGET", [](Session& s, Args a) { s.hold(reach(s, a.text(0)), 0); }},
     {"hold TARGET SECONDS", [](Session& s, Args a) { s.hold(reach(s, a.text(0)), a.number(1)); }},
     {"drag TARGET RIGHT DOWN [SECONDS] [REST]", drag},

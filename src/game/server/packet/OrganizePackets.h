@@ -40,7 +40,9 @@ struct Res_UnregistOrganize : Res_GameData {};
 struct Req_UnregistOrganize : GameRequest<eLocalProtocol::UnregistOrganize, Res_UnregistOrganize> {
     eEntity entityType{};
     int id = 0;
-    TRACED(entityType, id);
+    // -1 for the first preset that has it.
+    int presetIndex = -1;
+    TRACED(entityType, id, presetIndex);
 };
 
 struct Res_GetIsAllOrganize : Res_GameData {

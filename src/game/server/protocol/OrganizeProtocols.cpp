@@ -58,10 +58,14 @@ REGISTER_PROTOCOL(LocalProtocolRegistOrganize);
 
 struct LocalProtocolUnregistOrganize : LocalProtocol<Req_UnregistOrganize> {
     Response answer(const Request& req) override {
-        const auto organizes = getOrganizes(req.entityType);
+        const bool isAnyPreset = req.presetIndex == -1;
+        const auto organizes = isAnyPreset ? getOrganizes(req.entityType) : organizesOf(req);
         if (!organizes)
             return error(eLocalProtocolError::FailedFindRow);
-        organizes->unregist(req.id);
+        if (isAnyPreset)
+            organizes->unregist(req.id);
+        else
+            organizes->getPreset(req.presetIndex)->unregist(req.id);
         return {};
     }
 };

@@ -59,6 +59,10 @@ public:
                                    UICallback centerCallback = {});
     Ref<UIMsgBox> openCenterMsgBox(std::string title, std::string body, UICallback centerCallback = {});
     Ref<UIMsgBox> openErrorMsgBox(std::string_view bodyCode, UICallback centerCallback = {});
+    // Only for an item that is equipment.
+    void openEquipmentInfoPanel(int itemId, std::int64_t itemCount, Ref<Object> positionObject);
+    void openEntityOrganizeWindow(eEntity entityType, eResource resourceId, int presetIndex, int selectId);
+
     // Takes the place of the toast that is shown.
     void createToastMsg(std::string_view code);
 

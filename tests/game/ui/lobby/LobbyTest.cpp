@@ -1,10 +1,8 @@
 #include "game/ui/lobby/LobbyTest.h"
 
-#include "game/server/packet/AccountPackets.h"
 #include "game/server/packet/BattlePackets.h"
-#include "game/server/packet/CurrencyPackets.h"
-#include "game/server/packet/TutorialPackets.h"
 #include "game/ui/UITest.h"
+#include "playtest/Progress.h"
 #include "playtest/Script.h"
 
 #include <sstream>
@@ -22,15 +20,10 @@ void LobbyTest::start(const Save& save) {
     const std::string firstScene = std::exchange(options.firstScene, {});
     session.emplace(options);
     bootGame();
-    ask(Req_Login{});
-    for (int id = toInt(eTutorialId::Soldier); id <= toInt(eTutorialId::Equipment); ++id)
-        ask(Req_SetCompleteTutorial{.tutorialId = static_cast<eTutorialId>(id)});
-    for (int stageId = 1; stageId <= save.clearedStages; ++stageId)
-        win(stageId);
+    Playtest::skipAhead(save.clearedStages);
     if (save.prepare)
         save.prepare();
-    hold(eCurrency::Gold, save.gold);
-    hold(eCurrency::Gem, save.gems);
+    Playtest::setPurse(save.gold, save.gems);
     session->restartIn(firstScene);
     waitForLobby();
 }
@@ -46,6 +39,12 @@ void LobbyTest::play(std::string_view script) {
     }
 }
 
+void LobbyTest::shoot(std::string_view name) {
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
+    for (const auto& [width, height] : {std::pair{2400, 1080}, {1280, 800}})
+        play(fmt::format("resize {0} {1} \n screenshot \"{2}-{0}.png\"", width, height, (folder / name).string()));
+}
+
 void LobbyTest::restart() {
     session->restart();
     waitForLobby();
@@ -58,13 +57,6 @@ void LobbyTest::waitForLobby() {
 void LobbyTest::win(int stageId, eStageDifficulty difficulty) {
     ask(Req_EnterStage{.stageId = stageId, .difficulty = difficulty});
     ask(Req_EndBattle{.isSuccess = true});
-}
-
-void LobbyTest::hold(eCurrency type, std::int64_t count) {
-    if (const std::int64_t missing = count - held(type); missing > 0)
-        ask(Req_AddCurrency{.currencyType = type, .currencyValue = missing});
-    else if (missing < 0)
-        ask(Req_UseCurrency{.currencyType = type, .currencyValue = -missing});
 }
 
 } // namespace Game

@@ -30,6 +30,8 @@ protected:
     void start(const Save& save);
     // Lines of a playtest script. The first that fails throws.
     void play(std::string_view script);
+    // Leaves pictures of a narrow and a wide screen in the build's screenshots folder.
+    void shoot(std::string_view name);
     // Quits, and comes back to the lobby of what was saved.
     void restart();
     // Until no loading screen covers it.
@@ -52,8 +54,6 @@ protected:
     std::optional<Playtest::Session> session;
 
 private:
-    static void hold(eCurrency type, std::int64_t count);
-
     TempFolder m_dataFolder;
 };
 
