@@ -1,5 +1,6 @@
 #include "game/ui/lobby/LobbyWidgets.h"
 
+#include "game/helper/GameSoundHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/member/LocalChapter.h"
 #include "game/settings/GameSettings.h"
@@ -13,6 +14,11 @@ namespace Game {
 void showAsTaken(Image& icon) {
     icon.grey = 1;
     icon.color = GameSettings::instance()->common().grayScaleIconColor;
+}
+
+void playGaugeFillSound() {
+    constexpr int gaugeFillSoundId = 222;
+    GameSoundHelper::getInstance()->playSingle(gaugeFillSoundId);
 }
 
 void goToStage(int stageId) {

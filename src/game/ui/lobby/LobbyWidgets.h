@@ -18,6 +18,7 @@ Ref<T> loadWidget(eResource resourceId, Ref<Object> parent) {
 // Greys the icon of a reward that has been taken.
 void showAsTaken(Image& icon);
 
+void playGaugeFillSound();
 // Zooms to the stage's chapter, and opens its panel and the stage's window.
 void goToStage(int stageId);
 

@@ -1,4 +1,3 @@
-#include "engine/core/Files.h"
 #include "engine/render/Camera.h"
 #include "game/server/packet/AFKPackets.h"
 #include "game/server/packet/ChapterPackets.h"
@@ -15,36 +14,10 @@ namespace {
 
 class LobbyScreens : public LobbyTest {
 protected:
-    // Lines of "a b c" cells take the place of the game's table.
-    void useTable(std::string_view name, std::string text) {
-        std::ranges::replace(text, ' ', '\t');
-        const auto folder = m_pack.path() / "assets/Table";
-        if (std::filesystem::create_directories(folder))
-            options.assetPacks.push_back(m_pack.path());
-        writeFile(folder / fmt::format("{}Table.tsv", name), "id\tcells\n" + text);
-    }
-
-    // Three chapters of two stages. The second needs stage 2 on Normal, the third stage 4 on Easy.
-    void useThreeChapters() {
-        useTable("Chapter", "1 10501 3000 10501 6 0 1 30 60 60 120 100 240 0\n"
-                            "2 10502 3000 10502 6 22 1 30 60 60 120 100 240 1\n"
-                            "3 10503 3000 10503 6 41 1 30 60 60 120 100 240 2\n");
-        std::string stages;
-        for (int id = 1; id <= 10; ++id) {
-            const int chapter = std::min((id + 1) / 2, 3);
-            stages +=
-                fmt::format("{} {} {} 35001 1 2 1 1 1 20 59 {}\n", id, chapter, id - 2 * (chapter - 1), (id + 1) % 11);
-        }
-        useTable("Stage", stages);
-    }
-
     void expectCounter(std::string_view name, std::int64_t count) {
         play(fmt::format("wait 3 \n expect-text {}/Value {}", name, formatText("{0:N0}", count)));
     }
     static Vec2 cameraPosition() { return Camera::main()->object().position(); }
-
-private:
-    TempFolder m_pack;
 };
 
 TEST_F(LobbyScreens, MenusOpenWithTheirStageAndChaptersWithoutRowsDoNothing) {

@@ -15,6 +15,30 @@ void LobbyTest::TearDown() {
     session.reset();
 }
 
+void LobbyTest::useAsset(std::string_view path, const std::string& text) {
+    m_assetPack.write(fmt::format("assets/{}", path), text);
+    if (options.assetPacks.back() != m_assetPack.path())
+        options.assetPacks.push_back(m_assetPack.path());
+}
+
+void LobbyTest::useTable(std::string_view name, std::string text) {
+    std::ranges::replace(text, ' ', '\t');
+    useAsset(fmt::format("Table/{}Table.tsv", name), "id\tcells\n" + text);
+}
+
+void LobbyTest::useThreeChapters() {
+    useTable("Chapter", "1 10501 3000 10501 6 0 1 30 60 60 120 100 240 0\n"
+                        "2 10502 3000 10502 6 22 1 30 60 60 120 100 240 1\n"
+                        "3 10503 3000 10503 6 41 1 30 60 60 120 100 240 2\n");
+    std::string stages;
+    for (int id = 1; id <= 10; ++id) {
+        const int chapter = std::min((id + 1) / 2, 3);
+        stages +=
+            fmt::format("{} {} {} 35001 1 2 1 1 1 20 59 {}\n", id, chapter, id - 2 * (chapter - 1), (id + 1) % 11);
+    }
+    useTable("Stage", stages);
+}
+
 void LobbyTest::start(const Save& save) {
     options.dataFolder = m_dataFolder.path();
     const std::string firstScene = std::exchange(options.firstScene, {});

@@ -27,6 +27,12 @@ protected:
 
     void TearDown() override;
 
+    // Before start: these take the place of the game's own. A table is given as lines of "a b c" cells.
+    void useAsset(std::string_view path, const std::string& text);
+    void useTable(std::string_view name, std::string text);
+    // Three chapters of two stages. The second needs stage 2 on Normal, the third stage 4 on Easy.
+    void useThreeChapters();
+
     void start(const Save& save);
     // Lines of a playtest script. The first that fails throws.
     void play(std::string_view script);
@@ -55,6 +61,7 @@ protected:
 
 private:
     TempFolder m_dataFolder;
+    TempFolder m_assetPack;
 };
 
 } // namespace Game

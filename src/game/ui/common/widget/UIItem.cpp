@@ -41,10 +41,13 @@ void UIItem::setBg(const ItemRow& row) {
     const bool hasGrade = !row.isCurrency() && !row.isType(eItem::EquipmentFragment);
     m_bg->object().setActive(hasGrade);
     setActiveGrade(hasGrade);
-    if (!hasGrade)
-        return;
-    m_bg->sprite = GameResourceHelper::getInstance()->getGradeBg(row.getGrade());
-    m_grade->sprite = GameResourceHelper::getInstance()->getGradeAlphabet(row.getGrade());
+    if (hasGrade)
+        setGrade(row.getGrade());
+}
+
+void UIItem::setGrade(eGrade grade) {
+    m_bg->sprite = GameResourceHelper::getInstance()->getGradeBg(grade);
+    m_grade->sprite = GameResourceHelper::getInstance()->getGradeAlphabet(grade);
 }
 
 void UIItem::setName(int itemId) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
+#include "game/common/ItemEnums.h"
 
 namespace Game {
 
@@ -19,6 +20,8 @@ public:
     void initialize(int itemId, std::int64_t count, bool isNew = false, bool isShowEvent = false);
     void setItem(int itemId, std::int64_t count);
     void setBg(const ItemRow& row);
+    // In the place of the base grade that setItem shows.
+    void setGrade(eGrade grade);
     void setName(int itemId);
     void setCount(std::int64_t count);
     void setCount(std::string text);
@@ -37,9 +40,11 @@ public:
     Ref<Image> bg() const { return m_bg; }
     Ref<Image> icon() const { return m_icon; }
 
+protected:
+    Routine coShow() { return coFade(0, 1); }
+
 private:
     Routine coFade(float from, float to);
-    Routine coShow() { return coFade(0, 1); }
     Routine coChangeToFragmentItem(std::int64_t fragmentCount);
 
     Ref<Image> m_bg;

@@ -1,0 +1,93 @@
+#include "game/server/ranking/GameFireBaseDataBaseHelper.h"
+#include "game/ui/common/GameUIHelper.h"
+#include "game/ui/lobby/LobbyTest.h"
+#include "game/ui/lobby/ranking/UIRankingMyStatus.h"
+#include "zelnor/ui/scroll/UIScrollItem.h"
+
+namespace Game {
+namespace {
+
+class RankingWindow : public LobbyTest {
+protected:
+    RankingWindow() { options.playerName = "Wren"; }
+
+    void open() { play("tap BottomMenu/Ranking \n wait 1 \n wait-for !Waiting"); }
+    void addPeer(std::string name, int point) {
+        FirebaseRankData entry;
+        entry.setUuid(fmt::format("peer-{}", point));
+        entry.setUserName(std::move(name));
+        entry.setPoint(point);
+        GameFireBaseDataBaseHelper::instance().registRank(entry, false, {});
+        session->wait(0.5f);
+    }
+    static void loseDatabase() {
+        FirebaseDatabaseHelper::instance().open(DatabaseAddress::parse("/dev/null/ranking.db"));
+    }
+    // Leaves the window open, with the first place of last week to claim.
+    void winAWeek() {
+        start({.clearedStages = 7});
+        open();
+        play("tap Enter \n wait 1 \n advance-clock 7d \n wait-for LastWeek/Claim 5 \n wait 1");
+    }
+};
+
+TEST_F(RankingWindow, PointsAreEnteredAndRewardedOnceAfterTheWeek) {
+    start({.clearedStages = 7});
+    addPeer("Hazel", 90000);
+    addPeer("<size=200><color=#ff0000>Big</color>\nand a name that goes on far too long</size>", 3);
+    addPeer("Old Oakhart", 2);
+    addPeer("Rowan", 1);
+    open();
+    play("expect Mine/NotEntered \n tap Enter \n wait 1 \n expect-text Entry[1]/Name Wren \n expect-text Mine/Rank 2");
+    play("expect !Entry[2]/Rank \n expect-text Entry[3]/Rank 4 \n expect Update");
+    const auto name = GameUIHelper::getInstance()
+                          ->getCurrentWindow()
+                          ->object()
+                          .getAllInChildren<UIScrollItem>()
+                          .at(2)
+                          ->object()
+                          .getAllInChildren<Label>()
+                          .at(0);
+    EXPECT_TRUE(name->text.starts_with("<size=200><color=#ff0000>Big</color> and"));
+    EXPECT_TRUE(!name->isRich && name->hasEllipsis);
+    shoot("ranking");
+    play("tap Help \n wait 0.5");
+    shoot("ranking-info");
+    play("back \n advance-clock 7d \n wait-for LastWeek/Claim 5 \n wait 1 \n expect !Entry \n expect-text Current 0");
+    shoot("ranking-reward");
+    play("tap LastWeek/Claim \n wait 3 \n expect Enter \n expect-text Gem/Value 120");
+
+    restart();
+    open();
+    play("expect !LastWeek \n expect !BottomMenu/Ranking/Dot");
+    EXPECT_EQ(held(eCurrency::Gem), 120);
+}
+
+TEST_F(RankingWindow, AFailedMarkPaysNothingAndAFailedReadIsNotRepeated) {
+    winAWeek();
+    loseDatabase();
+    play("tap LastWeek/Claim \n wait 2 \n expect Enter \n expect Empty");
+    EXPECT_EQ(held(eCurrency::Gem), 0);
+    for (int frame = 0; frame < 100; ++frame) {
+        session->step();
+        play("expect !Waiting");
+    }
+    shoot("ranking-down");
+
+    restart();
+    open();
+    play("tap LastWeek/Claim \n wait 1");
+    EXPECT_EQ(held(eCurrency::Gem), 150);
+}
+
+TEST_F(RankingWindow, AMarkedRewardIsPaidThoughTheWindowHasGone) {
+    winAWeek();
+    const auto window = GameUIHelper::getInstance()->getCurrentWindow();
+    window->object().getInChildren<UIRankingMyStatus>()->onReceiveReward();
+    window->onCloseImmediately();
+    session->wait(1);
+    EXPECT_EQ(held(eCurrency::Gem), 150);
+}
+
+} // namespace
+} // namespace Game
