@@ -205,7 +205,7 @@ TEST_F(StageTest, TheSameSeedGivesTheSameBattle) {
 }
 
 TEST_F(StageTest, EveryStageIsBuiltAndItsWavesCanBeCalledEarlyUpToTheLast) {
-    for (const int stageId : tableOf<StageTable>().getStageIds(1)) {
+    for (const int stageId : tableOf<StageTable>().getSortIds()) {
         SCOPED_TRACE(stageId);
         enterStage(stageId);
         const auto spawns = record(eUIMessage::SpawnMonster);
@@ -217,7 +217,12 @@ TEST_F(StageTest, EveryStageIsBuiltAndItsWavesCanBeCalledEarlyUpToTheLast) {
         const WaveTable& table = tableOf<WaveTable>();
         int expected = 0;
         for (int wave = 1; !waves().isLastWave(); ++wave) {
-            ASSERT_TRUE(stepUntil([&] { return std::ssize(*waits) == wave || waves().isLastWave(); }, 60));
+            const auto isAllOut = [&] {
+                // Nobody defends it.
+                units().getOurCastle()->restoreHealth(false);
+                return std::ssize(*waits) == wave || waves().isLastWave();
+            };
+            ASSERT_TRUE(stepUntil(isAllOut, 60));
             expected += table.getAllSpawnMonsterCount(waves().stageDifficultyId(), wave);
             ASSERT_EQ(std::ssize(*spawns), expected);
             units().setDeadEntities(eEntity::Monster);
@@ -225,6 +230,15 @@ TEST_F(StageTest, EveryStageIsBuiltAndItsWavesCanBeCalledEarlyUpToTheLast) {
                 waves().forceStartNextWave();
         }
         EXPECT_EQ(waves().wave(), table.getLastWave(waves().stageDifficultyId()));
+    }
+}
+
+TEST_F(StageTest, DoingNothingLosesEveryStage) {
+    for (const int stageId : tableOf<StageTable>().getSortIds()) {
+        enterStage(stageId);
+        beginBattle();
+        stepUntil([] { return stageState() != State::Battle; }, 400);
+        EXPECT_EQ(stageState(), State::BattleFail) << "stage " << stageId;
     }
 }
 
