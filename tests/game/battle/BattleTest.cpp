@@ -4,6 +4,7 @@
 #include "game/server/member/LocalStage.h"
 #include "game/server/member/LocalTower.h"
 #include "game/table/battle/BuildingTables.h"
+#include "game/table/system/SettingTables.h"
 #include "game/world/stage/WaveSystem.h"
 
 namespace Game {
@@ -41,6 +42,8 @@ void BattleTest::setCell(const std::string& table, int id, std::string_view colu
 }
 
 void BattleTest::enter(int stageId) {
+    // The waves come only when a test begins the battle.
+    setCell("GameSetting", toInt(GameSettingRow::eType::StartBattleCountDown), "value", "100000");
     startUp();
     enterStage(stageId);
     ASSERT_TRUE(stepUntil([] { return entities().getOurCastle() && stageState() == eStageSceneState::IntroEvent; }));

@@ -64,7 +64,7 @@ TEST_F(GameMapTest, LoadsARoadThatCanBeWalkedAndTinted) {
 
 TEST_F(GameMapTest, TheHeroCanWalkToEveryPlaceThatMatters) {
     using enum eMapPointType;
-    for (int stageId = 1; stageId <= 10; ++stageId) {
+    for (int stageId = 1; stageId <= 40; ++stageId) {
         load(stageId);
         for (const eMapPointType type : {Spawn, Way, MonsterTower, HealingZone})
             for (int i = 0; i < map->getPointCount(type); ++i) {

@@ -16,6 +16,7 @@
 #include "game/world/stage/StageScene.h"
 #include "game/world/stage/WaveSystem.h"
 #include "zelnor/time/TimeHelper.h"
+#include "zelnor/ui/core/UIHelper.h"
 
 namespace Game {
 namespace {
@@ -91,6 +92,10 @@ protected:
         step();
         service<Input>().release(pixel);
         step();
+        // Or what it has opened would pause the stage.
+        UIHelper::instance()->closeAllWindow();
+        UIHelper::instance()->closeAllPanel();
+        stepUntil([] { return !UIHelper::instance()->getCurrentPanel(); });
     }
 };
 
@@ -117,6 +122,9 @@ TEST_F(StageTest, AnUndefendedKeepFallsAndARetryStartsAfreshWithAnEncouragingCar
     EXPECT_TRUE(StageHelper::instance().isReadyCardSelectStatus());
     EXPECT_EQ(units().getCount(eEntity::Monster), 0);
     EXPECT_EQ(waves().wave(), 0);
+    ASSERT_TRUE(stepUntil([] { return shown("UISelectCardWindow") && !shown("UISelectCardWindow/Block"); }));
+    service<Input>().pressBack();
+    stepSeconds(3);
     beginBattle();
     attackFor(400);
     EXPECT_EQ(stageState(), State::BattleSuccess);
@@ -197,7 +205,7 @@ TEST_F(StageTest, TheSameSeedGivesTheSameBattle) {
 }
 
 TEST_F(StageTest, EveryStageIsBuiltAndItsWavesCanBeCalledEarlyUpToTheLast) {
-    for (const int stageId : tableOf<StageTable>().getStageIds(1)) {
+    for (const int stageId : tableOf<StageTable>().getSortIds()) {
         SCOPED_TRACE(stageId);
         enterStage(stageId);
         const auto spawns = record(eUIMessage::SpawnMonster);
@@ -209,7 +217,12 @@ TEST_F(StageTest, EveryStageIsBuiltAndItsWavesCanBeCalledEarlyUpToTheLast) {
         const WaveTable& table = tableOf<WaveTable>();
         int expected = 0;
         for (int wave = 1; !waves().isLastWave(); ++wave) {
-            ASSERT_TRUE(stepUntil([&] { return std::ssize(*waits) == wave || waves().isLastWave(); }, 60));
+            const auto isAllOut = [&] {
+                // Nobody defends it.
+                units().getOurCastle()->restoreHealth(false);
+                return std::ssize(*waits) == wave || waves().isLastWave();
+            };
+            ASSERT_TRUE(stepUntil(isAllOut, 60));
             expected += table.getAllSpawnMonsterCount(waves().stageDifficultyId(), wave);
             ASSERT_EQ(std::ssize(*spawns), expected);
             units().setDeadEntities(eEntity::Monster);
@@ -217,6 +230,15 @@ TEST_F(StageTest, EveryStageIsBuiltAndItsWavesCanBeCalledEarlyUpToTheLast) {
                 waves().forceStartNextWave();
         }
         EXPECT_EQ(waves().wave(), table.getLastWave(waves().stageDifficultyId()));
+    }
+}
+
+TEST_F(StageTest, DoingNothingLosesEveryStage) {
+    for (const int stageId : tableOf<StageTable>().getSortIds()) {
+        enterStage(stageId);
+        beginBattle();
+        stepUntil([] { return stageState() != State::Battle; }, 400);
+        EXPECT_EQ(stageState(), State::BattleFail) << "stage " << stageId;
     }
 }
 

@@ -21,6 +21,7 @@ protected:
 };
 
 TEST_F(LobbyScreens, MenusOpenWithTheirStageAndChaptersWithoutRowsDoNothing) {
+    useTable("Chapter", "1 10501 3000 10501 6 0 1 30 60 60 120 100 240 0\n");
     start({.clearedStages = 2});
     play(R"(expect !BottomMenu/Mission/Lock
             expect-text BottomMenu/Hero/Condition "Stage 1-3"
@@ -100,7 +101,7 @@ TEST_F(LobbyScreens, TheStageWindowEntersTheChosenOpenDifficulty) {
 
 TEST_F(LobbyScreens, ChapterRewardsArePaidOnTheReturnFromABattleAndNotAtStartUp) {
     start({.clearedStages = 9});
-    play("expect-text UIWorldMapChapterReward/Gauge 30% \n expect !First/Check");
+    play("expect-text Chapter1/UIWorldMapChapterReward/Gauge 30% \n expect !First/Check");
     GameSceneHelper::getInstance()->loadLobbyScene();
     play("wait-for First/Check \n expect !Second/Check");
     expectCounter("Gem", 60);
@@ -118,6 +119,16 @@ TEST_F(LobbyScreens, ALockedChapterLeadsOnlyToStagesThatMayBePlayed) {
             tap Chapter3/Locked
             wait 1
             expect-text UIStageWindow/Title "Stage 1-2")");
+}
+
+TEST_F(LobbyScreens, TheLastStageOfEachChapterOpensTheNext) {
+    start({.clearedStages = 30});
+    play(R"(expect-text QuickBattle/Stage "Stage 4-1"
+            expect !Chapter4/CloudA
+            tap Chapter4/Marker
+            wait 1
+            expect-text SubTitle "Frostthorn Peaks"
+            expect StageCell[0]/LastPoint)");
 }
 
 TEST_F(LobbyScreens, TheCameraTravelsAsFarAsTheLastOpenChapter) {

@@ -188,7 +188,11 @@ TEST_F(StageWindowsTest, BackCancelsAChoiceOfCardsButNeverOneThatIsPaidFor) {
 }
 
 TEST_F(StageWindowsTest, CardsChangePricesAndSummonsAndAreListed) {
-    fight({.clearedStages = 4});
+    fight({.clearedStages = 4,
+           .prepare = [] { ask(Req_RegistOrganize{.entityType = eEntity::Soldier, .id = 2, .sit = 1}); }});
+    const int swordsmen = run().soldierSummonCount().getCount(2) + 1;
+    takeCard(301);
+    play(fmt::format("expect \"CommonMenu/=X {}\"", swordsmen));
     for (const int cardId : {213, 214, 209, 209})
         takeCard(cardId);
     play("expect !Divine");
