@@ -171,7 +171,7 @@ TEST_F(TutorialTest, TheFirstBattleCanOnlyBeRetriedWhenLost) {
     play(R"(wait-for UIBattleFailWindow/Retry
             expect !UIBattleFailWindow/Lobby
             wait 2
-            tap UIBattleFailWindow/Retry
+            back
             wait 12
             tap UISelectCard[0]/Take
             wait 3
