@@ -29,10 +29,10 @@ void hold(eCurrency type, std::int64_t count) {
 
 } // namespace
 
-void skipAhead(int clearedStages) {
+void skipAhead(int clearedStages, eTutorialId dueTutorial) {
     demand(Req_Login{});
     for (const eTutorialId id : enumValues<eTutorialId>())
-        if (id != eTutorialId::None)
+        if (id != eTutorialId::None && id != dueTutorial)
             demand(Req_SetCompleteTutorial{.tutorialId = id});
     for (int stageId = 1; stageId <= clearedStages; ++stageId) {
         demand(Req_EnterStage{.stageId = stageId, .difficulty = eStageDifficulty::Easy});

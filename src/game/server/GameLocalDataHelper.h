@@ -63,6 +63,9 @@ public:
     void requestEnterStage(int stageId, eStageDifficulty difficulty);
     void requestEnterAFK();
     void requestBeginBattle();
+    // Begins the first of them that is due; with none, calls back with false.
+    void requestIsActiveTutorial(std::vector<eTutorialId> tutorialIds, int enterStageId,
+                                 const std::function<void(bool)>& activeStepCallback);
 
     // Shortcuts, which call back only on success.
     void requestGetCurrency(eCurrency currencyType, const std::function<void(std::int64_t count)>& callback);

@@ -5,6 +5,7 @@
 #include "game/world/stage/StageScene.h"
 #include "playtest/Targets.h"
 #include "zelnor/ui/core/UIComponent.h"
+#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 
@@ -27,6 +28,8 @@ void GameTest::launch() {
 void GameTest::startUp() {
     launch();
     awaitLoadingScreen();
+    if (!UITutorialHelper::isNullInstance())
+        UITutorialHelper::instance()->object().destroy();
 }
 
 void GameTest::enterStage(int stageId) {

@@ -20,7 +20,7 @@ protected:
 
     // Only loads the first scene.
     void launch();
-    // Each returns when the loading screen has gone. A new player is taken to stage 1.
+    // Each returns when the loading screen has gone. A new player is taken to stage 1, but shown no tutorial.
     void startUp();
     void enterStage(int stageId);
     void awaitLoadingScreen();

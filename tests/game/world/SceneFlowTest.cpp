@@ -10,7 +10,7 @@
 #include "game/table/battle/StageTables.h"
 #include "game/world/GameTest.h"
 #include "game/world/StageHelper.h"
-#include "game/world/scene/AFKScene.h"
+#include "game/world/afk/AFKScene.h"
 #include "game/world/scene/LobbyScene.h"
 #include "game/world/scene/PassingScenes.h"
 #include "zelnor/store/PrefsHelper.h"

@@ -8,6 +8,7 @@
 
 namespace Game {
 
+struct AddItemResults;
 class Castle;
 class Tower;
 class UIGameToastMsg;
@@ -76,6 +77,7 @@ public:
     void openOrderConfimWindow(const std::shared_ptr<UIOrderConfirmWindowData>& data);
     // The callback runs when the window has closed.
     void openOrderCompletedWindow(int itemId, int itemCount, UICallback callback = {});
+    void openTreasureBagResultWindow(const AddItemResults& addItemResults);
     void openRestartWindow(bool isLoadTable);
     void openHeroWindow();
     void openAccountWindow();

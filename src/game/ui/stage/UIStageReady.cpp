@@ -4,6 +4,7 @@
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/stage/StageScreenAids.h"
 #include "game/world/scene/GameSceneHelper.h"
+#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 
@@ -22,6 +23,8 @@ void UIStartBattleCountDown::onCreated() {
 }
 
 void UIStartBattleCountDown::onEndStageIntroEvent() {
+    if (UITutorialHelper::isActiveStageTutorial())
+        return;
     object().setActive(true);
     m_coolTime->setCoolTimeText("0");
 }

@@ -1,6 +1,8 @@
 #include "game/world/messages/GameMsg.h"
 
 #include "game/common/GameHelper.h"
+#include "game/world/afk/AFKScene.h"
+#include "game/world/afk/AFKSceneStateMachine.h"
 #include "game/world/stage/StageScene.h"
 #include "zelnor/scene/UIScene.h"
 #include "zelnor/text/Format.h"
@@ -17,8 +19,8 @@ void SetStageSceneStateMsg::action() {
 }
 
 void SetAFKSceneStateMsg::action() {
-    const auto scene = WorldScene::instance();
-    if (scene && GameHelper::isAFKScene() && !scene->isCurStateMachineCase(m_state))
+    const auto scene = WorldScene::instance<AFKScene>();
+    if (scene && AFKSceneStateMachine::accepts(static_cast<eAFKSceneState>(scene->getCurStateMachineCase()), m_state))
         scene->setStateMachineCase(m_state, m_args);
 }
 

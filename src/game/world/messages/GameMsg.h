@@ -19,7 +19,7 @@ private:
     Args m_args;
 };
 
-// Dropped in that state already.
+// Dropped unless the current state leads to that one.
 class SetAFKSceneStateMsg : public Msg {
 public:
     explicit SetAFKSceneStateMsg(eAFKSceneState state, Args args = {}) : m_state(state), m_args(std::move(args)) {}

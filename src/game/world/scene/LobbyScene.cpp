@@ -2,6 +2,7 @@
 
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/AccountPackets.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 
 namespace Game {
@@ -12,10 +13,18 @@ void LobbyScene::initialize(const SceneLoadDataPtr& loadData) {
     GameScene::initialize(loadData);
     setQualitySettings();
     const auto& data = loadDataAs<LobbySceneLoadData>(loadData);
-    if (data.lobbyEnterActivate != eLobbyEnterActivate::None)
-        activateEnterLobby(data.lobbyEnterActivate);
-    else if (data.isFail)
-        requestIsShowUpgradeTip();
+    checkTutorial([&](bool isActive) {
+        if (isActive)
+            return;
+        if (data.lobbyEnterActivate != eLobbyEnterActivate::None)
+            activateEnterLobby(data.lobbyEnterActivate);
+        else if (data.isFail)
+            requestIsShowUpgradeTip();
+    });
+}
+
+void LobbyScene::checkTutorial(const std::function<void(bool)>& callback) {
+    UITutorialHelper::check({eTutorialId::WorldMap, eTutorialId::Account}, 0, callback);
 }
 
 void LobbyScene::activateEnterLobby(eLobbyEnterActivate lobbyEnterActivate) {

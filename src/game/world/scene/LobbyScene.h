@@ -10,6 +10,7 @@ public:
     void initialize(const SceneLoadDataPtr& loadData) override;
 
 private:
+    static void checkTutorial(const std::function<void(bool isActive)>& callback);
     static void activateEnterLobby(eLobbyEnterActivate lobbyEnterActivate);
     static void openHeroWindow();
     static void requestIsShowUpgradeTip();

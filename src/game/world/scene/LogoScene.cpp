@@ -2,9 +2,15 @@
 
 #include "engine/platform/services/Analytics.h"
 #include "game/common/Define.h"
+#include "game/helper/GameResourceHelper.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/platform/GameAdHelper.h"
+#include "game/server/GameLocalDataHelper.h"
+#include "game/server/packet/TutorialPackets.h"
 #include "game/settings/AppSettings.h"
+#include "game/table/GameTableHelper.h"
+#include "game/table/system/TutorialTables.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/scene/UIGameScene.h"
 #include "game/world/scene/GameSceneHelper.h"
 #include "game/world/scene/InitializeApp.h"
@@ -29,7 +35,19 @@ void LogoScene::initialize(const SceneLoadDataPtr& loadData) {
 
 void LogoScene::initApp() {
     service<Analytics>().startAttribution();
-    InitializeApp::create(object(), m_localePlugin, boundTo(this, [this] { startRoutine(coLoadStartScee()); }));
+    InitializeApp::create(object(), m_localePlugin, boundTo(this, [this] {
+                              initTutorial();
+                              startRoutine(coLoadStartScee());
+                          }));
+}
+
+void LogoScene::initTutorial() {
+    GameLocalDataHelper::getInstance()->request(Req_GetCompletedTutorials{}, [](const Res_GetCompletedTutorials& res) {
+        if (res.isSuccess() && std::ssize(res.completedIds) != tableOf<TutorialTable>().rowCount())
+            GameResourceHelper::getInstance()
+                ->instantiate<UITutorialHelper>(eResource::UITutorialHelper)
+                ->initialize(res.completedIds);
+    });
 }
 
 Routine LogoScene::coLoadStartScee() {

@@ -17,6 +17,7 @@ public:
 
 private:
     void initApp();
+    static void initTutorial();
     Routine coLoadStartScee();
 
     Ref<LocalePlugin> m_localePlugin;

@@ -16,6 +16,7 @@
 #include "game/world/stage/AdditionalMonsterSpawnSystem.h"
 #include "game/world/stage/WaveSystem.h"
 #include "zelnor/ui/core/UIComponent.h"
+#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 
@@ -77,6 +78,12 @@ Routine StageSceneStateIntroEventCase::coEvent() const {
     camera->restoreOption();
     setActiveBlock(false);
     ui()->stageAnimator()->setEndIntroEvent();
+    checkTutorial();
+}
+
+void StageSceneStateIntroEventCase::checkTutorial() {
+    using enum eTutorialId;
+    UITutorialHelper::check({Soldier, Building, Hero}, StageHelper::instance().stageId());
 }
 
 void StageSceneStateRetryCase::begin(const Args& args) {

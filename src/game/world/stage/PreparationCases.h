@@ -28,6 +28,7 @@ public:
 
 private:
     Routine coEvent() const;
+    static void checkTutorial();
 };
 
 // Enters the stage anew.

@@ -39,12 +39,17 @@ void LobbyTest::useThreeChapters() {
     useTable("Stage", stages);
 }
 
-void LobbyTest::start(const Save& save) {
-    options.dataFolder = m_dataFolder.path();
-    const std::string firstScene = std::exchange(options.firstScene, {});
+void LobbyTest::startAsANewPlayer() {
+    options.dataFolder = m_dataFolder.path() / std::to_string(++m_saveCount);
     session.emplace(options);
+}
+
+void LobbyTest::start(const Save& save) {
+    const std::string firstScene = std::exchange(options.firstScene, {});
+    startAsANewPlayer();
+    options.firstScene = firstScene;
     bootGame();
-    Playtest::skipAhead(save.clearedStages);
+    Playtest::skipAhead(save.clearedStages, save.dueTutorial);
     if (save.prepare)
         save.prepare();
     Playtest::setPurse(save.gold, save.gems);

@@ -23,6 +23,8 @@ protected:
         std::int64_t gems = 0;
         // Further requests, made before the currencies are set.
         std::function<void()> prepare;
+        // This one is not done.
+        eTutorialId dueTutorial = eTutorialId::None;
     };
 
     void TearDown() override;
@@ -34,6 +36,8 @@ protected:
     void useThreeChapters();
 
     void start(const Save& save);
+    // On an empty data folder, and without waiting for anything.
+    void startAsANewPlayer();
     // Lines of a playtest script. The first that fails throws.
     void play(std::string_view script);
     // Leaves pictures of a narrow and a wide screen in the build's screenshots folder.
@@ -61,6 +65,7 @@ protected:
 
 private:
     TempFolder m_dataFolder;
+    int m_saveCount = 0;
     TempFolder m_assetPack;
 };
 

@@ -1,5 +1,6 @@
 #include "game/ui/common/scene/UIGameScene.h"
 
+#include "game/tutorial/UITutorialHelper.h"
 #include "zelnor/ui/core/UIHelper.h"
 
 namespace Game {
@@ -9,6 +10,12 @@ REGISTER_COMPONENT(UIInitScene);
 REGISTER_COMPONENT(UIStartScene);
 REGISTER_COMPONENT(UIRestartScene);
 REGISTER_COMPONENT(UILogoScene);
+
+void UIGameScene::onCreated() {
+    UIScene::onCreated();
+    if (!UITutorialHelper::isNullInstance())
+        UITutorialHelper::instance()->initScene();
+}
 
 void UIGameScene::back() {
     UIScene::back();

@@ -11,6 +11,7 @@ class UIGameScene : public UIScene {
 public:
     static void describe(Fields<UIGameScene>& f) { f("m_hudParent", &UIGameScene::m_hudParent); }
 
+    void onCreated() override;
     void back() override;
 
     Ref<Object> hudParent() const { return m_hudParent; }

@@ -7,6 +7,7 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/AccountTables.h"
 #include "game/text/StringHelper.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/currency/UIOutOfCurrencyButton.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/lobby/LobbyWidgets.h"
@@ -32,10 +33,15 @@ void UIAccountWindow::describe(Fields<UIAccountWindow>& f) {
 void UIAccountWindow::initialize(const UIWidgetData& data) {
     UIGameWindow::initialize(data);
     GameLocalDataHelper::getInstance()->requestGetAccountLevel([this](int level) {
+        checkTutorialFreeGold();
         setUserName();
         setIcon();
         setLevel(level, false);
     });
+}
+
+void UIAccountWindow::checkTutorialFreeGold() {
+    m_isTutorialFreeGold = UITutorialHelper::isActiveTutorial(eTutorialId::Account);
 }
 
 void UIAccountWindow::setUserName() {

@@ -35,6 +35,7 @@ public:
     void onUpgrade() { requestUpgradeAccount(); }
 
 private:
+    void checkTutorialFreeGold();
     void setUserName();
     void setIcon();
     void setLevel(int level, bool isUpgrade);

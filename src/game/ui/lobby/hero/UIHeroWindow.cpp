@@ -2,6 +2,7 @@
 
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/member/LocalHero.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/lobby/equipment/UIHeroWindowEquipment.h"
 #include "game/ui/lobby/equipment/UIHeroWindowEquipmentSlots.h"
 #include "game/ui/lobby/hero/UIHeroWindowFragment.h"
@@ -22,7 +23,14 @@ void UIHeroWindow::onCreated() {
 
 void UIHeroWindow::initialize(const UIWidgetData& data) {
     UIGameWindow::initialize(data);
-    GameLocalDataHelper::getInstance()->requestGetSelectHero([this](const auto& hero) { setHero(hero); });
+    GameLocalDataHelper::getInstance()->requestGetSelectHero([this](const auto& hero) {
+        setHero(hero);
+        checkTutorial();
+    });
+}
+
+void UIHeroWindow::checkTutorial() {
+    UITutorialHelper::check({eTutorialId::HeroMenu, eTutorialId::Equipment});
 }
 
 void UIHeroWindow::Dispose() {

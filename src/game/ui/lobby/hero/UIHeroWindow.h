@@ -20,6 +20,7 @@ public:
     void Dispose() override;
 
 private:
+    static void checkTutorial();
     void setHero(const std::shared_ptr<LocalHero>& hero);
 
     Ref<UIHeroWindowHero> m_hero;

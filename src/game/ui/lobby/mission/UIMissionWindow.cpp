@@ -5,6 +5,7 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
 #include "game/text/StringHelper.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/eUIMessage.h"
 
 namespace Game {
@@ -61,6 +62,8 @@ void UIMissionTabContent::select() {
             list.missions = res.missions;
             m_scrollView->initialize(list);
         });
+    if (m_missionClass == eMissionClass::Daily)
+        UITutorialHelper::check({eTutorialId::Mission});
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "game/ui/lobby/organize/UIEntityOrganizeWindow.h"
 
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/organize/UIEntityOrganize.h"
 #include "game/ui/lobby/organize/UIEntityOrganizeScrollView.h"
@@ -8,6 +9,7 @@
 namespace Game {
 
 REGISTER_COMPONENT(UIEntityOrganizeWindow);
+REGISTER_COMPONENT(UISoldierOrganizeWindow);
 
 void GameUIHelper::openEntityOrganizeWindow(eEntity entityType, eResource resourceId, int presetIndex, int selectId) {
     const auto data = makeWindowData<UIEntityOrganizeWindowData>(resourceId, eUILayer::Medium, eInactiveCurrent::None);
@@ -30,6 +32,7 @@ void UIEntityOrganizeWindow::onCreated() {
 
 void UIEntityOrganizeWindow::initialize(const UIWidgetData& data) {
     UIGameWindow::initialize(data);
+    checkTutorialFreeGold();
     const auto& lineUp = data.as<UIEntityOrganizeWindowData>();
     m_entityType = lineUp.entityType;
     m_organize->initialize(true, lineUp.presetIndex + 1, {});
@@ -54,6 +57,10 @@ void UIEntityOrganizeWindow::onSelectTab(int tabId) {
 
 void UIEntityOrganizeWindow::onSetReplaceStatus(bool isReplace) {
     m_organize->setReplaceBuildingOrganizeObjectStatus(isReplace);
+}
+
+void UISoldierOrganizeWindow::checkTutorialFreeGold() {
+    m_isTutorialFreeGold = UITutorialHelper::isActiveTutorial(eTutorialId::Organize);
 }
 
 } // namespace Game

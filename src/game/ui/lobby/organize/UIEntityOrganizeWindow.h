@@ -28,6 +28,8 @@ public:
     void onSelectTab(int tabId);
 
 protected:
+    virtual void checkTutorialFreeGold() {}
+
     bool m_isTutorialFreeGold = false;
 
 private:
@@ -38,6 +40,11 @@ private:
     Ref<UIEntityOrganizeSelectObject> m_selectObject;
     Ref<UIEntityOrganizeScrollView> m_scrollView;
     eEntity m_entityType = eEntity::None;
+};
+
+// Its first upgrade is free during the line-up tutorial.
+class UISoldierOrganizeWindow : public UIEntityOrganizeWindow {
+    void checkTutorialFreeGold() override;
 };
 
 } // namespace Game

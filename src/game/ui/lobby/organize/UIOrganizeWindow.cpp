@@ -2,6 +2,7 @@
 
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/OrganizePackets.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/window/LobbyWindowLinks.h"
 #include "game/ui/lobby/organize/UIEntityOrganize.h"
 
@@ -21,7 +22,10 @@ void UIOrganizeWindow::initialize(const UIWidgetData& data) {
 void UIOrganizeWindow::requestSelectOrganizePreset(eEntity entityType, int presetIndex) {
     GameLocalDataHelper::getInstance()->request(
         Req_SelectOrganzePreset{.entityType = entityType, .presetIndex = presetIndex},
-        [](const Res_SelectOrganzePreset&) {});
+        [&](const Res_SelectOrganzePreset&) {
+            if (entityType == eEntity::Soldier)
+                UITutorialHelper::check({eTutorialId::Organize});
+        });
 }
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/SeasonPassPackets.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "zelnor/common/Logx.h"
 
@@ -29,6 +30,7 @@ void UISeasonPassTabContent::initialize(const std::shared_ptr<LocalSeasonPass>& 
         return Logx::error("Failed season pass initialize, season pass id is zero");
     m_reward->initialize(seasonPass);
     m_exp->initialize(seasonPass);
+    UITutorialHelper::check({eTutorialId::SeasonPass});
 }
 
 void UISeasonPassTabContent::reset(const std::shared_ptr<LocalSeasonPass>& seasonPass) {

@@ -6,10 +6,13 @@
 #include "game/table/battle/StageTables.h"
 #include "game/ui/stage/StageScreenAids.h"
 #include "game/world/StageHelper.h"
+#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 
 REGISTER_COMPONENT(UIChargeEnergyAd);
+
+constexpr int tutorialStepId = 104;
 
 void UIChargeEnergyAd::describe(Fields<UIChargeEnergyAd>& f) {
     using Self = UIChargeEnergyAd;
@@ -34,6 +37,8 @@ void UIChargeEnergyAd::setActiveCoolTime(bool isActive) {
 }
 
 void UIChargeEnergyAd::onClick() {
+    if (UITutorialHelper::isActiveStep(tutorialStepId))
+        return chargeEnergy();
     GameAdHelper::getInstance()->showReward(boundTo(this, [this](bool isSuccess) {
         if (isSuccess)
             chargeEnergy();

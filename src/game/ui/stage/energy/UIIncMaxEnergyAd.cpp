@@ -9,6 +9,7 @@
 #include "game/text/StringHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/stage/StageScreenAids.h"
+#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 
@@ -35,6 +36,8 @@ void UIIncMaxEnergyAd::showToolTip() {
 }
 
 void UIIncMaxEnergyAd::isEnableShowToolTip(const std::function<void(bool)>& callback) {
+    if (UITutorialHelper::isActiveStageTutorial())
+        return callback(false);
     const auto server = GameLocalDataHelper::getInstance();
     server->request(Req_GetIncMaxEnergyToolTipShowCount{}, [&](const Res_GetIncMaxEnergyToolTipShowCount& res) {
         if (!res.isSuccess())

@@ -12,6 +12,7 @@
 #include "game/world/StageHelper.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
 #include "game/world/stage/WaveSystem.h"
+#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 
@@ -58,6 +59,16 @@ void UIBattleFailWindow::initialize(const UIWidgetData& data) {
     m_continueGemText->text = StringHelper::toNeedCurrency(m_continueGem);
     m_battleTip->initialize(this);
     checkContinue();
+    checkSoldierTutorial();
+}
+
+// The first battle can only be tried again.
+void UIBattleFailWindow::checkSoldierTutorial() {
+    if (!UITutorialHelper::isSoldierBattle())
+        return;
+    m_continue->setActive(false);
+    m_lobby->setActive(false);
+    m_battleTip->object().setActive(false);
 }
 
 void UIBattleFailWindow::checkContinue() {

@@ -43,6 +43,7 @@ public:
 
 private:
     void checkContinue();
+    void checkSoldierTutorial();
     void requestContinueBattle();
 
     Ref<Label> m_continueGemText;

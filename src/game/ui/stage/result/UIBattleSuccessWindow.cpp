@@ -9,6 +9,7 @@
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/unlock/UnlockWindows.h"
 #include "zelnor/store/PrefsHelper.h"
+#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 
@@ -25,6 +26,7 @@ void UIBattleSuccessWindow::initialize(const UIWidgetData& data) {
     UIBattleResultWindow::initialize(data);
     setResultText(StringHelper::get("success_stage_desc", rowOf<StageRow>(stageId())->getName()));
     checkNextStage();
+    checkSoldierTutorial();
     checkChapterUnlock();
     countSuccess();
 }
@@ -35,6 +37,16 @@ void UIBattleSuccessWindow::checkNextStage() {
     if (nextId > 0)
         GameLocalDataHelper::getInstance()->requestGetIsChapterLock(
             rowOf<StageRow>(nextId)->chapterId(), [this](bool isLock) { m_nextStage->setInteractable(!isLock); });
+}
+
+// The first victory leads to the world map.
+void UIBattleSuccessWindow::checkSoldierTutorial() {
+    if (!UITutorialHelper::isSoldierBattle())
+        return;
+    m_nextStage->setActive(false);
+    m_retry->setActive(false);
+    UITutorialHelper::instance()->isSoldierTutorial = false;
+    GameLocalDataHelper::getInstance()->requestSetCompleteTutorial(eTutorialId::Soldier);
 }
 
 void UIBattleSuccessWindow::checkChapterUnlock() const {

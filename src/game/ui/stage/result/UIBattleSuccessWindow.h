@@ -18,6 +18,7 @@ public:
 
 private:
     void checkNextStage();
+    void checkSoldierTutorial();
     void checkChapterUnlock() const;
     static void countSuccess();
 

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "game/common/Tags.h"
 #include "zelnor/graphic/GraphicHelper.h"
+#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 
@@ -51,8 +52,13 @@ bool UIUpgradePanel::isNotCloseUpgradePanelTag(const Object& object) {
     return object.tag() == enumName(eTag::UIUpgradePanel) || object.tag() == enumName(eTag::NotCloseUpgradePanel);
 }
 
+// The steps that ask for an upgrade.
+bool UIUpgradePanel::isDisableClickTutorial() {
+    return UITutorialHelper::isActiveStep(204) || UITutorialHelper::isActiveStep(207);
+}
+
 void UIUpgradePanel::checkCloseWhenAnotherClick() {
-    if (service<Input>().isPointerPressed() && !isPointerOverUpgradeUI())
+    if (service<Input>().isPointerPressed() && !isDisableClickTutorial() && !isPointerOverUpgradeUI())
         onClose();
 }
 

@@ -37,6 +37,7 @@ protected:
     void updateStats(const EntityStats& stats, int level, int maxLevel, std::int64_t needMineral);
 
 private:
+    static bool isDisableClickTutorial();
     static bool isPointerOverUpgradeUI();
     static bool isNotCloseUpgradePanelTag(const Object& object);
     void checkCloseWhenAnotherClick();

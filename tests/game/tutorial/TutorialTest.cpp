@@ -1,0 +1,273 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/UiRect.h"
+#include "game/helper/GameMsgHelper.h"
+#include "game/server/packet/AccountPackets.h"
+#include "game/server/packet/TutorialPackets.h"
+#include "game/table/GameTableHelper.h"
+#include "game/table/system/TutorialTables.h"
+#include "game/tutorial/UITutorialHelper.h"
+#include "game/ui/common/GameUIHelper.h"
+#include "game/ui/lobby/LobbyTest.h"
+#include "playtest/Targets.h"
+#include "zelnor/time/TimeHelper.h"
+#include "engine/ui/Button.h"
+
+namespace Game {
+
+namespace {
+
+using enum eTutorialId;
+
+class TutorialTest : public LobbyTest {
+protected:
+    static bool isShown(std::string_view target) { return !Playtest::findTargets(target).empty(); }
+    static int activeStep() { return UITutorialHelper::instance()->activeStepId(); }
+    static Vec2 onScreen(Vec3 position) { return UIHelper::instance()->uiCamera()->worldToScreen(position); }
+    static std::vector<int> stepsOf(eTutorialId tutorial) {
+        std::vector<int> steps;
+        for (int id = tableOf<TutorialStepTable>().getFirstStepId(tutorial); id;
+             id = rowOf<TutorialStepRow>(id)->nextId())
+            steps.push_back(id);
+        return steps;
+    }
+
+    void awaitStep(int stepId) {
+        if (!session->waitUntil([&] { return activeStep() == stepId && isShown("Guide"); }, 120))
+            fail("step {} is not shown; at {}\n{}", stepId, activeStep(), Playtest::describeScreen());
+        session->wait(0.3f);
+    }
+
+    // Taps where the hand points, or anywhere when there is none, until the step is over.
+    void obey(int stepId) {
+        const Vec2 size = UIHelper::instance()->uiCamera()->pixelSize();
+        for (int tries = 0; activeStep() == stepId; ++tries) {
+            if (tries == 20)
+                fail("step {} does not end\n{}", stepId, Playtest::describeScreen());
+            const auto hands = Playtest::findTargets("UITutorialHand");
+            const Vec2 point = hands.empty() ? size / 2.f : onScreen(hands.front()->position());
+            session->hold(point, 0.05f);
+            session->waitUntil([&] { return activeStep() != stepId; }, 0.5f);
+        }
+    }
+
+    static void expectOnScreen(std::string_view target, int stepId) {
+        const Vec2 size = UIHelper::instance()->uiCamera()->pixelSize();
+        const Rect bounds = Playtest::findTarget(target).rect().worldBounds();
+        for (const Vec2 corner : {bounds.min, bounds.max}) {
+            const Vec2 point = onScreen(Vec3(corner, 0));
+            EXPECT_EQ(point, glm::clamp(point, Vec2(0), size)) << target << " of step " << stepId;
+        }
+    }
+
+    void follow(eTutorialId tutorial) {
+        for (const int stepId : stepsOf(tutorial)) {
+            awaitStep(stepId);
+            expectOnScreen("Tutorial/Bubble", stepId);
+            expectOnScreen("Guide", stepId);
+            if (getenv("SHOTS")) play(fmt::format("screenshot /work/wt/idle/build/screenshots/t{}-{}.png", options.screenSize.x, stepId));
+            obey(stepId);
+        }
+        expectFree();
+    }
+
+    void expectFree() {
+        session->wait(2);
+        for (const char* leftover : {"TutorialBlock", "Tutorial/Steps", "Tutorial/Skip", "UITutorialHand", "Guide",
+                                     "UITutorialStepWindow", "TutorialStandIn"})
+            EXPECT_FALSE(isShown(leftover)) << leftover;
+        EXPECT_GT(TimeHelper::timeScale(), 0);
+        EXPECT_FALSE(Playtest::findTouchables().empty());
+    }
+
+    void closeWindows() {
+        for (int presses = 0; presses < 5 && UIHelper::instance()->getCurrentWindow(); ++presses)
+            play("back \n wait 1");
+    }
+
+    void winBattle() {
+        closeWindows();
+        GameMsgHelper::instance()->setStageSceneState(eStageSceneState::BattleSuccess, Args(false));
+        play("wait-for UIBattleSuccessWindow \n wait 3");
+        for (int presses = 0; presses < 5 && !UIHelper::instance()->isCurrentWindow("UIBattleSuccessWindow"); ++presses)
+            play("back \n wait 1");
+        play("tap UIBattleSuccessWindow/Lobby");
+        waitForLobby();
+    }
+
+    // From the lobby to where the tutorial begins.
+    void seek(eTutorialId tutorial) {
+        switch (tutorial) {
+        case Building:
+        case Hero: return GameLocalDataHelper::getInstance()->enterStage(toInt(tutorial), eStageDifficulty::Easy);
+        case HeroMenu:
+        case Equipment: return play("tap BottomMenu/Hero");
+        case Mission: return play("tap BottomMenu/Mission");
+        case SeasonPass: return play("tap BottomMenu/SeasonPass");
+        case Organize: return play("tap BottomMenu/Organize");
+        case AFKStart: return play("tap Afk");
+        case AFKTreasureBag: return play("tap Afk \n wait-for Round/Start \n wait 2 \n tap Round/Start");
+        default: return;
+        }
+    }
+};
+
+class TutorialJourneyTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+// The battles are cut short once their tutorial is over; all else is done by taps.
+TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
+    options.screenSize = {GetParam(), 900};
+    const auto playNextStage = [&](eTutorialId tutorial) {
+        play("tap QuickBattle \n tap UIStageWindow/Battle");
+        if (tutorial == None)
+            play("wait-for Fight \n wait 5 \n tap Fight \n wait 1");
+        else
+            follow(tutorial);
+        winBattle();
+    };
+    const auto visit = [&](eTutorialId tutorial) {
+        seek(tutorial);
+        follow(tutorial);
+        closeWindows();
+    };
+
+    startAsANewPlayer();
+    follow(Soldier);
+    winBattle();
+    visit(WorldMap);
+    play("tap UIChapterPanel/Close \n wait 1");
+    visit(Organize);
+    playNextStage(Building);
+    visit(Account);
+    visit(Mission);
+    visit(SeasonPass);
+    playNextStage(Hero);
+    visit(HeroMenu);
+    play("tap Account \n tap UIAccountWindow/Upgrade");
+    closeWindows();
+    visit(Equipment);
+    playNextStage(None);
+    playNextStage(None);
+    visit(AFKStart);
+    follow(AFKTreasureBag);
+
+    restart();
+    EXPECT_TRUE(UITutorialHelper::isNullInstance());
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, TutorialJourneyTest, testing::Values(1200, 2100), testing::PrintToStringParamName());
+
+TEST_F(TutorialTest, TheFirstBattleCanOnlyBeRetriedWhenLost) {
+    startAsANewPlayer();
+    follow(Soldier);
+    GameMsgHelper::instance()->setStageSceneState(eStageSceneState::BattleFail, Args(false));
+    play(R"(wait-for UIBattleFailWindow/Retry
+            expect !UIBattleFailWindow/Lobby
+            wait 2
+            tap UIBattleFailWindow/Retry
+            wait 12
+            tap Fight
+            wait 1)");
+    winBattle();
+    follow(WorldMap);
+}
+
+TEST_F(TutorialTest, AStepThatIsSkippedWhileItWaitsNeverShows) {
+    for (const int waiting : {302, 304}) {
+        TearDown();
+        start({.clearedStages = 2, .dueTutorial = Hero});
+        seek(Hero);
+        for (int stepId = 301; stepId < waiting; ++stepId) {
+            awaitStep(stepId);
+            obey(stepId);
+        }
+        ASSERT_FALSE(isShown("Guide"));
+        play("tap Tutorial/Skip \n wait 30");
+        closeWindows();
+        expectFree();
+        EXPECT_TRUE(Playtest::findTarget("UIStageHeroMenu").resolveBelow("Skill").get<Button>()->isInteractable);
+    }
+}
+
+TEST_F(TutorialTest, AStepWhoseWindowWasClosedReturnsWithIt) {
+    start({.clearedStages = 2, .dueTutorial = Account});
+    awaitStep(501);
+    obey(501);
+    awaitStep(502);
+    closeWindows();
+    expectFree();
+    play("tap Account");
+    awaitStep(502);
+    obey(502);
+    EXPECT_EQ(ask(Req_GetAccountLevel{}).accountLevel, 2);
+}
+
+// What a player may do at a step instead of what it asks.
+enum class Mischief { Skip, Back, Restart };
+
+class TutorialMischiefTest : public TutorialTest, public testing::WithParamInterface<eTutorialId> {
+protected:
+    // On a save of its own, on which only this tutorial is left.
+    void begin() {
+        TearDown();
+        const eTutorialId tutorial = GetParam();
+        if (tutorial == Soldier)
+            return startAsANewPlayer();
+        const int cleared = tutorial <= Hero                               ? toInt(tutorial) - 1
+                            : tutorial == WorldMap || tutorial == Organize ? 1
+                                                                           : 5;
+        const auto reachAccountLevel = [&] {
+            for (int level = 1; level < 3 && tutorial == Equipment; ++level)
+                ask(Req_UpgradeAccount{.isTutorialFreeGold = true});
+        };
+        start({.clearedStages = cleared, .gold = 1000, .prepare = reachAccountLevel, .dueTutorial = tutorial});
+        seek(tutorial);
+    }
+
+    void makeMischief(Mischief mischief, int stepId) {
+        if (mischief == Mischief::Back) {
+            play("back \n wait 1");
+            // Either the step goes on, or it has made way for the screen beneath.
+            if (!isShown("Guide") && !isShown("Tutorial/Skip") && !isShown("TutorialBlock"))
+                return expectFree();
+            return obey(stepId);
+        }
+        if (mischief == Mischief::Restart) {
+            session->restart();
+            if (GetParam() == Soldier)
+                return awaitStep(101);
+            waitForLobby();
+        } else if (rowOf<TutorialStepRow>(stepId)->isSkip()) {
+            play("tap Tutorial/Skip");
+        } else {
+            return;
+        }
+        expectFree();
+        EXPECT_TRUE(ask(Req_GetCompletedTutorials{}).completedIds.contains(toInt(GetParam())));
+    }
+};
+
+TEST_P(TutorialMischiefTest, NoStepLeavesTheGameStuck) {
+    begin();
+    const std::vector<int> steps = stepsOf(GetParam());
+    for (const int last : steps)
+        for (const Mischief mischief : {Mischief::Skip, Mischief::Back, Mischief::Restart}) {
+            SCOPED_TRACE(fmt::format("step {}, mischief {}", last, toInt(mischief)));
+            begin();
+            for (const int stepId : steps) {
+                awaitStep(stepId);
+                if (stepId == last)
+                    break;
+                obey(stepId);
+            }
+            makeMischief(mischief, last);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TutorialMischiefTest,
+                         testing::Values(Soldier, Building, Hero, WorldMap, Account, HeroMenu, Mission, SeasonPass, Organize, AFKStart,
+                                         AFKTreasureBag, Equipment),
+                         [](const auto& info) { return enumName(info.param); });
+
+} // namespace
+
+} // namespace Game
