@@ -101,7 +101,8 @@ private:
         while (!m_monsterSign->isNextWaveWaiting())
             co_await nextFrame();
         show();
-        m_clickCount = GameResourceHelper::getInstance()->instantiate<UITutorialClickCount>(eResource::UITutorialClickCount);
+        m_clickCount =
+            GameResourceHelper::getInstance()->instantiate<UITutorialClickCount>(eResource::UITutorialClickCount);
         UIHelper::setParent(m_clickCountParent, m_clickCount->object(), SetParentOption::notFullAndReset());
     }
 

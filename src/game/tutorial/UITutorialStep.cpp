@@ -43,7 +43,8 @@ Ref<UIToolTip> UITutorialStep::ToolTipInfo::load(int stepId) const {
 
 UIToolTip::eArrowAnchor UITutorialStep::ToolTipInfo::turnInwards() const {
     using enum UIToolTip::eArrowAnchor;
-    const bool isOnTheRight = rootObject->parent()->position().x > UIHelper::instance()->uiCamera()->object().position().x;
+    const bool isOnTheRight =
+        rootObject->parent()->position().x > UIHelper::instance()->uiCamera()->object().position().x;
     if (arrowAnchor == LB || arrowAnchor == RB)
         return isOnTheRight ? RB : LB;
     if (arrowAnchor != R && arrowAnchor != LC)

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/UiRect.h"
+#include "engine/ui/Button.h"
 #include "game/helper/GameMsgHelper.h"
 #include "game/server/packet/AccountPackets.h"
 #include "game/server/packet/TutorialPackets.h"
@@ -10,7 +11,6 @@
 #include "game/ui/lobby/LobbyTest.h"
 #include "playtest/Targets.h"
 #include "zelnor/time/TimeHelper.h"
-#include "engine/ui/Button.h"
 
 namespace Game {
 
@@ -64,7 +64,9 @@ protected:
             awaitStep(stepId);
             expectOnScreen("Tutorial/Bubble", stepId);
             expectOnScreen("Guide", stepId);
-            if (getenv("SHOTS")) play(fmt::format("screenshot /work/wt/idle/build/screenshots/t{}-{}.png", options.screenSize.x, stepId));
+            if (getenv("SHOTS"))
+                play(
+                    fmt::format("screenshot /work/wt/idle/build/screenshots/t{}-{}.png", options.screenSize.x, stepId));
             obey(stepId);
         }
         expectFree();
@@ -154,7 +156,8 @@ TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
     EXPECT_TRUE(UITutorialHelper::isNullInstance());
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenWidths, TutorialJourneyTest, testing::Values(1200, 2100), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, TutorialJourneyTest, testing::Values(1200, 2100),
+                         testing::PrintToStringParamName());
 
 TEST_F(TutorialTest, TheFirstBattleCanOnlyBeRetriedWhenLost) {
     startAsANewPlayer();
@@ -264,8 +267,8 @@ TEST_P(TutorialMischiefTest, NoStepLeavesTheGameStuck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, TutorialMischiefTest,
-                         testing::Values(Soldier, Building, Hero, WorldMap, Account, HeroMenu, Mission, SeasonPass, Organize, AFKStart,
-                                         AFKTreasureBag, Equipment),
+                         testing::Values(Soldier, Building, Hero, WorldMap, Account, HeroMenu, Mission, SeasonPass,
+                                         Organize, AFKStart, AFKTreasureBag, Equipment),
                          [](const auto& info) { return enumName(info.param); });
 
 } // namespace

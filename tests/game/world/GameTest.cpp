@@ -2,10 +2,10 @@
 
 #include "engine/assets/Scenes.h"
 #include "engine/platform/HostSystem.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/world/stage/StageScene.h"
 #include "playtest/Targets.h"
 #include "zelnor/ui/core/UIComponent.h"
-#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 

@@ -1,10 +1,10 @@
 #include "game/ui/stage/UIStageReady.h"
 
 #include "game/server/GameLocalDataHelper.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/stage/StageScreenAids.h"
 #include "game/world/scene/GameSceneHelper.h"
-#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 

@@ -8,6 +8,7 @@
 #include "game/skill/BuffManager.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/system/SettingTables.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/stage/UIStageAnimator.h"
 #include "game/ui/stage/UIStageScene.h"
@@ -16,7 +17,6 @@
 #include "game/world/stage/AdditionalMonsterSpawnSystem.h"
 #include "game/world/stage/WaveSystem.h"
 #include "zelnor/ui/core/UIComponent.h"
-#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 

@@ -4,9 +4,9 @@
 #include "game/server/GameLocalDataHelper.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/stage/StageScreenAids.h"
 #include "game/world/StageHelper.h"
-#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 

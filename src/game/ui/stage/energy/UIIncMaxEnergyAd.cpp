@@ -7,9 +7,9 @@
 #include "game/server/packet/BattlePackets.h"
 #include "game/settings/GameSettings.h"
 #include "game/text/StringHelper.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/stage/StageScreenAids.h"
-#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 

@@ -7,12 +7,12 @@
 #include "game/table/AllTables.h"
 #include "game/table/GameTableHelper.h"
 #include "game/text/StringHelper.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/stage/StageScreenAids.h"
 #include "game/world/StageHelper.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
 #include "game/world/stage/WaveSystem.h"
-#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 

@@ -6,10 +6,10 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
 #include "game/text/StringHelper.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/unlock/UnlockWindows.h"
 #include "zelnor/store/PrefsHelper.h"
-#include "game/tutorial/UITutorialHelper.h"
 
 namespace Game {
 

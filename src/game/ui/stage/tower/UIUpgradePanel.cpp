@@ -2,8 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "game/common/Tags.h"
-#include "zelnor/graphic/GraphicHelper.h"
 #include "game/tutorial/UITutorialHelper.h"
+#include "zelnor/graphic/GraphicHelper.h"
 
 namespace Game {
 
