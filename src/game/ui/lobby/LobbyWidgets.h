@@ -1,19 +1,11 @@
 #pragma once
 
 #include "engine/ui/Image.h"
-#include "game/helper/GameResourceHelper.h"
-#include "zelnor/ui/core/UIHelper.h"
+#include "game/ui/common/LoadWidget.h"
 
 namespace Game {
 
 // What several of the lobby's screens do alike.
-
-template <class T>
-Ref<T> loadWidget(eResource resourceId, Ref<Object> parent) {
-    const Ref<T> widget = GameResourceHelper::getInstance()->instantiate<T>(resourceId);
-    UIHelper::setParent(parent, &widget->object(), SetParentOption::notFullAndReset());
-    return widget;
-}
 
 // Greys the icon of a reward that has been taken.
 void showAsTaken(Image& icon);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "game/common/OptionEnums.h"
-#include "game/helper/GameResourceHelper.h"
 #include "game/table/system/SettingTables.h"
-#include "zelnor/ui/core/UIHelper.h"
+#include "game/ui/common/LoadWidget.h"
 
 namespace Game {
 
@@ -19,14 +18,6 @@ Ref<Hero> findLivingHero();
 // The texts of count-downs: all the seconds that are left, or only those of the last minute begun.
 std::string formatWholeSeconds(double totalSecond, int day, int hour, int minute, int second);
 std::string formatSecondsPart(double totalSecond, int day, int hour, int minute, int second);
-
-// A new control, at its own size on the origin of its parent.
-template <class T>
-Ref<T> loadControl(eResource resourceId, Ref<Object> parent) {
-    const Ref<T> control = GameResourceHelper::getInstance()->instantiate<T>(resourceId);
-    UIHelper::setParent(parent, control->object(), SetParentOption::notFullAndReset());
-    return control;
-}
 
 // Swells the object to that scale and back, each in that much game time.
 Routine coPulse(Ref<Object> object, float scale, float time);

@@ -86,7 +86,7 @@ Ref<Object> UIStageBattle::soldierAttackTypes() const {
 void UIStageBattle::createOffScreenHeroSign() {
     if (!StageHelper::instance().isEntranceObject(eStageEntranceObject::Hero))
         return;
-    m_screenHeroSign = loadControl<UIScreenHeroSign>(eResource::UIScreenHeroSign, m_screenHeroSignParent);
+    m_screenHeroSign = loadWidget<UIScreenHeroSign>(eResource::UIScreenHeroSign, m_screenHeroSignParent);
     const UICanvas& canvas = UIHelper::instance()->canvasGroup().getFirstCanvas();
     m_screenHeroSign->initialze(canvas.rtCanvas(), canvas.rtSafeArea());
 }
@@ -98,7 +98,7 @@ void UIStageBattle::onEnterBoss(int monsterId) {
 }
 
 void UIStageBattle::createBossAlarm(int monsterId) {
-    loadControl<UIBossAlarm>(eResource::UIBossAlarm, m_bossAlarmParent)->initialize(monsterId);
+    loadWidget<UIBossAlarm>(eResource::UIBossAlarm, m_bossAlarmParent)->initialize(monsterId);
 }
 
 void UIStageBattle::startStageClearCoolTimeInLastWave(int wave, int stageDifficultyId) {
@@ -106,7 +106,7 @@ void UIStageBattle::startStageClearCoolTimeInLastWave(int wave, int stageDifficu
         return;
     if (!m_stageClearCoolTime)
         m_stageClearCoolTime =
-            loadControl<UIStageClearCoolTime>(eResource::UIStageClearCoolTime, m_stageClearCoolTimeParent);
+            loadWidget<UIStageClearCoolTime>(eResource::UIStageClearCoolTime, m_stageClearCoolTimeParent);
     m_stageClearCoolTime->initialize();
 }
 

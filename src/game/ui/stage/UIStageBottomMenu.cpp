@@ -31,9 +31,9 @@ void UIStageBottomCommonMenu::loadMenu() {
 
 void UIStageBottomCommonMenu::loadMenu(eResource chargeEnergyResourceId, eResource spawnButtonsResourceId,
                                        const Anchor& anchor) {
-    m_chargeEnergy = loadControl<UIChargeEnergy>(chargeEnergyResourceId, anchor.chargeEnergy);
+    m_chargeEnergy = loadWidget<UIChargeEnergy>(chargeEnergyResourceId, anchor.chargeEnergy);
     beginLoad(0);
-    m_soldierSpawnButtons = loadControl<UISoldierSpawnButtons>(spawnButtonsResourceId, anchor.soldierSpawnButtons);
+    m_soldierSpawnButtons = loadWidget<UISoldierSpawnButtons>(spawnButtonsResourceId, anchor.soldierSpawnButtons);
 }
 
 void UIStageBottomCommonMenu::createSoldierSpawnButton() {
@@ -69,7 +69,7 @@ void UIStageBottomBattleMenu::loadMenu() {
 }
 
 void UIStageBottomBattleMenu::loadMenu(eResource heroMenuResourceId, Ref<Object> heroMenuParent) {
-    m_heroMenu = loadControl<UIStageHeroMenu>(heroMenuResourceId, heroMenuParent);
+    m_heroMenu = loadWidget<UIStageHeroMenu>(heroMenuResourceId, heroMenuParent);
 }
 
 void UIStageBottomBattleMenu::beginBattle() {

@@ -95,7 +95,7 @@ void UIDivineTriggerInfo::updateOnOffColors() {
 }
 
 void UIDivineTriggerInfo::loadToolTip() {
-    loadControl<UIDivineToolTip>(eResource::UIDivineToolTip, m_toolTipParent)->initialize();
+    loadWidget<UIDivineToolTip>(eResource::UIDivineToolTip, m_toolTipParent)->initialize();
 }
 
 } // namespace Game

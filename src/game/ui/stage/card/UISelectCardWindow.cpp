@@ -99,7 +99,7 @@ void UISelectCardWindow::loadCards(bool isRedraw, bool isEnoughMineral) {
 }
 
 void UISelectCardWindow::loadCard(int cardId, eBuyType buyType) {
-    const auto card = loadControl<UISelectCard>(eResource::UISelectCard, m_cardsParent);
+    const auto card = loadWidget<UISelectCard>(eResource::UISelectCard, m_cardsParent);
     card->initialize(this, static_cast<int>(m_cards.size()), cardId, buyType);
     m_cards.push_back(card);
 }

@@ -39,7 +39,7 @@ void UISoldierSpawnButtons::createSoldierSpawnButtons(const LocalStage& stage,
 
 void UISoldierSpawnButtons::createSoldierSpawnButton(const LocalStage& stage,
                                                      const LocalMembers<LocalSoldier>& soldiers, int index) {
-    const auto button = loadControl<UISoldierSpawnButton>(eResource::UISoldierSpawnButton, object());
+    const auto button = loadWidget<UISoldierSpawnButton>(eResource::UISoldierSpawnButton, object());
     m_sapwnButtons.push_back(button);
     const int id = stage.getSoldierId(index);
     button->initialize(id, id > 0 ? soldiers.findMember(id)->level() : 0, stage.energy()->count(), index,

@@ -30,7 +30,7 @@ void UIUpgradePanelStatsBase::initStats(const LocalStats& stats) {
 void UIUpgradePanelStatsBase::addStat(eStat statType, const LocalValue& value) {
     if (!GameSettings::instance()->common().showStatsInUpgradeUi.contains(statType))
         return;
-    m_stats.push_back(loadControl<UIUpgradePanelStat>(eResource::UIUpgradePanelStat, m_statsParent));
+    m_stats.push_back(loadWidget<UIUpgradePanelStat>(eResource::UIUpgradePanelStat, m_statsParent));
     m_stats.back()->initialize(statType, value);
 }
 

@@ -31,7 +31,7 @@ void UIScreenMonsterSigns::create(int stageDifficultyId) {
         if (!point)
             continue;
         const bool isCastle = std::dynamic_pointer_cast<CastlePointData>(point) != nullptr;
-        const auto sign = loadControl<UIScreenMonsterSign>(eResource::UIScreenMonsterSign, object());
+        const auto sign = loadWidget<UIScreenMonsterSign>(eResource::UIScreenMonsterSign, object());
         sign->initialze(canvas.rtCanvas(), canvas.rtSafeArea(), point->position(), isCastle ? m_castleOffset : Vec3(0));
         m_signs.insert(pointId, sign);
     }
