@@ -29,6 +29,11 @@ std::shared_ptr<LocalOrganize> lineUp(eEntity type) {
     return GameLocalProtocol::getOrganizes(type)->getSelectPreset();
 }
 
+float castleHealth() {
+    const EntityStats& stats = units().getOurCastle()->stats();
+    return stats.health() / stats.maxHealth();
+}
+
 std::optional<Vec3> freeSiteNearestToCastle() {
     const auto distance = [](Vec3 site) { return glm::distance(Vec2(site), Vec2(units().getOurCastlePosition())); };
     std::optional<Vec3> nearest;
@@ -83,8 +88,7 @@ void BattleBot::watchBattle() {
     const double now = service<Clock>().time();
     m_startTime = m_startTime.value_or(now);
     m_result.seconds = now - *m_startTime;
-    const EntityStats& castle = units().getOurCastle()->stats();
-    m_result.castleHealth = castle.health() / castle.maxHealth();
+    m_result.castleHealth = std::min(m_result.castleHealth, castleHealth());
 }
 
 void BattleBot::sendSoldier() {
@@ -141,7 +145,7 @@ void BattleBot::offerUpgrades(std::vector<Purchase>& offers) {
                   tower->centerPosition(), "UIUpgradeTowerPanel/Upgrade");
     }
     const Ref<Castle> castle = units().getOurCastle();
-    if (m_result.castleHealth < 0.6f && units().getCount(eEntity::Tower) > 0)
+    if (castleHealth() < 0.6f && units().getCount(eEntity::Tower) > 0)
         offer(rowOf<CastleUpgradeRow>(castle->level())->needMineral(), castle->centerPosition(),
               "UIUpgradeCastlePanel/Upgrade");
 }

@@ -8,7 +8,7 @@ struct BattleResult {
     bool isWon = false;
     // On the battle's clock, which stands while a window is open.
     double seconds = 0;
-    // From 0 to 1.
+    // At its lowest, from 0 to 1.
     float castleHealth = 1;
 };
 

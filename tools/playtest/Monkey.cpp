@@ -25,12 +25,15 @@ void Monkey::run(std::string_view firstScript, float minutes) {
             // Often too soon for a window to have opened or closed.
             play(fmt::format("wait {:.2f}", std::pow(m_random.value(), 3.f) * 2));
             failIfStuck();
+            std::ranges::copy(findOverflows(), std::inserter(m_overflows, m_overflows.end()));
         }
         m_session.finish();
     } catch (const std::exception&) {
         fmt::print("# Repeat with \"playtest run\" and the same options.\n{}\n", fmt::join(m_lines, "\n"));
         throw;
     }
+    for (const std::string& overflow : m_overflows)
+        fmt::print("overflows: {}\n", overflow);
     fmt::print("{} minutes, {} actions, {} different controls\n", minutes, m_lines.size() / 2, m_tapCounts.size());
 }
 

@@ -4,6 +4,7 @@
 #include "playtest/Session.h"
 
 #include <map>
+#include <set>
 
 namespace Playtest {
 
@@ -30,6 +31,7 @@ private:
     // Across restarts.
     double m_seconds = 0;
     std::map<std::string, int> m_tapCounts;
+    std::set<std::string> m_overflows;
     std::vector<int> m_lastControls;
     double m_lastChange = 0;
 };

@@ -169,6 +169,14 @@ std::vector<std::string> textsOf(Object& object) {
     return texts;
 }
 
+std::vector<std::string> findOverflows() {
+    std::vector<std::string> found;
+    for (const Ref<Label>& label : service<World>().root().getAllInChildren<Label>())
+        if (textOf(label->object()) && !label->metrics().fits && isOnScreen(label->object()))
+            found.push_back(fmt::format("{} \"{}\"", label->object().path(), label->text));
+    return found;
+}
+
 std::string describeScreen() {
     std::string lines;
     for (const Ref<Object>& object : activeBelow(service<World>().root())) {

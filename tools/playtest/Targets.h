@@ -25,6 +25,8 @@ std::vector<Touchable> findTouchables();
 
 // Of the labels on screen at and below the object.
 std::vector<std::string> textsOf(Object& object);
+// The texts on screen that do not fit their labels, each with its path.
+std::vector<std::string> findOverflows();
 // A line for each control and each text on screen.
 std::string describeScreen();
 

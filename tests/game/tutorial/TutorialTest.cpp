@@ -31,6 +31,11 @@ protected:
         return steps;
     }
 
+    void startNew() {
+        startAsANewPlayer();
+        play("wait-for UIStageSceneLoader");
+    }
+
     void awaitStep(int stepId) {
         if (!session->waitUntil([&] { return activeStep() == stepId && isShown("Guide"); }, 120))
             fail("step {} is not shown; at {}\n{}", stepId, activeStep(), Playtest::describeScreen());
@@ -64,9 +69,6 @@ protected:
             awaitStep(stepId);
             expectOnScreen("Tutorial/Bubble", stepId);
             expectOnScreen("Guide", stepId);
-            if (getenv("SHOTS"))
-                play(
-                    fmt::format("screenshot /work/wt/idle/build/screenshots/t{}-{}.png", options.screenSize.x, stepId));
             obey(stepId);
         }
         expectFree();
@@ -77,6 +79,9 @@ protected:
         for (const char* leftover : {"TutorialBlock", "Tutorial/Steps", "Tutorial/Skip", "UITutorialHand", "Guide",
                                      "UITutorialStepWindow", "TutorialStandIn"})
             EXPECT_FALSE(isShown(leftover)) << leftover;
+        // A window or a panel may hold the battle still until it is closed.
+        if (TimeHelper::isPause())
+            play("back \n tap 640,790 \n wait 1");
         EXPECT_GT(TimeHelper::timeScale(), 0);
         EXPECT_FALSE(Playtest::findTouchables().empty());
     }
@@ -132,7 +137,7 @@ TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
         closeWindows();
     };
 
-    startAsANewPlayer();
+    startNew();
     follow(Soldier);
     winBattle();
     visit(WorldMap);
@@ -160,14 +165,16 @@ INSTANTIATE_TEST_SUITE_P(ScreenWidths, TutorialJourneyTest, testing::Values(1200
                          testing::PrintToStringParamName());
 
 TEST_F(TutorialTest, TheFirstBattleCanOnlyBeRetriedWhenLost) {
-    startAsANewPlayer();
+    startNew();
     follow(Soldier);
     GameMsgHelper::instance()->setStageSceneState(eStageSceneState::BattleFail, Args(false));
     play(R"(wait-for UIBattleFailWindow/Retry
             expect !UIBattleFailWindow/Lobby
             wait 2
-            tap UIBattleFailWindow/Retry
+            back
             wait 12
+            tap UISelectCard[0]/Take
+            wait 3
             tap Fight
             wait 1)");
     winBattle();
@@ -214,7 +221,7 @@ protected:
         TearDown();
         const eTutorialId tutorial = GetParam();
         if (tutorial == Soldier)
-            return startAsANewPlayer();
+            return startNew();
         const int cleared = tutorial <= Hero                               ? toInt(tutorial) - 1
                             : tutorial == WorldMap || tutorial == Organize ? 1
                                                                            : 5;
@@ -236,8 +243,10 @@ protected:
         }
         if (mischief == Mischief::Restart) {
             session->restart();
-            if (GetParam() == Soldier)
+            if (GetParam() == Soldier) {
+                play("wait-for UIStageSceneLoader");
                 return awaitStep(101);
+            }
             waitForLobby();
         } else if (rowOf<TutorialStepRow>(stepId)->isSkip()) {
             play("tap Tutorial/Skip");

@@ -162,7 +162,7 @@ TEST_F(IdleModeTest, BagsInFlightTakeASlotEachAndSlotsStayUnlocked) {
     shoot("idle-bags");
     play(R"(tap Leave
             tap Boxes/Cancel
-            tap Slots/Slot[2]
+            tap Slots/Slot[1]
             wait-for UIAFKTreasureBagResultWindow/Items/Look
             wait 0.5)");
     shoot("idle-bag-opened");
@@ -171,6 +171,8 @@ TEST_F(IdleModeTest, BagsInFlightTakeASlotEachAndSlotsStayUnlocked) {
             tap UIAFKTreasureBagResultWindow/Ok
             expect !Slot/Bag)");
     const std::int64_t gold = held(eCurrency::Gold);
+    ASSERT_GT(gold, 6000) << "with this seed a bag holds gold";
+    play(fmt::format("wait 4 \n expect-text SafeArea/Gold/Value[0] {},{:03}", gold / 1000, gold % 1000));
     for (int slot = 2; slot < 6; ++slot)
         play("tap Bags/Unlock \n tap UIOrderConfirmWindow/Buy \n wait 0.5");
     EXPECT_EQ(held(eCurrency::Gold), gold - 6000);

@@ -1,5 +1,6 @@
 #include "content-check/Cells.h"
 #include "engine/assets/Template.h"
+#include "engine/text/Typesetter.h"
 #include "game/settings/GameSettings.h"
 #include "zelnor/platform/device/LocalePlugin.h"
 
@@ -35,10 +36,13 @@ CONTENT_RULE(everyOfferedLanguageHasEveryText) {
             continue;
         for (int line = 2; line <= std::ssize(lines); ++line) {
             const auto& texts = lines[line - 1];
-            if (texts.size() == lines[0].size() &&
-                expect(!texts[column].empty(), {file, line}, "has no {0} text", language))
-                expect(placeholders(texts[column]) == placeholders(texts.at(columnOf(eLanguage::En))), {file, line},
-                       "the {0} text has other placeholders than the English", language);
+            if (texts.size() != lines[0].size() ||
+                !expect(!texts[column].empty(), {file, line}, "has no {0} text", language))
+                continue;
+            expect(placeholders(texts[column]) == placeholders(texts.at(columnOf(eLanguage::En))), {file, line},
+                   "the {0} text has other placeholders than the English", language);
+            expect(!service<Typesetter>().hasMissingGlyphs(texts[column]), {file, line},
+                   "no font has all the characters of the {0} text", language);
         }
     }
 }

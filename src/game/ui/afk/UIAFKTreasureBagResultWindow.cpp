@@ -2,6 +2,7 @@
 
 #include "game/helper/GameResourceHelper.h"
 #include "game/ui/common/GameUIHelper.h"
+#include "game/ui/lobby/shop/Orders.h"
 
 namespace Game {
 
@@ -16,7 +17,9 @@ void GameUIHelper::openTreasureBagResultWindow(const AddItemResults& addItemResu
 
 void UIAFKTreasureBagResultWindow::initialize(const UIWidgetData& data) {
     UIGameWindow::initialize(data);
-    for (const auto& result : data.as<UIAFKTreasureBagResultWindowData>().addItemResults.results) {
+    const AddItemResults& received = data.as<UIAFKTreasureBagResultWindowData>().addItemResults;
+    showCurrencies(received, m_items);
+    for (const auto& result : received.results) {
         const auto cell = GameResourceHelper::getInstance()->instantiate<UIAFKTreasureBagResultItem>(
             eResource::UIAFKTreasureBagResultItem);
         UIHelper::setParent(m_items, cell->object(), SetParentOption::notFullAndReset());

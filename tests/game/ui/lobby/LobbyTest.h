@@ -36,7 +36,7 @@ protected:
     void useThreeChapters();
 
     void start(const Save& save);
-    // On an empty data folder, and without waiting for anything.
+    // On an empty data folder, and without waiting for the game.
     void startAsANewPlayer();
     // Lines of a playtest script. The first that fails throws.
     void play(std::string_view script);

@@ -66,6 +66,7 @@ void UIBattleFailWindow::initialize(const UIWidgetData& data) {
 void UIBattleFailWindow::checkSoldierTutorial() {
     if (!UITutorialHelper::isSoldierBattle())
         return;
+    m_closeStatus = eCloseStatus::Retry;
     m_continue->setActive(false);
     m_lobby->setActive(false);
     m_battleTip->object().setActive(false);

@@ -41,6 +41,9 @@ protected:
     void setDoubleCount();
     void setResultText(std::string text) { m_resultText->text = std::move(text); }
 
+    // Where the back key leads, until a button chooses.
+    eCloseStatus m_closeStatus = eCloseStatus::Lobby;
+
 private:
     void leave() const;
     void enterNextStage() const;
@@ -52,7 +55,6 @@ private:
     int m_stageId = 0;
     eStageDifficulty m_difficulty = eStageDifficulty::None;
     bool m_isNewStageOpen = false;
-    eCloseStatus m_closeStatus = eCloseStatus::Lobby;
     bool m_isRecvReward = false;
     eLobbyEnterActivate m_lobbyEnterActivate = eLobbyEnterActivate::None;
 };
