@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "engine/platform/HostSystem.h"
+
 #include <cmath>
 
 namespace Testing {
@@ -21,6 +23,7 @@ void EngineTest::start(Ticks now) {
         .dataFolder = dataFolder(),
         .virtualClock = now,
     });
+    service<HostSystem>().setLocale({"en", "US"});
     Log::setPrinting(false);
     m_logging = Log::subscribe([this](const LogEntry& entry) {
         m_entries.push_back(entry);

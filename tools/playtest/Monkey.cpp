@@ -1,5 +1,6 @@
 #include "playtest/Monkey.h"
 
+#include "engine/assets/Scenes.h"
 #include "engine/render/Screen.h"
 #include "playtest/Script.h"
 #include "playtest/Targets.h"
@@ -34,13 +35,17 @@ void Monkey::run(std::string_view firstScript, float minutes) {
     }
     for (const std::string& overflow : m_overflows)
         fmt::print("overflows: {}\n", overflow);
+    for (const auto& [scene, seconds] : m_secondsByScene)
+        fmt::print("{}: {:.0f} min; ", scene, seconds / 60);
     fmt::print("{} minutes, {} actions, {} different controls\n", minutes, m_lines.size() / 2, m_tapCounts.size());
 }
 
 void Monkey::play(std::string line) {
     const double before = service<Clock>().unscaledTime();
     runLine(m_session, m_lines.emplace_back(std::move(line)));
-    m_seconds += std::max(service<Clock>().unscaledTime() - before, 0.0);
+    const double seconds = std::max(service<Clock>().unscaledTime() - before, 0.0);
+    m_seconds += seconds;
+    m_secondsByScene[service<Scenes>().current()] += seconds;
 }
 
 std::string Monkey::nextAction() {

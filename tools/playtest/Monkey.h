@@ -30,6 +30,7 @@ private:
     std::vector<std::string> m_lines;
     // Across restarts.
     double m_seconds = 0;
+    std::map<std::string, double> m_secondsByScene;
     std::map<std::string, int> m_tapCounts;
     std::set<std::string> m_overflows;
     std::vector<int> m_lastControls;

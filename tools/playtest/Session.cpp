@@ -14,8 +14,9 @@ Session::Session(AppOptions options) : m_options(std::move(options)) {
 
 void Session::start() {
     m_app.emplace(m_options);
-    // So that a run does not depend on whether this machine is online.
+    // So that a run does not depend on whether this machine is online, or on its language.
     service<HostSystem>().setNetworkReachable(true);
+    service<HostSystem>().setLocale({"en", "US"});
     // The shipped settings switch the framework's log off, and its assertions with it.
     Zelnor::Logx::setMinimumLevel(Zelnor::Logx::eLevel::Error);
     Zelnor::Logx::setLevel(Zelnor::Logx::eLevel::Error);

@@ -52,6 +52,13 @@ std::optional<std::string> textOf(const Object& object) {
     return label && label->isLive() && !label->text.empty() ? std::optional(label->text) : std::nullopt;
 }
 
+// A text that fits only by shrinking until it is hard to read counts too.
+bool overflows(const Label& label) {
+    constexpr float smallestReadable = 14;
+    const TextMetrics metrics = label.metrics();
+    return !metrics.fits || metrics.fontSize < smallestReadable;
+}
+
 void collectActive(const Object& parent, std::vector<Ref<Object>>& found) {
     for (const Ref<Object>& child : parent.children()) {
         if (child->isActive()) {
@@ -172,7 +179,7 @@ std::vector<std::string> textsOf(Object& object) {
 std::vector<std::string> findOverflows() {
     std::vector<std::string> found;
     for (const Ref<Label>& label : service<World>().root().getAllInChildren<Label>())
-        if (textOf(label->object()) && !label->metrics().fits && isOnScreen(label->object()))
+        if (textOf(label->object()) && overflows(*label) && isOnScreen(label->object()))
             found.push_back(fmt::format("{} \"{}\"", label->object().path(), label->text));
     return found;
 }
@@ -184,10 +191,10 @@ std::string describeScreen() {
         if ((!text && !listensToTouches(*object)) || !isOnScreen(*object))
             continue;
         const Vec2 centre = visibleArea(*object).centre();
-        const bool overflows = text && !object->get<Label>()->metrics().fits;
+        const bool isTooLong = text && overflows(*object->get<Label>());
         lines +=
             fmt::format("{:4.0f},{:<4.0f} {}{}{}\n", centre.x, static_cast<float>(service<Screen>().size.y) - centre.y,
-                        object->path(), text ? fmt::format(" \"{}\"", *text) : "", overflows ? " (overflows)" : "");
+                        object->path(), text ? fmt::format(" \"{}\"", *text) : "", isTooLong ? " (overflows)" : "");
     }
     return lines;
 }
