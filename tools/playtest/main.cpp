@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/TempFolder.h"
 #include "game/app/CommandLine.h"
+#include "playtest/Campaign.h"
 #include "playtest/Monkey.h"
 #include "playtest/Script.h"
 #include "zelnor/store/PrefsHelper.h"
@@ -28,8 +29,19 @@ int main(int argc, char** argv) try {
     monkey.add_option("--after", file, "A script to run first")->type_name("FILE");
     Game::addCommonOptions(monkey, options);
 
+    Playtest::CampaignOptions bot;
+    CLI::App& campaign = *commandLine.add_subcommand("campaign", "A bot plays the stages; prints a row for each");
+    CLI::Option* toStage =
+        campaign.add_option("--to-stage", bot.toStage, "The last stage to play")->check(CLI::PositiveNumber);
+    campaign.add_option("--tries", bot.maxTries, "How often it may try a stage (3)")->check(CLI::PositiveNumber);
+    campaign.add_flag("--do-nothing", bot.doesNothing, "It only watches the battles");
+    campaign.add_flag("--never-upgrade", bot.neverUpgrades, "It buys no levels in the lobby");
+    campaign.add_flag("--finale", bot.playsFinale, "It also plays the last stage on Normal and Hard")
+        ->excludes(toStage);
+    Game::addCommonOptions(campaign, options);
+
     std::string language;
-    for (CLI::App* command : {&run, &monkey})
+    for (CLI::App* command : {&run, &monkey, &campaign})
         command
             ->add_option("--language", language, "The saved language to start with; one that is not shipped gives En")
             ->check(CLI::IsMember(Zelnor::SystemHelper::getEnumStrings<Zelnor::eLanguage>()));
@@ -47,6 +59,8 @@ int main(int argc, char** argv) try {
     const std::string script = file.empty() ? "" : Engine::readFile(file == "-" ? "/dev/stdin" : file);
     if (monkey.parsed())
         Playtest::Monkey(session, options.seed).run(script, minutes);
+    else if (campaign.parsed())
+        Playtest::playCampaign(session, bot);
     else
         Playtest::runScript(session, file, script);
 } catch (const std::exception& error) {
