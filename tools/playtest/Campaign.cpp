@@ -35,7 +35,7 @@ void enterStage(Hands& hands, const CampaignOptions& options, int stageId, eStag
     lobby.fillLineUps();
     if (!options.neverUpgrades)
         lobby.buyLevels();
-    lobby.enterNextStage(difficulty);
+    lobby.enterStage(stageId, difficulty);
 }
 
 void playStage(Hands& hands, const CampaignOptions& options, int stageId, eStageDifficulty difficulty) {
@@ -66,7 +66,7 @@ void playCampaign(Session& session, const CampaignOptions& options) {
         playStage(hands, options, stageId, eStageDifficulty::Easy);
     if (options.playsFinale)
         for (const eStageDifficulty difficulty : {eStageDifficulty::Normal, eStageDifficulty::Hard})
-            playStage(hands, options, stageCount, difficulty);
+            playStage(hands, options, lastStage, difficulty);
     // A result is paid and saved as its window is left.
     LobbyBot(hands).reachLobby();
     session.finish();

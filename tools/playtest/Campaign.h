@@ -10,7 +10,7 @@ struct CampaignOptions {
     int maxTries = 3;
     bool doesNothing = false;
     bool neverUpgrades = false;
-    // After the last stage on Easy, plays it on Normal and Hard.
+    // After its last stage on Easy, plays that on Normal and Hard. It cannot go back into an earlier chapter for it.
     bool playsFinale = false;
 };
 

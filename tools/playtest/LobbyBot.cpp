@@ -120,11 +120,17 @@ void LobbyBot::buyLevels() {
         ;
 }
 
-void LobbyBot::enterNextStage(eStageDifficulty difficulty) {
+void LobbyBot::enterStage(int stageId, eStageDifficulty difficulty) {
     m_hands.persist("on its way to a stage", 60, [&] {
         m_hands.closeWindows();
         if (!m_hands.open("QuickBattle"))
             m_hands.open("UIChapterPanel/Close");
+        // The quick battle leads to the newest stage; the one before it is its neighbour in the list beneath.
+        if (stageId < GameLocalProtocol::getStageStatus()->lastOpenStageId()) {
+            m_hands.open("UIStageWindow/Close");
+            if (!m_hands.open(fmt::format("StageCell[{}]/Select", rowOf<StageRow>(stageId)->stageNumber() - 1)))
+                return false;
+        }
         m_hands.open(fmt::format("Difficulties/{}", enumName(difficulty)));
         return m_hands.open("UIStageWindow/Battle");
     });

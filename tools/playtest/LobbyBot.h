@@ -26,7 +26,7 @@ public:
     void fillLineUps();
     // Always the cheapest, until the gold runs out.
     void buyLevels();
-    void enterNextStage(Game::eStageDifficulty difficulty);
+    void enterStage(int stageId, Game::eStageDifficulty difficulty);
 
 private:
     void claimAll(std::string_view list);

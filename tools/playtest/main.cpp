@@ -31,13 +31,11 @@ int main(int argc, char** argv) try {
 
     Playtest::CampaignOptions bot;
     CLI::App& campaign = *commandLine.add_subcommand("campaign", "A bot plays the stages; prints a row for each");
-    CLI::Option* toStage =
-        campaign.add_option("--to-stage", bot.toStage, "The last stage to play")->check(CLI::PositiveNumber);
+    campaign.add_option("--to-stage", bot.toStage, "The last stage to play")->check(CLI::PositiveNumber);
     campaign.add_option("--tries", bot.maxTries, "How often it may try a stage (3)")->check(CLI::PositiveNumber);
     campaign.add_flag("--do-nothing", bot.doesNothing, "It only watches the battles");
     campaign.add_flag("--never-upgrade", bot.neverUpgrades, "It buys no levels in the lobby");
-    campaign.add_flag("--finale", bot.playsFinale, "It also plays the last stage on Normal and Hard")
-        ->excludes(toStage);
+    campaign.add_flag("--finale", bot.playsFinale, "It also plays its last stage on Normal and Hard");
     Game::addCommonOptions(campaign, options);
 
     std::string language;
