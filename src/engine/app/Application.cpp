@@ -52,7 +52,15 @@ void Application::startServices() {
 }
 
 void Application::openPreferences() {
-    const auto notice = service<Preferences>().open(m_dataFolder->path());
+    std::optional<std::string> notice;
+    try {
+        notice = service<Preferences>().open(m_dataFolder->path());
+    } catch (const std::exception& error) {
+        // Whoever starts the game from a desktop sees no terminal.
+        if (m_options.hasWindow)
+            service<Graphics>().showNotice(error.what());
+        throw;
+    }
     if (!notice)
         return;
     Log::warning(*notice);

@@ -106,7 +106,7 @@ void Preferences::flush() {
         if (m_database && !m_changedKeys.empty())
             writeChanges();
     } catch (const SqlError& error) {
-        fail("The game could not be saved ({}).", error.what());
+        fail("{} ({}).", saveFailure, error.what());
     }
     m_changedKeys.clear();
 }

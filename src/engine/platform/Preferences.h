@@ -12,6 +12,9 @@ namespace Engine {
 // is called. What is set can be read at once, and reaches the disk with the next flush().
 class Preferences {
 public:
+    // How the message of a failed flush() begins.
+    static constexpr std::string_view saveFailure = "The game could not be saved";
+
     // Replaces the content with that of prefs.db in the folder. A damaged file is moved aside and the result is what to
     // tell the player. Any other trouble, such as a read-only folder, throws.
     [[nodiscard]] std::optional<std::string> open(const std::filesystem::path& folder);

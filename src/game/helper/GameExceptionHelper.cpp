@@ -1,6 +1,7 @@
 #include "game/helper/GameExceptionHelper.h"
 
 #include "engine/core/MainThread.h"
+#include "engine/platform/Preferences.h"
 #include "game/settings/AppSettings.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/common/GameUIHelper.h"
@@ -29,6 +30,12 @@ void GameExceptionHelper::openSendMailMsgBox(const std::string& condition, const
 void GameExceptionHelper::openReportBox(const std::string& condition, const std::string& stackTrace) {
     if (GameUIHelper::isNullInstance() || !UIScene::instance() || m_boxes[condition])
         return;
+    // Not a fault to report, but something that only the player can put right. Quitting tries the save once more.
+    if (condition.starts_with(Preferences::saveFailure)) {
+        m_boxes[condition] =
+            GameUIHelper::getInstance()->openCenterMsgBox(StringHelper::get("information"), condition, quitApplication);
+        return;
+    }
     const auto report = [this, condition, stackTrace] {
         quitApplication();
         if (Debugx::isActive())

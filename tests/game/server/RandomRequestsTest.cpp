@@ -1,8 +1,11 @@
 #include "engine/core/Random.h"
+#include "engine/platform/Preferences.h"
+#include "game/common/Damage.h"
 #include "game/server/ProtocolTest.h"
 #include "game/server/data/InventoryDatas.h"
 #include "game/server/data/UnitDatas.h"
 #include "game/server/packet/AllPackets.h"
+#include "game/settings/AppSettings.h"
 #include "game/table/battle/SkillTables.h"
 #include "game/table/lobby/ItemTables.h"
 
@@ -20,6 +23,8 @@ protected:
     std::vector<std::function<void()>> sendersOf() {
         return {[this] { send<Requests>(); }...};
     }
+
+    std::vector<std::function<void()>> allSenders();
 
     int below(int limit) { return m_random.range(0, limit); }
 
@@ -80,8 +85,8 @@ private:
     Random m_random{2027};
 };
 
-TEST_F(RandomRequestsTest, ALongRunNeverCrashesOrOverdraws) {
-    const auto senders = sendersOf<
+std::vector<std::function<void()>> RandomRequestsTest::allSenders() {
+    return sendersOf<
         Req_Login, Req_GetGameOption, Req_SetGameOption, Req_GetChapterStatus, Req_GetIsChapterLock, Req_GetChapter,
         Req_GetStageStatus, Req_GetCurrencies, Req_GetCurrency, Req_AddCurrency, Req_UseCurrency, Req_GetEnergyLevel,
         Req_UpgradeEnergy, Req_GetStageTowers, Req_GetStageTower, Req_DeployTower, Req_UndeployTower, Req_RepairTower,
@@ -105,6 +110,10 @@ TEST_F(RandomRequestsTest, ALongRunNeverCrashesOrOverdraws) {
         Req_UnlockTreasureBag, Req_ReceiveTreasureBagItems, Req_GetTreasureBags, Req_GetAFKStatus, Req_EnterAFK,
         Req_IsActiveTutorial, Req_SetCompleteTutorial, Req_GetCompletedTutorials, Req_GetIncMaxEnergyToolTipShowCount,
         Req_SetIncMaxEnergyToolTipShowCount>();
+}
+
+TEST_F(RandomRequestsTest, ALongRunNeverCrashesOrOverdraws) {
+    const auto senders = allSenders();
     const int protocolCount = static_cast<int>(enumValues<eLocalProtocol>().size());
     ASSERT_THAT(senders, SizeIs(protocolCount));
 
@@ -128,6 +137,45 @@ TEST_F(RandomRequestsTest, ALongRunNeverCrashesOrOverdraws) {
     // Or the run would show little. With a single hero in the tables there is none to buy.
     for (const eLocalProtocol protocol : enumValues<eLocalProtocol>())
         EXPECT_TRUE(succeeded.contains(protocol) || protocol == eLocalProtocol::BuyHero) << enumName(protocol);
+}
+
+// The damage is encrypted like a save, or the cipher would refuse nearly all of it.
+TEST_F(RandomRequestsTest, DamagedBlocksAndCloudSavesNeverCrashTheServer) {
+    const auto senders = allSenders();
+    for (int round = 0; round < 3000; ++round)
+        senders[below(std::ssize(senders))]();
+    auto& preferences = service<Preferences>();
+    const Crypto& pair = AESSettings::instance()->localData;
+    front().saveUsedDatas();
+    const std::string cloudSave = front().getCloudData(pair.iv, pair.key);
+    const std::string cloudJson = pair.decode(cloudSave);
+    preferences = {};
+
+    Random random(13);
+    for (int round = 0; round < 600; ++round) {
+        ASSERT_TRUE(front().setCloudData(cloudSave, pair.iv, pair.key));
+        if (round % 4 == 0) {
+            const std::string before = wholeState();
+            if (!front().setCloudData(pair.encode(damaged(cloudJson, random)), pair.iv, pair.key)) {
+                ASSERT_TRUE(wholeState() == before) << "a refused cloud save made a change in round " << round;
+            }
+        } else {
+            const std::string name =
+                enumName(enumValues<eLocalData>()[random.range(0, int(enumValues<eLocalData>().size()))]);
+            preferences.setString(name, pair.encode(damaged(pair.decode(preferences.getString(name)), random)));
+            front().initialize(pair.iv, pair.key);
+        }
+        // The screens count on these.
+        ASSERT_TRUE(Server::getCurrency(eCurrency::Gold) && Server::getCurrency(eCurrency::Gem)) << round;
+        ASSERT_TRUE(block<LocalHeroData>().getSelectHero()) << round;
+        for (const eEntity type : {eEntity::Tower, eEntity::Soldier})
+            ASSERT_TRUE(Server::getOrganizes(type) && Server::getOrganizes(type)->getSelectPreset()) << round;
+        logExceptions([] { errorOf(Req_Login{}); });
+        logExceptions([] { errorOf(Req_EnterStage{.stageId = 1, .difficulty = eStageDifficulty::Easy}); });
+        for (const auto& send : senders)
+            logExceptions(send);
+        takeFailures();
+    }
 }
 
 } // namespace

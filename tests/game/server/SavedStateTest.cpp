@@ -24,6 +24,18 @@ TEST_F(SavedStateTest, ANewPlayersStateReadsBackAsItWasWritten) {
         EXPECT_TRUE(front().isExistData(enumName(key))) << enumName(key);
 }
 
+TEST_F(SavedStateTest, LoadingPutsBackWhatNoPlayerCanBeWithout) {
+    block<LocalHeroData>().setSelectHeroId(999);
+    Server::getOrganizes(eEntity::Soldier)->setSelectPresetIndex(99);
+    *Server::getOrganizes(eEntity::Tower) = {};
+    block<LocalCurrencyData>() = fromJson<LocalCurrencyData>(R"({"m_name":"Currency","m_isUsed":true})");
+    restartServer();
+    EXPECT_EQ(block<LocalHeroData>().getSelectHero()->uuid(), 1);
+    EXPECT_EQ(Server::getOrganizes(eEntity::Soldier)->selectPresetIndex(), 0);
+    EXPECT_TRUE(Server::getOrganizes(eEntity::Tower));
+    EXPECT_TRUE(Server::getCurrency(eCurrency::Gold) && Server::getCurrency(eCurrency::Gem));
+}
+
 TEST_F(SavedStateTest, APaymentIsAllOrNothingAndAClearedMissionStaysReported) {
     useTable("DailyMission", {"6 4 1000 0 0 0"});
     LocalItemPtr gold;

@@ -39,6 +39,18 @@ void LocalCurrencyData::create(LocalDataHelper& helper, std::string name) {
             addCurrency(type, 0);
 }
 
+void LocalCurrencyData::checkValid() {
+    for (const eCurrency type : {eCurrency::Gold, eCurrency::Gem}) {
+        const auto row = tableOf<ItemTable>().findRow(eItem::Currency, type);
+        if (!row || getCurrency(type))
+            continue;
+        // Its item may still be there under a damaged type.
+        const std::int64_t count = m_items.getCount(row->id());
+        m_items.remove(row->id());
+        addCurrency(type, count);
+    }
+}
+
 LocalItemPtr LocalCurrencyData::addCurrency(eCurrency type, std::int64_t value) {
     const auto row = tableOf<ItemTable>().findRow(eItem::Currency, type);
     if (!row)

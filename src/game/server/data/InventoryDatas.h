@@ -36,6 +36,7 @@ public:
     static void describe(Fields<LocalCurrencyData>& f);
 
     void create(LocalDataHelper& helper, std::string name) override;
+    void checkValid() override;
 
     const LocalItems<LocalItem>& items() const { return m_items; }
     LocalItemPtr getCurrency(eCurrency type) const { return m_items.find(LocalItem::Type(eItem::Currency, type)); }

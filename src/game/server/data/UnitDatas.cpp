@@ -21,6 +21,13 @@ void LocalHeroData::create(LocalDataHelper& helper, std::string name) {
     m_heros->initialize(m_selectHeroId);
 }
 
+void LocalHeroData::checkValid() {
+    if (getSelectHero())
+        return;
+    m_selectHeroId = Define::HERO_KNIGHT_ID;
+    addHero(m_selectHeroId);
+}
+
 void LocalSoldierData::create(LocalDataHelper& helper, std::string name) {
     LocalData::create(helper, std::move(name));
     for (const int id : GameTableHelper::instance().getUnlockAllIds(0, eEntity::Soldier))
@@ -43,6 +50,18 @@ void LocalOrganizeData::create(LocalDataHelper& helper, std::string name) {
     LocalData::create(helper, std::move(name));
     addOrganizes(eEntity::Tower);
     addOrganizes(eEntity::Soldier);
+}
+
+void LocalOrganizeData::checkValid() {
+    std::erase_if(m_organizesList,
+                  [](const auto& organizes) { return !organizes->hasPreset(Define::MAX_ORGANIZE_PRESET_COUNT - 1); });
+    for (const eEntity entityType : {eEntity::Tower, eEntity::Soldier}) {
+        const auto organizes = findOrganizes(entityType);
+        if (!organizes)
+            addOrganizes(entityType);
+        else if (!organizes->hasPreset(organizes->selectPresetIndex()))
+            organizes->setSelectPresetIndex(0);
+    }
 }
 
 void LocalOrganizeData::addOrganizes(eEntity entityType) {

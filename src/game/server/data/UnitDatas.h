@@ -14,6 +14,7 @@ public:
     static void describe(Fields<LocalHeroData>& f);
 
     void create(LocalDataHelper& helper, std::string name) override;
+    void checkValid() override;
 
     const std::shared_ptr<LocalHeros>& heros() const { return m_heros; }
     void addHero(int heroId) { m_heros->addHero(heroId); }
@@ -51,6 +52,7 @@ public:
     static void describe(Fields<LocalOrganizeData>& f);
 
     void create(LocalDataHelper& helper, std::string name) override;
+    void checkValid() override;
 
     // Null unless the type is Tower or Soldier.
     std::shared_ptr<LocalOrganizes> findOrganizes(eEntity entityType) const;
