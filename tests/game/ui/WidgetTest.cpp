@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/HostSystem.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/services/Store.h"
 #include "game/helper/GamePoolHelper.h"
 #include "game/platform/GameAndroidAppUpdateHelper.h"
@@ -167,6 +168,13 @@ TEST_F(WidgetTest, AcceptingTheReportBoxMailsTheExceptionAndQuits) {
     ui().getCurrentWindow<UIMsgBox>()->onOk();
     EXPECT_THAT(service<HostSystem>().openedUrls(), testing::ElementsAre(testing::HasSubstr("Snapped")));
     EXPECT_TRUE(app().isQuitting());
+}
+
+TEST_F(WidgetTest, AFailedSaveIsToldInItsOwnWords) {
+    logExceptions([] { fail("{} (the disk is full).", Preferences::saveFailure); });
+    stepSeconds(0.5f);
+    takeFailures();
+    EXPECT_EQ(textOf("Body"), "The game could not be saved (the disk is full).");
 }
 
 TEST_F(WidgetTest, MissionBadgesLightWhenAnAnswerClearsAMission) {
