@@ -11,6 +11,11 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libdbus\n";
 }
 
+// This runtime guesses where a loaded library's thread-local storage lies, and crashes at exit when it guesses wrong.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

@@ -78,7 +78,7 @@ TEST_F(GameMapTest, TheHeroCanWalkToEveryPlaceThatMatters) {
 }
 
 TEST_F(GameMapTest, UnitsSpawnInTheirLane) {
-    load(1);
+    load(2);
     const auto spawn = map->findPoint(101);
     const auto way = map->findPoint(spawn->getRandNextId());
     for (int i = 0; i < 20; ++i) {

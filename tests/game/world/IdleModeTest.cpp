@@ -22,9 +22,21 @@
 
 #include <malloc.h>
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace Game {
 
 namespace {
+
+std::size_t heapBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 using enum eAFKSceneState;
 
@@ -69,9 +81,9 @@ protected:
     void expectFlatMemory(int minutes) {
         enter();
         watch(minutes / 3);
-        const std::size_t before = mallinfo2().uordblks;
+        const std::size_t before = heapBytes();
         watch(minutes - minutes / 3);
-        const std::size_t after = mallinfo2().uordblks;
+        const std::size_t after = heapBytes();
         fmt::print("{} runs, {} bags, {} gold; heap {} KB, then {} KB\n", runs, bagsOpened, held(eCurrency::Gold),
                    before / 1024, after / 1024);
         EXPECT_LT(after, before + before / 10);
