@@ -5,6 +5,7 @@
 #include "game/table/lobby/ShopTables.h"
 #include "zelnor/common/Logx.h"
 #include "zelnor/time/TimeHelper.h"
+#include "zelnor/value/Saturating.h"
 
 namespace Game {
 
@@ -57,7 +58,7 @@ void LocalGeneralShop::autoRenewal() {
 }
 
 void LocalGeneralShop::manualRenewal() {
-    ++m_manualRenewalCount;
+    m_manualRenewalCount = Zelnor::saturatedSum(m_manualRenewalCount, 1);
     renewal();
 }
 

@@ -4,6 +4,7 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/MissionTables.h"
 #include "zelnor/common/Logx.h"
+#include "zelnor/value/Saturating.h"
 
 namespace Game {
 
@@ -32,11 +33,9 @@ void LocalMission::initialize(int id, eMission missionType, int attemptsRequired
 void LocalMission::setAttemptsValue(int conditionValue01) {
     switch (m_missionType) {
     case eMission::GoldConsumption:
-    case eMission::GemConsumption:
-        m_attemptsValue += std::min(conditionValue01, std::numeric_limits<int>::max() - std::max(m_attemptsValue, 0));
-        break;
+    case eMission::GemConsumption: m_attemptsValue = Zelnor::saturatedSum(m_attemptsValue, conditionValue01); break;
     case eMission::AccountLevelAchievement: m_attemptsValue = conditionValue01; break;
-    default: ++m_attemptsValue;
+    default: m_attemptsValue = Zelnor::saturatedSum(m_attemptsValue, 1);
     }
 }
 

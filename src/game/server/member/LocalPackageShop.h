@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/reflect/Fields.h"
+#include "zelnor/value/Saturating.h"
 
 namespace Game {
 using namespace Engine;
@@ -15,7 +16,7 @@ public:
 
     int packageShopId() const { return m_packageShopId; }
     int orderCount() const { return m_orderCount; }
-    void incOrderCount() { ++m_orderCount; }
+    void incOrderCount() { m_orderCount = Zelnor::saturatedSum(m_orderCount, 1); }
     bool isSoldOut(int orderLimit) const { return m_orderCount >= orderLimit; }
     // Whether it was looked at and its bonus paid.
     bool isChecked() const { return m_isChecked; }

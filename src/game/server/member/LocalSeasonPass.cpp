@@ -3,6 +3,7 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/SeasonPassTables.h"
 #include "zelnor/common/Logx.h"
+#include "zelnor/value/Saturating.h"
 
 namespace Game {
 
@@ -53,7 +54,7 @@ int LocalSeasonPass::getMaxLevel() const {
 void LocalSeasonPass::addExp(int exp) {
     const int perLevel = expPerLevel();
     if (!isMaxLevel()) {
-        m_exp += exp;
+        m_exp = Zelnor::saturatedSum(m_exp, exp);
         if (m_exp < perLevel)
             return;
         if (const auto row = tableOf<SeasonPassRewardTable>().findRow(m_id, m_level); row && row->nextId() > 0) {

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Fields.h"
 #include "game/common/ProgressEnums.h"
+#include "zelnor/value/Saturating.h"
 
 namespace Game {
 using namespace Engine;
@@ -33,7 +34,7 @@ public:
     void addLevel(int count) { m_level = std::min(m_level + count, getMaxLevel()); }
     // Gains at most one level. A finished pass shows a full bar.
     void addExp(int exp);
-    void addReservedExp(int exp) { m_reservedExp += exp; }
+    void addReservedExp(int exp) { m_reservedExp = Zelnor::saturatedSum(m_reservedExp, exp); }
     void applyReservedExp();
     const AppliedReservedExpData& appliedReservedExpData() const { return m_appliedReservedExpData; }
 

@@ -1,5 +1,7 @@
 #include "game/server/member/LocalShopCounters.h"
 
+#include "zelnor/value/Saturating.h"
+
 namespace Game {
 
 void LocalCurrencyShop::describe(Fields<LocalCurrencyShop>& f) {
@@ -19,9 +21,9 @@ int LocalCurrencyShop::getAdViewCount(eShop shopType) const {
 
 void LocalCurrencyShop::incAdShowCount(eShop shopType) {
     if (shopType == eShop::Gold)
-        ++m_goldAdViewCount;
+        m_goldAdViewCount = Zelnor::saturatedSum(m_goldAdViewCount, 1);
     else if (shopType == eShop::Gem)
-        ++m_gemAdViewCount;
+        m_gemAdViewCount = Zelnor::saturatedSum(m_gemAdViewCount, 1);
 }
 
 } // namespace Game

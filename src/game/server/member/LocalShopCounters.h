@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Fields.h"
 #include "game/common/ItemEnums.h"
+#include "zelnor/value/Saturating.h"
 
 namespace Game {
 using namespace Engine;
@@ -26,7 +27,7 @@ public:
     static void describe(Fields<LocalDrawShop>& f);
 
     int premiumDrawCount() const { return m_premiumDrawCount; }
-    void incPremiumDrawCount() { ++m_premiumDrawCount; }
+    void incPremiumDrawCount() { m_premiumDrawCount = Zelnor::saturatedSum(m_premiumDrawCount, 1); }
     void resetPremiumDrawCount() { m_premiumDrawCount = 0; }
     bool isMaxPremiumDrawCount(int drawNumberUntilLegendary) const {
         return m_premiumDrawCount >= drawNumberUntilLegendary;

@@ -6,6 +6,7 @@
 #include "game/server/protocol/LocalProtocol.h"
 #include "game/table/battle/StageTables.h"
 #include "game/table/lobby/AccountTables.h"
+#include "zelnor/value/Saturating.h"
 
 namespace Game {
 namespace {
@@ -119,7 +120,7 @@ REGISTER_PROTOCOL(LocalProtocolGetIncMaxEnergyToolTipShowCount);
 struct LocalProtocolSetIncMaxEnergyToolTipShowCount : LocalProtocol<Req_SetIncMaxEnergyToolTipShowCount> {
     Response answer(const Request&) override {
         auto& game = getData<LocalGameData>();
-        game.setIncMaxEnergyToolTipShowCount(game.incMaxEnergyToolTipShowCount() + 1);
+        game.setIncMaxEnergyToolTipShowCount(Zelnor::saturatedSum(game.incMaxEnergyToolTipShowCount(), 1));
         return {};
     }
 };
