@@ -6,39 +6,46 @@
 
 namespace Game {
 
-// A hero. It costs gold once its unlock stage is open, and gems before.
-class HeroRow : public TableRow, public ICardObjectRow {
+// The columns that heroes and soldiers share. Each table reads them in its own order.
+class FighterRow : public TableRow, public ICardObjectRow {
 public:
-    static constexpr eTable tableKey = eTable::Hero;
-
-    void parse(TableCells& cells) override;
-
     int nameId() const override { return m_nameId; }
     eAttackType attackType() const { return m_attackType; }
     const std::vector<int>& skillTriggerIds() const { return m_skillTriggerIds; }
     int bulletId() const { return m_bulletId; }
     int modelId() const { return m_modelId; }
     int spriteId() const override { return m_spriteId; }
-    int skillId() const { return m_skillId; }
     int unlockStageId() const { return m_unlockStageId; }
-    int orderGold() const { return m_orderGold; }
-    int orderGem() const { return m_orderGem; }
     int skeletonGraphicId() const { return m_skeletonGraphicId; }
     int meleeAttackSfxId() const { return m_meleeAttackSfxId; }
 
-private:
+protected:
     int m_nameId = 0;
     eAttackType m_attackType{};
     std::vector<int> m_skillTriggerIds;
     int m_bulletId = 0;
     int m_modelId = 0;
     int m_spriteId = 0;
-    int m_skillId = 0;
     int m_unlockStageId = 0;
-    int m_orderGold = 0;
-    int m_orderGem = 0;
     int m_skeletonGraphicId = 0;
     int m_meleeAttackSfxId = 0;
+};
+
+// A hero. It costs gold once its unlock stage is open, and gems before.
+class HeroRow : public FighterRow {
+public:
+    static constexpr eTable tableKey = eTable::Hero;
+
+    void parse(TableCells& cells) override;
+
+    int skillId() const { return m_skillId; }
+    int orderGold() const { return m_orderGold; }
+    int orderGem() const { return m_orderGem; }
+
+private:
+    int m_skillId = 0;
+    int m_orderGold = 0;
+    int m_orderGem = 0;
 };
 
 class HeroTable : public CardObjectTable<HeroRow> {
@@ -89,36 +96,18 @@ private:
 class HeroSpawnTable : public Table<HeroSpawnRow> {};
 
 // A kind of soldier.
-class SoldierRow : public TableRow, public ICardObjectRow {
+class SoldierRow : public FighterRow {
 public:
     static constexpr eTable tableKey = eTable::Soldier;
 
     void parse(TableCells& cells) override;
 
-    int nameId() const override { return m_nameId; }
-    eAttackType attackType() const { return m_attackType; }
-    const std::vector<int>& skillTriggerIds() const { return m_skillTriggerIds; }
-    int bulletId() const { return m_bulletId; }
-    int modelId() const { return m_modelId; }
-    int spriteId() const override { return m_spriteId; }
-    int unlockStageId() const { return m_unlockStageId; }
     int energyForSpawn() const { return m_energyForSpawn; }
-    int skeletonGraphicId() const { return m_skeletonGraphicId; }
     int deadSfxId() const { return m_deadSfxId; }
-    int meleeAttackSfxId() const { return m_meleeAttackSfxId; }
 
 private:
-    int m_nameId = 0;
-    eAttackType m_attackType{};
-    std::vector<int> m_skillTriggerIds;
-    int m_bulletId = 0;
-    int m_modelId = 0;
-    int m_spriteId = 0;
-    int m_unlockStageId = 0;
     int m_energyForSpawn = 0;
-    int m_skeletonGraphicId = 0;
     int m_deadSfxId = 0;
-    int m_meleeAttackSfxId = 0;
 };
 
 class SoldierTable : public CardObjectTable<SoldierRow> {
