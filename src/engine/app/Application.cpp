@@ -40,20 +40,19 @@ void Application::startServices() {
     for (const auto& pack : m_options.assetPacks)
         service<Resources>().mount(pack);
     service<Screen>().size = m_options.screenSize;
-    if (!m_options.dataFolder.empty())
-        m_dataFolder.emplace(m_options.dataFolder);
     if (m_options.hasWindow)
         service<Graphics>().openWindow(m_options.productName);
-    if (m_dataFolder)
-        openPreferences();
+    if (!m_options.dataFolder.empty())
+        openDataFolder();
     startPlatformServices(m_options);
     if (!m_options.firstScene.empty())
         service<Scenes>().load(m_options.firstScene);
 }
 
-void Application::openPreferences() {
+void Application::openDataFolder() {
     std::optional<std::string> notice;
     try {
+        m_dataFolder.emplace(m_options.dataFolder);
         notice = service<Preferences>().open(m_dataFolder->path());
     } catch (const std::exception& error) {
         // Whoever starts the game from a desktop sees no terminal.

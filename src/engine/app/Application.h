@@ -63,7 +63,7 @@ public:
 
 private:
     void startServices();
-    void openPreferences();
+    void openDataFolder();
 
     AppOptions m_options;
     std::optional<DataFolder> m_dataFolder;

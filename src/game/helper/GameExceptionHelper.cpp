@@ -10,6 +10,18 @@
 #include "zelnor/scene/UIScene.h"
 
 namespace Game {
+namespace {
+
+// The store's own words after the sentence that opens every failed save, such as "database or disk is full".
+std::string saveFailureReason(std::string_view condition) {
+    condition.remove_prefix(Preferences::saveFailure.size());
+    const auto first = condition.find_first_not_of(" (");
+    const auto last = condition.find_last_not_of(" ).");
+    return first == std::string_view::npos || last < first ? std::string()
+                                                           : std::string(condition.substr(first, last - first + 1));
+}
+
+} // namespace
 
 void GameExceptionHelper::sendDataMail(const std::string& condition, const std::string& stackTrace) const {
     const Crypto& pair = AESSettings::instance()->localData;
@@ -32,8 +44,10 @@ void GameExceptionHelper::openReportBox(const std::string& condition, const std:
         return;
     // Not a fault to report, but something that only the player can put right. Quitting tries the save once more.
     if (condition.starts_with(Preferences::saveFailure)) {
+        const std::string body =
+            StringHelper::toFormat(StringHelper::get("save_failure_quit"), saveFailureReason(condition));
         m_boxes[condition] =
-            GameUIHelper::getInstance()->openCenterMsgBox(StringHelper::get("information"), condition, quitApplication);
+            GameUIHelper::getInstance()->openCenterMsgBox(StringHelper::get("information"), body, quitApplication);
         return;
     }
     const auto report = [this, condition, stackTrace] {

@@ -174,7 +174,8 @@ TEST_F(WidgetTest, AFailedSaveIsToldInItsOwnWords) {
     logExceptions([] { fail("{} (the disk is full).", Preferences::saveFailure); });
     stepSeconds(0.5f);
     takeFailures();
-    EXPECT_EQ(textOf("Body"), "The game could not be saved (the disk is full).");
+    EXPECT_EQ(textOf("Body"),
+              "Your progress could not be saved.\nthe disk is full\nThe game will close now and try once more.");
 }
 
 TEST_F(WidgetTest, MissionBadgesLightWhenAnAnswerClearsAMission) {
