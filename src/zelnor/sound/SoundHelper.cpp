@@ -286,8 +286,11 @@ void SoundHelper::setSfxVolume(float volume) {
         m_shareSfx.source->setVolume(volume);
 }
 
-// Muting twice keeps the volume saved by the first, and unmuting gives each channel its own share of it again.
+// Muting twice keeps the volume saved by the first, unmuting gives each channel its own share of it again, and
+// unmuting what is not muted changes nothing.
 void SoundHelper::setPauseBgm(bool isPause) {
+    if (!isPause && !m_isBgmPaused)
+        return;
     if (isPause && !m_isBgmPaused)
         m_oldBgmVolume = m_bgmVolume;
     m_isBgmPaused = isPause;
@@ -295,6 +298,8 @@ void SoundHelper::setPauseBgm(bool isPause) {
 }
 
 void SoundHelper::setPauseSfx(bool isPause) {
+    if (!isPause && !m_isSfxPaused)
+        return;
     if (isPause && !m_isSfxPaused)
         m_oldSfxVolume = m_sfxVolume;
     m_isSfxPaused = isPause;

@@ -85,6 +85,7 @@ TEST_F(SoundHelperTest, ACombinationPlaysInTurn) {
 
 TEST_F(SoundHelperTest, UnmutingGivesBackEachChannelsOwnVolume) {
     sounds->setBgmVolume(0.8f);
+    sounds->setPauseBgm(false);
     sounds->playBgm(2);
     stepSeconds(1);
     sounds->playSingle(3, false, 0.5f);
