@@ -9,6 +9,9 @@ namespace {
 
 template <class T, class... Values>
 Ref<T> placed(Ref<T> mapObject, Ref<Object> parent, const Values&... values) {
+    // A missing template has been logged already.
+    if (!mapObject)
+        return {};
     GraphicHelper::setParent(parent, mapObject->object());
     mapObject->initialize(values...);
     return mapObject;

@@ -87,7 +87,8 @@ void QuadTreeHelper::updateEntityPosition(IQuadTreeEntity& entity) {
         return;
     int row, col;
     const int index = posToLeafIndex(entity.position(), row, col);
-    if (index < 0 || index == entity.quadTreeNodeIndex())
+    // Outside the grid an index can equal that of a cell far away.
+    if (index < 0 || (isInGrid(row, col) && index == entity.quadTreeNodeIndex()))
         return;
     unfile(entity);
     QuadTreeNode* leaf = getLeafNode(row, col);

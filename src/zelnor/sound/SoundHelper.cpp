@@ -286,21 +286,24 @@ void SoundHelper::setSfxVolume(float volume) {
         m_shareSfx.source->setVolume(volume);
 }
 
+// Muting twice keeps the volume saved by the first, unmuting gives each channel its own share of it again, and
+// unmuting what is not muted changes nothing.
 void SoundHelper::setPauseBgm(bool isPause) {
-    if (isPause)
+    if (!isPause && !m_isBgmPaused)
+        return;
+    if (isPause && !m_isBgmPaused)
         m_oldBgmVolume = m_bgmVolume;
-    m_bgmVolume = isPause ? 0 : m_oldBgmVolume;
-    m_bgm.source->setVolume(m_bgmVolume);
+    m_isBgmPaused = isPause;
+    setBgmVolume(isPause ? 0 : m_oldBgmVolume);
 }
 
 void SoundHelper::setPauseSfx(bool isPause) {
-    if (isPause)
+    if (!isPause && !m_isSfxPaused)
+        return;
+    if (isPause && !m_isSfxPaused)
         m_oldSfxVolume = m_sfxVolume;
-    m_sfxVolume = isPause ? 0 : m_oldSfxVolume;
-    for (const Audio& audio : m_singleSfxes)
-        audio.source->setVolume(m_sfxVolume);
-    if (m_shareSfx.source)
-        m_shareSfx.source->setVolume(m_sfxVolume);
+    m_isSfxPaused = isPause;
+    setSfxVolume(isPause ? 0 : m_oldSfxVolume);
 }
 
 } // namespace Zelnor

@@ -101,6 +101,8 @@ private:
     float m_bgmVolume = 1;
     float m_oldSfxVolume = 1;
     float m_oldBgmVolume = 1;
+    bool m_isBgmPaused = false;
+    bool m_isSfxPaused = false;
     RoutineHandle m_coPlayBgm;
     RoutineHandle m_coPlaySfxCombine;
 };

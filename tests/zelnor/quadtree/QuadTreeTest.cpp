@@ -115,6 +115,10 @@ TEST_F(QuadTreeTest, WhatCannotBeFiledIsReported) {
     EXPECT_THAT(takeFailures(), ElementsAre("Failed updateLeafNodeIndex(), newLeafNode 32 is null", "Assertion failed",
                                             "Failed QuadTreeHelper.removeUuid(), not found node -1"));
     EXPECT_THROW(add(1, 1, 3), std::out_of_range);
+    Thing& beside = add(1.5f, 0.5f);
+    moveTo(beside, 0.5f, 32);
+    EXPECT_EQ(beside.quadTreeNodeIndex(), -1);
+    EXPECT_THAT(takeFailures(), ElementsAre("Failed updateLeafNodeIndex(), newLeafNode 32 is null"));
 
     Vec2 position(31.8f, 0.2f);
     EXPECT_FALSE(tree->checkIsInRegion(position, 0.5f));

@@ -83,5 +83,20 @@ TEST_F(SoundHelperTest, ACombinationPlaysInTurn) {
     EXPECT_TRUE(hasEnded);
 }
 
+TEST_F(SoundHelperTest, UnmutingGivesBackEachChannelsOwnVolume) {
+    sounds->setBgmVolume(0.8f);
+    sounds->setPauseBgm(false);
+    sounds->playBgm(2);
+    stepSeconds(1);
+    sounds->playSingle(3, false, 0.5f);
+    for (const bool isPause : {true, true, false}) {
+        sounds->setPauseBgm(isPause);
+        sounds->setPauseSfx(isPause);
+    }
+    EXPECT_FLOAT_EQ(sounds->bgmVolume(), 0.8f);
+    EXPECT_FLOAT_EQ(source("Music")->volume(), 0.4f);
+    EXPECT_FLOAT_EQ(source("A")->volume(), 0.25f);
+}
+
 } // namespace
 } // namespace Zelnor
