@@ -2,7 +2,6 @@
 
 #include "engine/assets/Resources.h"
 #include "zelnor/common/Debugx.h"
-#include "zelnor/system/SystemHelper.h"
 #include "zelnor/value/ProbabilityHelper.h"
 
 namespace Zelnor {
@@ -21,13 +20,25 @@ std::string readTableText(std::string_view filename, const std::string& file, co
     return text;
 }
 
+// Each line ends at its own CR LF, CR or LF, so that a file which mixes them loses no rows.
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (auto end = text.find_first_of("\r\n");; end = text.find_first_of("\r\n")) {
+        lines.push_back(text.substr(0, end));
+        if (end == text.npos)
+            return lines;
+        text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
+    }
+}
+
 } // namespace
 
 void ITable::load(int tableId, std::string_view filename, const Crypto& crypto) {
     Logx::assertTrue(!filename.empty(), "filename is null or empty");
     m_tableId = tableId;
     m_source->file = fmt::format("{}{}", filename, extension);
-    const auto lines = SystemHelper::fsplit(readTableText(filename, m_source->file, crypto), {"\r\n", "\r", "\n"});
+    const std::string text = readTableText(filename, m_source->file, crypto);
+    const auto lines = splitLines(text);
     for (const std::string_view name : split(lines[0], '\t'))
         m_source->columnNames.emplace_back(name);
     for (int index = 1; index < std::ssize(lines); ++index)

@@ -1,3 +1,4 @@
+#include "engine/platform/services/Analytics.h"
 #include "game/server/ServerTest.h"
 #include "game/server/data/InventoryDatas.h"
 #include "game/server/data/PlayerDatas.h"
@@ -47,8 +48,11 @@ TEST_F(AccountProtocolsTest, ANewDayResetsTheDailyLimitsForGood) {
     front().saveUsedDatas();
 
     goTo(DateTime::today().addDays(1).addSeconds(1));
+    std::vector<std::string> events;
+    const auto watch = service<Analytics>().subscribe([&](const auto& event) { events.push_back(event.name); });
     const Res_Login login = ask(Req_Login{});
     EXPECT_TRUE(login.isDailyLogin && login.isNewClearMission);
+    EXPECT_THAT(events, Contains("Attendance_Day_2"));
     killServer();
     EXPECT_EQ(block<LocalShopData>().currencyShop()->getAdViewCount(eShop::Gem), 0);
     EXPECT_EQ(block<LocalShopData>().generalShop()->manualRenewalCount(), 0);

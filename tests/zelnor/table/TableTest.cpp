@@ -44,6 +44,9 @@ TEST_F(TableTest, ReadsRowsInLineOrderWithAnyLineEnd) {
         EXPECT_EQ(table->getLastRow()->speed, -1.23f);
         EXPECT_EQ(table->getLastRow()->line(), 4);
     }
+    const auto mixed = load("id\tx\r\n3\t1\t1\ta\n1\t1\t2\tb\r4\t1\t3\tc\r\n");
+    EXPECT_THAT(mixed->getIds(), ElementsAre(3, 1, 4)) << "line ends mixed in one file";
+    EXPECT_EQ(mixed->getRow(3)->name, "a");
     EXPECT_THROW(Tables::instance().getTable(2), std::out_of_range);
 }
 
