@@ -3,6 +3,8 @@
 #include "game/map/MapData.h"
 #include "support/EngineTest.h"
 
+#include <optional>
+
 namespace BuildMaps {
 namespace {
 
@@ -34,6 +36,21 @@ TEST_F(MapBuilderTest, JoinsForksAndSideRoadsAndBuildsTheSameEveryTime) {
     EXPECT_EQ(joins, 2);
     EXPECT_EQ(map.findPoint(102)->position(), Vec3(4, -5, 0));
     EXPECT_EQ(map.search(102, 2, {}, {}, 2).peekLast(), 2);
+}
+
+// A keep high on the map once put its health bar under the controls along the top of the screen.
+TEST_F(MapBuilderTest, EndsTheIntroOnTheKeepWhereverItStands) {
+    std::optional<Vec3> framing;
+    for (const float keepY : {-3.f, 0.f, 3.f}) {
+        const std::string source = fmt::format(
+            R"(<Map theme="Meadows" size="26 14" field="24 12" seed="1"><Road points="10 0, -10 {}"/></Map>)", keepY);
+        const auto map = fromJson<Game::MapData>(buildMap("Small", XmlNode::parse("Small.map", source)).document);
+        const Vec3 offset = map.getCameraPoint() - Vec3(-10, keepY, 0);
+        if (framing) {
+            EXPECT_LT(glm::distance(offset, *framing), 1e-5f) << "keep at y " << keepY;
+        }
+        framing = offset;
+    }
 }
 
 TEST_F(MapBuilderTest, NamesTheLineOfEveryFault) {

@@ -108,8 +108,9 @@ private:
             reserve(clearingRoom, burrow);
             m_landscape.place(m_theme.prop(m_theme.burrow), burrow, 1, false);
         }
-        // The intro ends on the keep, with as much of the field in view as fits.
-        points().cameraPoint = {m_roads.keep().x + 7, -0.7f};
+        // The intro ends on the keep, with as much of the field in view as fits. The keep sits a little below the
+        // middle of the view, so that its health bar clears the controls along the top on every map.
+        points().cameraPoint = {m_roads.keep().x + 7, m_roads.keep().y + 0.8f};
     }
 
     void addBlight(Vec2 centre, float radius) {

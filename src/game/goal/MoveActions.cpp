@@ -92,9 +92,9 @@ void MoveToAttackTargetAction::update(Agent& agent, float dt, bool& isArrive) {
     if (isArrive || !m_enableAttackDistanceTimer.update(dt))
         return;
     if (const Ref<Agent> target = findLivingAgent(targetUuid())) {
-        // A squared distance against plain radii: small units touch a little early, large ones late.
         const Vec3 offset = target->position() - agent.position();
-        isArrive = glm::dot(offset, offset) <= agent.radius() + target->radius();
+        const float touch = agent.radius() + target->radius();
+        isArrive = glm::dot(offset, offset) <= touch * touch;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "game/entity/building/Mine.h"
 #include "game/entity/building/MonsterTower.h"
 #include "game/entity/character/Miner.h"
+#include "game/goal/MoveActions.h"
 #include "game/goal/StandingGoals.h"
 #include "game/helper/GamePoolHelper.h"
 #include "game/map/GameMap.h"
@@ -133,6 +134,29 @@ TEST_F(UnitTest, AFullTargetIsPassedOverUntilAnAttackerIsDisposed) {
     entities().disposeEntities();
     EXPECT_THAT(filed(eTeam::A, eEntity::Soldier), IsEmpty());
     EXPECT_THAT(filed(eTeam::Neutral, eEntity::WayPoint), IsEmpty());
+}
+
+// A walker closing in on its target stops where their bodies meet, neither short of it nor inside it.
+TEST_F(UnitTest, AWalkerTouchesItsTargetWhenTheirRadiiMeet) {
+    enter();
+    const auto soldier = addSoldier(2, {0, 0});
+    for (const float scale : {1.f, 3.f}) {
+        for (const float share : {0.95f, 1.05f}) {
+            // A dummy cannot walk, so only the contact test decides.
+            const auto walker = addDummy({0, 0});
+            walker->setModelScale(scale);
+            walker->model()->setRadius();
+            const float touch = walker->radius() + soldier->radius();
+            walker->setPosition(Vec3(-touch * share, 0, 0));
+            MoveToAttackTargetAction action;
+            action.initialize(*walker, soldier->uuid());
+            bool isArrive = false;
+            action.update(*walker, 0.5f, isArrive);
+            EXPECT_EQ(isArrive, share < 1) << "scale " << scale << ", " << share << " of the touching distance";
+            entities().addRemoveEntity(walker->uuid());
+            step();
+        }
+    }
 }
 
 TEST_F(UnitTest, WalkersAndFlyersReachTheOtherCastleAndDefendersComeHome) {
