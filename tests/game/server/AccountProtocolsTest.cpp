@@ -1,3 +1,4 @@
+#include "engine/platform/services/Analytics.h"
 #include "game/server/ServerTest.h"
 #include "game/server/data/InventoryDatas.h"
 #include "game/server/data/PlayerDatas.h"
@@ -47,7 +48,13 @@ TEST_F(AccountProtocolsTest, ANewDayResetsTheDailyLimitsForGood) {
     front().saveUsedDatas();
 
     goTo(DateTime::today().addDays(1).addSeconds(1));
+    std::vector<std::string> events;
+    const auto watch = service<Analytics>().subscribe([&](const AnalyticsEvent& event) {
+        if (event.channel == AnalyticsEvent::Channel::Analytics)
+            events.push_back(event.name);
+    });
     const Res_Login login = ask(Req_Login{});
+    EXPECT_THAT(events, Contains("Attendance_Day_2"));
     EXPECT_TRUE(login.isDailyLogin && login.isNewClearMission);
     killServer();
     EXPECT_EQ(block<LocalShopData>().currencyShop()->getAdViewCount(eShop::Gem), 0);

@@ -1,6 +1,7 @@
 #include "game/server/data/RewardDatas.h"
 
 #include "game/common/GameHelper.h"
+#include "game/platform/GameFirebaseHelper.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/MissionTables.h"
 
@@ -72,6 +73,7 @@ void LocalAttendanceData::checkValid() {
 void LocalAttendanceData::setDailyReset() {
     m_attendance->checkDailyReset();
     incLoginDay();
+    GameFirebaseHelper::instance().logAttendanceDay(m_loginDay);
 }
 
 } // namespace Game
