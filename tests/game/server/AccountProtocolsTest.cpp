@@ -54,7 +54,7 @@ TEST_F(AccountProtocolsTest, ANewDayResetsTheDailyLimitsForGood) {
             events.push_back(event.name);
     });
     const Res_Login login = ask(Req_Login{});
-    EXPECT_THAT(events, Contains("Attendance_Day_2"));
+    EXPECT_THAT(events, ElementsAre("Attendance_Day_2"));
     EXPECT_TRUE(login.isDailyLogin && login.isNewClearMission);
     killServer();
     EXPECT_EQ(block<LocalShopData>().currencyShop()->getAdViewCount(eShop::Gem), 0);
