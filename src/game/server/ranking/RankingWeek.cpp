@@ -21,7 +21,8 @@ const RankingSettings::Path& paths() {
 } // namespace
 
 RankingWeek::RankingWeek(FirebaseDatabaseHelper& database) : m_database(database) {
-    const auto stored = words(PrefsHelper::getString(PrefsKey::RankingRotation));
+    const std::string text = PrefsHelper::getString(PrefsKey::RankingRotation);
+    const auto stored = words(text);
     if (stored.size() == 2)
         if (const auto moment = toNumber<std::int64_t>(stored[0]))
             m_unfinished = Rotation{*moment, stored[1] == "1"};
