@@ -108,11 +108,12 @@ TEST_F(WindowTest, LayersAreInheritedAndAFailedOpenChangesNothing) {
 }
 
 TEST_F(WindowTest, CanvasesKeepTheReferenceHeightOnlyOnScreensWiderThanIt) {
+    const Ref<Object> canvas = make("<Object use='UI/Kit/Canvas'><AutoReferenceResolutionMatch/></Object>");
     const std::pair<IVec2, float> cases[] = {{{2400, 1080}, 1.f}, {{1600, 1000}, 0.f}, {{1024, 768}, 0.f}};
     for (const auto& [size, match] : cases) {
         service<Screen>().size = size;
         step();
-        EXPECT_EQ(m_scene->resolveBelow("Medium").get<Canvas>()->match, match) << size.x;
+        EXPECT_EQ(canvas->get<Canvas>()->match, match) << size.x;
     }
 }
 
