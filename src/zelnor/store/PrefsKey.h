@@ -8,6 +8,7 @@ namespace PrefsKey {
 inline constexpr const char* MyRanking = "MyRanking";
 inline constexpr const char* MyRankingPoint = "MyRankingPoint";
 inline constexpr const char* RankingCounter = "RankingCounter";
+inline constexpr const char* RankingRotation = "RankingRotation";
 inline constexpr const char* ShowReviewBox = "ShowReviewBox";
 inline constexpr const char* SuccessCount = "SuccessCount";
 inline constexpr const char* Language = "Language";

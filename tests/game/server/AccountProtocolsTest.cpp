@@ -49,10 +49,13 @@ TEST_F(AccountProtocolsTest, ANewDayResetsTheDailyLimitsForGood) {
 
     goTo(DateTime::today().addDays(1).addSeconds(1));
     std::vector<std::string> events;
-    const auto watch = service<Analytics>().subscribe([&](const auto& event) { events.push_back(event.name); });
+    const auto watch = service<Analytics>().subscribe([&](const AnalyticsEvent& event) {
+        if (event.channel == AnalyticsEvent::Channel::Analytics)
+            events.push_back(event.name);
+    });
     const Res_Login login = ask(Req_Login{});
+    EXPECT_THAT(events, ElementsAre("Attendance_Day_2"));
     EXPECT_TRUE(login.isDailyLogin && login.isNewClearMission);
-    EXPECT_THAT(events, Contains("Attendance_Day_2"));
     killServer();
     EXPECT_EQ(block<LocalShopData>().currencyShop()->getAdViewCount(eShop::Gem), 0);
     EXPECT_EQ(block<LocalShopData>().generalShop()->manualRenewalCount(), 0);

@@ -297,6 +297,31 @@ TEST_P(RankingFailureTest, NothingIsDestroyed) {
     EXPECT_THAT(stored(lastWeek), testing::AnyOf(Points{{"old", 1}}, mine));
 }
 
+// A step after the claim fails, and then the game is closed.
+class RankingResumeTest : public RankingTest, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Documents, RankingResumeTest, testing::Values("lastweek", "thisweek", "counter"));
+
+TEST_P(RankingResumeTest, TheClientThatClaimedTheWeekFinishesItsRotation) {
+    playAWeek();
+    failWritesOf(GetParam());
+    EXPECT_FALSE(getData());
+    const DatabaseValue opened = read("resettime");
+    SqlConnection connection(file());
+    connection.run("DROP TRIGGER noINSERT");
+    connection.run("DROP TRIGGER noDELETE");
+
+    restartServer();
+    start();
+    EXPECT_EQ(read("counter"), 1);
+    EXPECT_EQ(read("resettime"), opened);
+    EXPECT_EQ(stored(lastWeek), (Points{{me, 50}}));
+    EXPECT_THAT(stored(thisWeek), IsEmpty());
+    EXPECT_EQ(myPoint(), 0);
+    getData();
+    EXPECT_EQ(read("counter"), 1) << "once only";
+}
+
 class SharedRankingTest : public RankingFixture, public testing::WithParamInterface<std::string_view> {
 protected:
     struct Client {

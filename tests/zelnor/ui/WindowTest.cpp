@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "zelnor/time/TimeHelper.h"
 #include "zelnor/ui/FrameworkTest.h"
 
@@ -104,6 +105,16 @@ TEST_F(WindowTest, LayersAreInheritedAndAFailedOpenChangesNothing) {
     EXPECT_FALSE(open("Missing", "NoSuchTemplate"));
     EXPECT_EQ(takeFailures().size(), 1u);
     EXPECT_TRUE(ui->isCurrentWindow("Next") && next->object().isActive());
+}
+
+TEST_F(WindowTest, CanvasesKeepTheReferenceHeightOnlyOnScreensWiderThanIt) {
+    const Ref<Object> canvas = make("<Object use='UI/Kit/Canvas'><AutoReferenceResolutionMatch/></Object>");
+    const std::pair<IVec2, float> cases[] = {{{2400, 1080}, 1.f}, {{1600, 1000}, 0.f}, {{1024, 768}, 0.f}};
+    for (const auto& [size, match] : cases) {
+        service<Screen>().size = size;
+        step();
+        EXPECT_EQ(canvas->get<Canvas>()->match, match) << size.x;
+    }
 }
 
 TEST_F(WindowTest, ClosingAllSparesOnlyWhatIsNeverDestroyed) {

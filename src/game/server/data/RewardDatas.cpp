@@ -4,6 +4,7 @@
 #include "game/platform/GameFirebaseHelper.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/MissionTables.h"
+#include "zelnor/value/Saturating.h"
 
 namespace Game {
 
@@ -73,6 +74,10 @@ void LocalAttendanceData::checkValid() {
 void LocalAttendanceData::setDailyReset() {
     m_attendance->checkDailyReset();
     incLoginDay();
+}
+
+void LocalAttendanceData::incLoginDay() {
+    m_loginDay = Zelnor::saturatedSum(m_loginDay, 1);
     GameFirebaseHelper::instance().logAttendanceDay(m_loginDay);
 }
 

@@ -4,7 +4,6 @@
 #include "game/server/member/LocalAttendance.h"
 #include "game/server/member/LocalMission.h"
 #include "game/server/member/LocalSeasonPass.h"
-#include "zelnor/value/Saturating.h"
 
 namespace Game {
 
@@ -60,7 +59,7 @@ public:
     const std::shared_ptr<LocalAttendance>& attendance() const { return m_attendance; }
 
 private:
-    void incLoginDay() { m_loginDay = Zelnor::saturatedSum(m_loginDay, 1); }
+    void incLoginDay();
 
     int m_loginDay = 0;
     std::shared_ptr<LocalAttendance> m_attendance = std::make_shared<LocalAttendance>();

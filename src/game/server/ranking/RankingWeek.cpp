@@ -1,7 +1,10 @@
 #include "game/server/ranking/RankingWeek.h"
 
+#include "engine/core/Text.h"
 #include "game/settings/RankingSettings.h"
 #include "zelnor/common/Logx.h"
+#include "zelnor/store/PrefsHelper.h"
+#include "zelnor/store/PrefsKey.h"
 
 namespace Game {
 namespace {
@@ -16,6 +19,20 @@ const RankingSettings::Path& paths() {
 }
 
 } // namespace
+
+RankingWeek::RankingWeek(FirebaseDatabaseHelper& database) : m_database(database) {
+    const std::string text = PrefsHelper::getString(PrefsKey::RankingRotation);
+    const auto stored = words(text);
+    if (stored.size() == 2)
+        if (const auto moment = toNumber<std::int64_t>(stored[0]))
+            m_unfinished = Rotation{*moment, stored[1] == "1"};
+}
+
+void RankingWeek::setUnfinished(std::optional<Rotation> rotation) {
+    m_unfinished = rotation;
+    PrefsHelper::setString(PrefsKey::RankingRotation,
+                           rotation ? fmt::format("{} {}", rotation->moment, rotation->isEmptied ? 1 : 0) : "");
+}
 
 std::int64_t RankingWeek::calcRealServerResetTimeStamp(TimeStamp serverTime) {
     const DateTime serverDate = serverTime.getServerDateTime().date();
@@ -76,8 +93,12 @@ void RankingWeek::getServerResetTimeStamp(TimeStamp serverTime, bool isForced, R
             return setServerResetTimeStamp(stored, calcRealServerResetTimeStamp(serverTime), [callback](auto reset) {
                 callback(reset ? std::optional(Reset{reset->moment, true}) : std::nullopt);
             });
+        if (m_unfinished && m_unfinished->moment != stored)
+            setUnfinished(std::nullopt);
         if (stored >= serverTime.serverTimeStamp())
-            return callback(Reset{stored});
+            return callback(Reset{stored, m_unfinished.has_value()});
+        // Another client's claim will now rotate, and take the rest of the unfinished week with it.
+        setUnfinished(std::nullopt);
         const TimeStamp earliest(std::max(serverTime.serverTimeStamp(), stored + shortestWeekMilliseconds));
         setServerResetTimeStamp(stored, calcRealServerResetTimeStamp(earliest), callback);
     });
@@ -94,23 +115,38 @@ void RankingWeek::setServerResetTimeStamp(std::int64_t passed, std::int64_t next
         *reset = {data.toInteger(), isFirst && passed != 0};
         return isFirst;
     };
-    m_database.runTransaction(paths().serverResetTime, replace,
-                              [=](bool isSuccess) { callback(isSuccess ? std::optional(*reset) : std::nullopt); });
+    m_database.runTransaction(paths().serverResetTime, replace, [=, this](bool isSuccess) {
+        if (isSuccess && reset->isDue)
+            setUnfinished(Rotation{reset->moment});
+        callback(isSuccess ? std::optional(*reset) : std::nullopt);
+    });
 }
 
 // This week's list goes only once it is safe in last week's. While others still register, it is copied again.
 void RankingWeek::resetRank(List list, EndCallback callback) {
+    if (m_unfinished && m_unfinished->isEmptied)
+        return finishRank(callback);
     setLastWeekRank(*list, [=, this](bool isCopied) {
         if (!isCopied)
             return callback(false);
         resetThisWeekRank(list, [=, this](bool isSuccess) {
             if (!isSuccess)
                 callback(false);
-            else if (list->isEmpty())
-                incCounter(callback);
-            else
+            else if (!list->isEmpty())
                 resetRank(list, callback);
+            else
+                finishRank(callback);
         });
+    });
+}
+
+void RankingWeek::finishRank(EndCallback callback) {
+    if (m_unfinished)
+        setUnfinished(Rotation{m_unfinished->moment, true});
+    incCounter([=, this](bool isSuccess) {
+        if (isSuccess)
+            setUnfinished(std::nullopt);
+        callback(isSuccess);
     });
 }
 

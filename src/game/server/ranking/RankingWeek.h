@@ -7,14 +7,16 @@ namespace Game {
 using namespace Zelnor;
 
 // Moves the shared ranking from one week to the next. There is no referee: of the clients that find the reset moment
-// passed, the one whose transaction replaces it rotates the lists. Every sequence stops at its first failure.
+// passed, the one whose transaction replaces it rotates the lists. Every sequence stops at its first failure; a
+// rotation that stops is taken up again by the client that began it, at its next fetch, until the week it opened is
+// over.
 class RankingWeek {
 public:
     // Null after a failure, and emptied by a rotation.
     using List = std::shared_ptr<FirebaseRankDatas>;
     using ListCallback = std::function<void(List thisWeek, Ticks clientResetTime)>;
 
-    explicit RankingWeek(FirebaseDatabaseHelper& database) : m_database(database) {}
+    explicit RankingWeek(FirebaseDatabaseHelper& database);
 
     // Reads this week's list and rotates when that is due. A failure answers null and 0.
     void fetch(ListCallback callback) { fetch(false, std::move(callback)); }
@@ -34,6 +36,13 @@ private:
         bool isDue = false;
     };
     using ResetCallback = std::function<void(std::optional<Reset>)>;
+    // The rotation that this client has claimed and not finished, kept in the preferences so that a restart finishes
+    // it.
+    struct Rotation {
+        std::int64_t moment = 0;
+        // This week's list is already in last week's and gone, so that only the counter is left.
+        bool isEmptied = false;
+    };
 
     void fetch(bool isForced, ListCallback callback);
     void getThisWeekRank(std::function<void(List)> callback);
@@ -42,11 +51,15 @@ private:
     void setServerResetTimeStamp(std::int64_t passed, std::int64_t next, ResetCallback callback);
 
     void resetRank(List list, EndCallback callback);
+    // Raises the counter once this week's list is gone.
+    void finishRank(EndCallback callback);
     void setLastWeekRank(const FirebaseRankDatas& list, EndCallback callback);
     void resetThisWeekRank(List list, EndCallback callback);
     void incCounter(EndCallback callback);
+    void setUnfinished(std::optional<Rotation> rotation);
 
     FirebaseDatabaseHelper& m_database;
+    std::optional<Rotation> m_unfinished;
 };
 
 } // namespace Game
