@@ -70,6 +70,7 @@ TEST_F(ContentCheckTest, NamesThePlaceOfEveryBrokenCell) {
         {"SeasonPass", 3, "startDate", "2024-04-02", "does not start on the day after"},
         {"StageDifficulty", 2, "timeToWaitNextWave", "9999", "early-call reward negative"},
         {"Attendance", 2, "rewardId", "1", "exists only in battle"},
+        {"Attendance", 3, "rewardId", "15", "no enhancement spends"},
         {"Card", 2, "stat1", "104", "has no description"},
         {"Monster", 3, "modelId", "40101", "has no MonsterModel"},
         {"Soldier", 3, "bulletId", "103", "needs a launcher"},

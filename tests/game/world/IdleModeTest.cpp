@@ -193,6 +193,21 @@ TEST_F(IdleModeTest, BagsInFlightTakeASlotEachAndSlotsStayUnlocked) {
     play("tap Leave \n tap Boxes/Ok \n wait-for BottomMenu/Shop");
 }
 
+// Its items are refused here: an item that the game does not know.
+TEST_F(IdleModeTest, ABagWhoseItemsAreRefusedStaysInItsSlot) {
+    useTable("TreasureBag", "1 1 999 1,1\n");
+    enter();
+    dropBag();
+    session->wait(3);
+    play(R"(tap Slots/Slot[0]
+            wait 0.5
+            tap Boxes/Center
+            wait 0.5
+            expect Slot/Bag
+            expect !UIAFKTreasureBagResultWindow)");
+    EXPECT_TRUE(screen().bags().isLeastNotEmpty());
+}
+
 TEST_F(IdleModeTest, MemoryStaysFlat) {
     expectFlatMemory(15);
 }

@@ -39,6 +39,19 @@ CONTENT_RULE(battleCurrenciesAreNeverALobbyReward) {
                    cell.place, "{0} {1} exists only in battle", cell.column, item->id());
 }
 
+// Fragments of the top grade come only from drawing a piece twice: nothing spends them.
+CONTENT_RULE(everyFragmentThatIsGivenCanBeSpent) {
+    const auto isSpent = [](int fragmentId) {
+        return std::ranges::any_of(rows<EquipmentEnhanceRow>(),
+                                   [&](const auto& row) { return row->fragmentId() == fragmentId; });
+    };
+    for (const Cell& cell :
+         cells("itemId rewardItemId rewardId normalRewardId premiumRewardId itemId1 itemId2 itemId3"))
+        if (const auto item = find<ItemRow>(cell.number()); item && item->isType(eItem::EquipmentFragment))
+            expect(isSpent(item->id()), cell.place, "{0} {1} is a fragment that no enhancement spends", cell.column,
+                   item->id());
+}
+
 CONTENT_RULE(equipmentRunsFromItsBaseGradeToMythic) {
     std::map<int, eGrade> lastGrades;
     for (const auto& row : rows<EquipmentGradeRow>()) {

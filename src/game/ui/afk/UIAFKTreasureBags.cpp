@@ -54,10 +54,12 @@ void UIAFKTreasureBag::onClick() {
         return;
     OrderedMap<int, int> items;
     items[m_itemId] = m_itemCount;
-    clear();
-    sendMessage(eUIMessage::ReceiveTreasureBagItem);
-    GameLocalDataHelper::getInstance()->requestReceiveTreasureBagItems(
-        items, [](const auto& results) { GameUIHelper::getInstance()->openTreasureBagResultWindow(results); });
+    // The bag stays in its slot until the items are safely received.
+    GameLocalDataHelper::getInstance()->requestReceiveTreasureBagItems(items, [this](const auto& results) {
+        clear();
+        sendMessage(eUIMessage::ReceiveTreasureBagItem);
+        GameUIHelper::getInstance()->openTreasureBagResultWindow(results);
+    });
 }
 
 void UIAFKTreasureBags::describe(Fields<UIAFKTreasureBags>& f) {

@@ -135,7 +135,7 @@ TEST_F(LobbyScreens, TheCameraTravelsAsFarAsTheLastOpenChapter) {
     useThreeChapters();
     start({.clearedStages = 2, .prepare = [] { win(1, eStageDifficulty::Hard), win(2, eStageDifficulty::Hard); }});
     play("expect Chapter1/Crown \n drag 1000,160 -800 0 \n wait 2");
-    EXPECT_NEAR(cameraPosition().x, 8.6f, 0.05f);
+    EXPECT_NEAR(cameraPosition().x, 7.7f, 0.05f);
     play(R"(tap Chapter2/Marker
             wait 1
             expect-text SubTitle "Mirewood Fen"

@@ -69,6 +69,18 @@ TEST_F(MissionWindow, GoLeadsToWhereTheMissionIsDone) {
     EXPECT_EQ(GameUIHelper::getInstance()->windowCount(), 0);
 }
 
+TEST_F(MissionWindow, GoOnAnAccountLevelOpensTheAccount) {
+    useTable("AccountMission", "201 10 3 0 0 200 10\n");
+    start({.clearedStages = 3});
+    play(R"(tap BottomMenu/Mission
+            wait 0.5
+            tap AccountTab
+            tap Milestones/Mission[0]/Go
+            wait 1
+            expect UIAccountWindow/Upgrade
+            expect !UIMissionWindow)");
+}
+
 TEST_F(MissionWindow, GoDoesNotEnterALockedChapter) {
     useThreeChapters();
     start({.clearedStages = 2});
