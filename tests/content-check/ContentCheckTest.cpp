@@ -62,7 +62,7 @@ TEST_F(ContentCheckTest, NamesThePlaceOfEveryBrokenCell) {
         {"Castle", 2, "modelId", "0\t0", "5 cells under a header of 4"},
         {"Hero", 2, "skillTriggerIds", "0,987654", "987654 is not a SkillTrigger row"},
         {"Wave", 2, "phase2", "987654,1", "phase2 987654 is not a Monster row"},
-        {"Wave", 3, "spawnMapPointId", "102", "the map has no spawn point 102"},
+        {"Wave", 3, "spawnMapPointId", "102", "Map/Stage1-1.map has no spawn point 102"},
         {"Soldier", 2, "spriteId", "20001", "is a Sound, not a Sprite"},
         {"Resource", 3, "filename", "Nowhere", "there is no asset"},
         {"HeroUpgrade", 4, "level", "4", "level 4 should be 3"},
@@ -122,6 +122,11 @@ TEST_F(ContentCheckTest, FindsWhatATemplateLeavesUnbound) {
     EXPECT_THAT(breaches(),
                 IsSupersetOf({StartsWith("UI/A.xml: "), StartsWith("UI/B.xml:1: "), StartsWith("UI/C.xml:1: "),
                               StartsWith("UI/Hud/UIDamageHud.xml: no template binds UIDamageHud.m_value")}));
+}
+
+TEST_F(ContentCheckTest, EveryOfferedLanguageHasAName) {
+    setCell("String", 53, "code", "language_gone");
+    EXPECT_THAT(breaches(), Contains(StartsWith("src/game/text/StringHelper.cpp: It has no name")));
 }
 
 TEST_F(ContentCheckTest, FindsTheTextsAndSoundsThatCodeNames) {

@@ -106,16 +106,17 @@ void checkSites(const Place& place, const MapData& map) {
                zone->healingZoneRowId);
 }
 
-void checkNamedPoints(int stageId, const MapPointData& points) {
+// Reported on the rows, and naming the map, which is where the point may be missing.
+void checkNamedPoints(const Place& place, int stageId, const MapPointData& points) {
     for (const auto& wave : rows<WaveRow>())
         if (const auto level = find<StageDifficultyRow>(wave->stageDifficultyId());
             level && level->stageId() == stageId)
-            expect(hasId(points.spawnPointDatas, wave->spawnMapPointId()), wave, "the map has no spawn point {0}",
-                   wave->spawnMapPointId());
+            expect(hasId(points.spawnPointDatas, wave->spawnMapPointId()), wave, "{0} has no spawn point {1}",
+                   place.file, wave->spawnMapPointId());
     for (const auto& towers : rows<MonsterTowerDeployRow>())
         for (const auto& deploy : towers->e_deploy())
             expect(towers->stageId() != stageId || hasId(points.monsterTowerPointDatas, deploy.mapPointId), towers,
-                   "the map has no monster tower point {0}", deploy.mapPointId);
+                   "{0} has no monster tower point {1}", place.file, deploy.mapPointId);
 }
 
 MapData loadMap(int stageId) {
@@ -154,7 +155,7 @@ CONTENT_RULE(everyStageHasASoundMap) {
             checkRoutes(place, map);
             checkView(place, map);
             checkSites(place, map);
-            checkNamedPoints(stage->id(), map.m_mapPointData);
+            checkNamedPoints(place, stage->id(), map.m_mapPointData);
         });
 }
 

@@ -2,6 +2,7 @@
 #include "engine/assets/Template.h"
 #include "engine/text/Typesetter.h"
 #include "game/settings/GameSettings.h"
+#include "game/text/StringHelper.h"
 #include "zelnor/platform/device/LocalePlugin.h"
 
 #include <ranges>
@@ -21,6 +22,10 @@ std::size_t columnOf(eLanguage language) {
     return 2 + toInt(language);
 }
 
+bool isOffered(eLanguage language) {
+    return language != eLanguage::None && !GameSettings::instance()->common().exceptionLanguages.contains(language);
+}
+
 } // namespace
 
 // There is no fallback to English.
@@ -32,7 +37,7 @@ CONTENT_RULE(everyOfferedLanguageHasEveryText) {
         if (language == eLanguage::None ||
             !expect(column < lines[0].size() && lines[0][column] == enumName(language), {file, 1},
                     "column {0} should be {1}", column, language) ||
-            GameSettings::instance()->common().exceptionLanguages.contains(language))
+            !isOffered(language))
             continue;
         for (int line = 2; line <= std::ssize(lines); ++line) {
             const auto& texts = lines[line - 1];
@@ -50,12 +55,18 @@ CONTENT_RULE(everyOfferedLanguageHasEveryText) {
 CONTENT_RULE(startUpAcceptsExactlyTheOfferedLanguages) {
     const Asset<Template> logo = service<Resources>().require<Template>("Scene/Logo");
     const auto plugin = logo->prototype().getInChildren<LocalePlugin>();
-    for (const eLanguage language : enumValues<eLanguage>()) {
-        const bool isOffered =
-            language != eLanguage::None && !GameSettings::instance()->common().exceptionLanguages.contains(language);
-        expect((plugin->getValidLanguage(language) == language) == isOffered, Place("Scene/Logo.xml"),
+    for (const eLanguage language : enumValues<eLanguage>())
+        expect((plugin->getValidLanguage(language) == language) == isOffered(language), Place("Scene/Logo.xml"),
                "m_validLanguages and the settings' exceptionLanguages disagree about {0}", language);
-    }
+}
+
+// The language window shows each language by its own name.
+CONTENT_RULE(everyOfferedLanguageHasAName) {
+    for (const eLanguage language : enumValues<eLanguage>())
+        if (isOffered(language))
+            expect(!Game::StringHelper::get(language).empty(), Place("src/game/text/StringHelper.cpp"),
+                   "{0} has no name: StringHelper::get(eLanguage) needs a case for it, with a language_ text",
+                   language);
 }
 
 } // namespace ContentCheck
