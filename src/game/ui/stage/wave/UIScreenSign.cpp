@@ -41,7 +41,7 @@ void UIScreenSign::updatePosition() {
 // screen are no controls.
 std::vector<Rect> UIScreenSign::controlsInTheWay() const {
     const Object& space = *object().parent();
-    const Vec2 largest = space.rect().size() / 2.f;
+    const Vec2 largest = m_rtSafeArea->rect().size() / 2.f;
     std::vector<Rect> controls;
     for (const Ref<Object>& root : m_keepClearOf)
         for (const Ref<UiVisual>& visual : root->getAllInChildren<UiVisual>()) {
@@ -60,6 +60,8 @@ std::vector<Rect> UIScreenSign::controlsInTheWay() const {
 // it; where there is none, the sign stays.
 Vec2 UIScreenSign::keepClear(Vec2 position, Vec2 limit) const {
     constexpr float gap = 6;
+    if (m_keepClearOf.empty())
+        return position;
     const std::vector<Rect> controls = controlsInTheWay();
     const Vec2 half = object().rect().size() / 2.f + gap;
     const auto isClear = [&](Vec2 at) {
