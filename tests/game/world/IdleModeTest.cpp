@@ -193,6 +193,16 @@ TEST_F(IdleModeTest, BagsInFlightTakeASlotEachAndSlotsStayUnlocked) {
     play("tap Leave \n tap Boxes/Ok \n wait-for BottomMenu/Shop");
 }
 
+TEST_F(IdleModeTest, ABagThatCannotBeOpenedStaysInItsSlot) {
+    // An item that the server does not know, so that it refuses to hand it out.
+    useTable("TreasureBag", "1 1 999999 1,1\n");
+    enter();
+    dropBag();
+    session->wait(3);
+    play("tap Slots/Slot[0] \n wait 0.5 \n expect Slot/Bag \n expect !UIAFKTreasureBagResultWindow");
+    EXPECT_TRUE(screen().bags().isLeastNotEmpty());
+}
+
 TEST_F(IdleModeTest, MemoryStaysFlat) {
     expectFlatMemory(15);
 }

@@ -54,10 +54,12 @@ void UIAFKTreasureBag::onClick() {
         return;
     OrderedMap<int, int> items;
     items[m_itemId] = m_itemCount;
-    clear();
-    sendMessage(eUIMessage::ReceiveTreasureBagItem);
-    GameLocalDataHelper::getInstance()->requestReceiveTreasureBagItems(
-        items, [](const auto& results) { GameUIHelper::getInstance()->openTreasureBagResultWindow(results); });
+    // Emptied once its items are the player's: a refused request leaves the bag where it was.
+    GameLocalDataHelper::getInstance()->requestReceiveTreasureBagItems(items, [this](const AddItemResults& results) {
+        clear();
+        sendMessage(eUIMessage::ReceiveTreasureBagItem);
+        GameUIHelper::getInstance()->openTreasureBagResultWindow(results);
+    });
 }
 
 void UIAFKTreasureBags::describe(Fields<UIAFKTreasureBags>& f) {
