@@ -87,6 +87,7 @@ void UIStageBattle::createOffScreenHeroSign() {
     if (!StageHelper::instance().isEntranceObject(eStageEntranceObject::Hero))
         return;
     m_screenHeroSign = loadWidget<UIScreenHeroSign>(eResource::UIScreenHeroSign, m_screenHeroSignParent);
+    m_screenHeroSign->setKeepClearOf(m_screenMonsterSigns->keepClearOf());
     const UICanvas& canvas = UIHelper::instance()->canvasGroup().getFirstCanvas();
     m_screenHeroSign->initialze(canvas.rtCanvas(), canvas.rtSafeArea());
 }

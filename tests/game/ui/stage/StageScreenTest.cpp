@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/building/Castle.h"
 #include "game/entity/character/Hero.h"
@@ -13,6 +14,7 @@
 #include "game/table/AllTables.h"
 #include "game/table/GameTableHelper.h"
 #include "game/ui/common/GameUIHelper.h"
+#include "game/ui/common/LoadWidget.h"
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/stage/UIStagePlaybackSpeed.h"
 #include "game/ui/stage/soldier/UISoldierControlPanel.h"
@@ -219,6 +221,27 @@ TEST_F(StageScreenTest, ASpawnPointThatTheMapLacksGetsNoSign) {
     const auto signs = Object::create("Signs", Playtest::findTarget("Hud"))->add<UIScreenMonsterSigns>();
     signs->create(61);
     EXPECT_EQ(signs->object().childCount(), 1);
+}
+
+TEST_F(StageScreenTest, ASignHeldInACornerStaysOutFromUnderTheControls) {
+    for (const eStageLayout layout : {eStageLayout::A, eStageLayout::B}) {
+        enter(false, layout);
+        play("tap Fight \n wait 1");
+        const auto signs = Playtest::findTarget("MonsterSigns").get<UIScreenMonsterSigns>();
+        const UICanvas& canvas = UIHelper::instance()->canvasGroup().getFirstCanvas();
+        const Vec3 centre = Camera::main()->object().position();
+        for (const Vec2 corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+            const auto sign = loadWidget<UIScreenMonsterSign>(eResource::UIScreenMonsterSign, signs->object());
+            sign->object().setName("Corner");
+            sign->setKeepClearOf(signs->keepClearOf());
+            sign->initialze(canvas.rtCanvas(), canvas.rtSafeArea(), centre + Vec3(corner * 500.f, 0), Vec3(0));
+        }
+        play("wait 0.1");
+        for (int i = 0; i < 4; ++i)
+            play(fmt::format("tap MonsterSigns/Corner[{}]", i));
+        if (layout == eStageLayout::A)
+            shoot("stage-corner-signs");
+    }
 }
 
 TEST_F(StageScreenTest, TheControlPanelKeepsItsChoiceThroughADragButNotATap) {

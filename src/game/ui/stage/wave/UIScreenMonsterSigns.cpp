@@ -32,6 +32,7 @@ void UIScreenMonsterSigns::create(int stageDifficultyId) {
             continue;
         const bool isCastle = std::dynamic_pointer_cast<CastlePointData>(point) != nullptr;
         const auto sign = loadWidget<UIScreenMonsterSign>(eResource::UIScreenMonsterSign, object());
+        sign->setKeepClearOf(m_keepClearOf);
         sign->initialze(canvas.rtCanvas(), canvas.rtSafeArea(), point->position(), isCastle ? m_castleOffset : Vec3(0));
         m_signs.insert(pointId, sign);
     }

@@ -9,7 +9,8 @@ namespace Game {
 class UIScreenMonsterSigns : public UIComponent {
 public:
     static void describe(Fields<UIScreenMonsterSigns>& f) {
-        f("m_castleOffset", &UIScreenMonsterSigns::m_castleOffset);
+        f("m_castleOffset", &UIScreenMonsterSigns::m_castleOffset)("m_keepClearOf",
+                                                                   &UIScreenMonsterSigns::m_keepClearOf);
     }
 
     void onCreated() override;
@@ -19,6 +20,8 @@ public:
     void endBattle();
     void resume();
 
+    // Where the screen's controls are, which every sign keeps clear of.
+    const std::vector<Ref<Object>>& keepClearOf() const { return m_keepClearOf; }
     // Null without signs.
     Ref<Object> getFirstSignObject() const;
 
@@ -31,6 +34,7 @@ private:
     void requestReceiveNextWaveWaitReward(Ref<Object> pressed) const;
 
     Vec3 m_castleOffset{0};
+    std::vector<Ref<Object>> m_keepClearOf;
     bool m_isActiveNextWaveWaitEffect = false;
     // By map point.
     OrderedMap<int, Ref<UIScreenMonsterSign>> m_signs;

@@ -14,6 +14,8 @@ public:
     virtual void initialze(UiRect& rtCanvas, UiRect& rtSafeArea);
     virtual void resume();
     void endBattle() { object().setActive(false); }
+    // The screen's controls under these objects: a sign held at the edge slides around them rather than under them.
+    void setKeepClearOf(std::vector<Ref<Object>> roots) { m_keepClearOf = std::move(roots); }
 
     UiRect& rtCanvas() const { return m_rtCanvas->rect(); }
 
@@ -26,6 +28,8 @@ protected:
 
 private:
     Vec2 toCanvas(Vec3 worldPosition) const;
+    std::vector<Rect> controlsInTheWay() const;
+    Vec2 keepClear(Vec2 position, Vec2 limit) const;
     void updatePosition();
     Routine coUpdatePosition();
     Routine coUpdateArrow();
@@ -35,6 +39,7 @@ private:
     Vec2 m_toSpawnArrowPadding{30, 30};
     Ref<Object> m_rtCanvas;
     Ref<Object> m_rtSafeArea;
+    std::vector<Ref<Object>> m_keepClearOf;
 };
 
 } // namespace Game
