@@ -1,5 +1,6 @@
 #include "game/helper/GameSoundHelper.h"
 
+#include "game/common/SoundIds.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/member/LocalGameOption.h"
 #include "game/table/GameTableHelper.h"
@@ -9,14 +10,6 @@
 namespace Game {
 
 REGISTER_COMPONENT(GameSoundHelper);
-
-namespace {
-
-constexpr int getGoldSoundId = 221;
-constexpr int getMineralSoundId = 244;
-constexpr int getGemSoundId = 245;
-
-} // namespace
 
 void GameSoundHelper::initialize() {
     SoundHelper::initialize();
@@ -75,9 +68,9 @@ void GameSoundHelper::playStageBgm(int stageId) {
 
 void GameSoundHelper::palyGetCurrency(eCurrency currencyType) {
     switch (currencyType) {
-    case eCurrency::Mineral: playSingle(getMineralSoundId); break;
-    case eCurrency::Gem: playSingle(getGemSoundId); break;
-    default: playSingle(getGoldSoundId);
+    case eCurrency::Mineral: playSingle(toInt(eUISfx::GetMineral)); break;
+    case eCurrency::Gem: playSingle(toInt(eUISfx::GetGem)); break;
+    default: playSingle(toInt(eUISfx::GetGold));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "content-check/Rule.h"
 #include "engine/core/Files.h"
+#include "game/common/SoundIds.h"
+#include "game/table/system/SoundTables.h"
 #include "game/table/system/StringTable.h"
 
 namespace ContentCheck {
@@ -107,6 +109,18 @@ void expectTexts(const std::vector<Literal>& literals) {
     }
 }
 
+// Every member of a named list of sounds is a Sound row of that kind.
+template <class E>
+void expectSounds(eSound type) {
+    const Place place("src/game/common/SoundIds.h");
+    for (const auto& [name, id] : enumInfo<E>().members()) {
+        const auto row = tableOf<SoundTable>().existRow(id) ? tableOf<SoundTable>().getRow(id) : nullptr;
+        if (expect(row != nullptr, place, "{0}::{1} = {2} is not a Sound row", enumInfo<E>().name(), name, id))
+            expect(row->type() == type, place, "{0}::{1} = {2} is not a Sound row of type {3}", enumInfo<E>().name(),
+                   name, id, toInt(type));
+    }
+}
+
 } // namespace
 
 CONTENT_RULE(theTextsAndSoundsThatCodeNamesExist) {
@@ -118,6 +132,9 @@ CONTENT_RULE(theTextsAndSoundsThatCodeNamesExist) {
     for (const auto& [place, text] : code.argumentsOf("playBgm playSingle playShare playSkill playCombine"))
         if (const int id = toNumber<int>(text).value_or(0); id != 0)
             expect(table(eTable::Sound).existRow(id), place, "{0} is not a Sound row", id);
+    expectSounds<eBgm>(eSound::Bgm);
+    expectSounds<eSfx>(eSound::Sfx);
+    expectSounds<eUISfx>(eSound::Sfx);
 }
 
 } // namespace ContentCheck

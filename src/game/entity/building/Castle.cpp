@@ -1,5 +1,6 @@
 #include "game/entity/building/Castle.h"
 
+#include "game/common/SoundIds.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/model/BuildingModels.h"
 #include "game/goal/DefaultGoals.h"
@@ -14,12 +15,6 @@
 #include "zelnor/ui/core/UIComponent.h"
 
 namespace Game {
-
-namespace {
-
-constexpr int explosionSoundId = 81;
-
-} // namespace
 
 REGISTER_COMPONENT(Castle);
 
@@ -100,7 +95,7 @@ void Castle::explosion(bool isTimeOut) {
     Building::setDead();
     setExplosionMotion(isTimeOut);
     popExplosionEffect();
-    GameSoundHelper::getInstance()->playSingle(explosionSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eSfx::CastleExplosion));
 }
 
 void Castle::setExplosionMotion(bool isTimeOut) {

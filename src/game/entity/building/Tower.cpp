@@ -1,6 +1,7 @@
 #include "game/entity/building/Tower.h"
 
 #include "game/common/GameHelper.h"
+#include "game/common/SoundIds.h"
 #include "game/entity/model/BuildingModels.h"
 #include "game/goal/DefaultGoals.h"
 #include "game/helper/GamePoolHelper.h"
@@ -12,13 +13,6 @@
 #include "zelnor/ui/core/UIComponent.h"
 
 namespace Game {
-
-namespace {
-
-constexpr int completedSoundId = 51;
-constexpr int destroyedSoundId = 52;
-
-} // namespace
 
 void Tower::Dispose() {
     cancelConstruction();
@@ -113,7 +107,7 @@ void Tower::completeConstruction() {
     m_constructionTimeHud = {};
     clearGoal();
     UIComponent::sendMessage(eUIMessage::CompleteConstructionTower, uuid());
-    GameSoundHelper::getInstance()->playSingle(completedSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eSfx::TowerCompleted));
 }
 
 void Tower::cancelConstruction() {
@@ -145,7 +139,7 @@ void Tower::setDead() {
     loadBoomEffect();
     Building::setDead();
     cancelConstruction();
-    GameSoundHelper::getInstance()->playSingle(destroyedSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eSfx::TowerDestroyed));
 }
 
 void Tower::explosion(bool isTimeOut) {

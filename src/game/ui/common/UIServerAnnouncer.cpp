@@ -1,5 +1,6 @@
 #include "game/ui/common/UIServerAnnouncer.h"
 
+#include "game/common/SoundIds.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/ui/common/GameUIHelper.h"
@@ -11,11 +12,9 @@ REGISTER_COMPONENT(UIServerAnnouncer);
 
 namespace {
 
-constexpr int errorSoundId = 220;
-
 void showError(const std::string& text) {
     GameUIHelper::getInstance()->openCenterMsgBox("", text);
-    GameSoundHelper::getInstance()->playSingle(errorSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::Error));
 }
 
 void announceMission() {

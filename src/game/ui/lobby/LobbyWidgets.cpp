@@ -1,5 +1,6 @@
 #include "game/ui/lobby/LobbyWidgets.h"
 
+#include "game/common/SoundIds.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/member/LocalChapter.h"
@@ -17,8 +18,7 @@ void showAsTaken(Image& icon) {
 }
 
 void playGaugeFillSound() {
-    constexpr int gaugeFillSoundId = 222;
-    GameSoundHelper::getInstance()->playSingle(gaugeFillSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::GaugeFill));
 }
 
 void goToStage(int stageId) {

@@ -1,5 +1,6 @@
 #include "game/ui/stage/UIStageBattle.h"
 
+#include "game/common/SoundIds.h"
 #include "game/helper/GamePoolHelper.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/table/GameTableHelper.h"
@@ -19,9 +20,6 @@
 namespace Game {
 
 REGISTER_COMPONENT(UIStageBattle);
-
-constexpr int bossAppearanceWarningSfxId = 243;
-constexpr int bossBgmId = 5;
 
 void UIStageBattle::describe(Fields<UIStageBattle>& f) {
     using Self = UIStageBattle;
@@ -94,8 +92,8 @@ void UIStageBattle::createOffScreenHeroSign() {
 
 void UIStageBattle::onEnterBoss(int monsterId) {
     createBossAlarm(monsterId);
-    GameSoundHelper::getInstance()->playSingle(bossAppearanceWarningSfxId);
-    GameSoundHelper::getInstance()->playBgm(bossBgmId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eSfx::BossAppearanceWarning));
+    GameSoundHelper::getInstance()->playBgm(toInt(eBgm::Boss));
 }
 
 void UIStageBattle::createBossAlarm(int monsterId) {

@@ -1,5 +1,6 @@
 #include "game/world/afk/AFKScene.h"
 
+#include "game/common/SoundIds.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/character/Hero.h"
 #include "game/entity/model/BuildingModels.h"
@@ -23,8 +24,6 @@
 namespace Game {
 
 REGISTER_COMPONENT(AFKScene);
-
-constexpr int changeRoundSoundId = 233;
 
 void AFKScene::describe(Fields<AFKScene>& f) {
     f("m_castlePosition", &AFKScene::m_castlePosition)("m_heroPosition", &AFKScene::m_heroPosition);
@@ -66,7 +65,7 @@ void AFKScene::beginBattle() {
     const int round = AFKHelper::instance().round() + 1;
     setRound(round);
     m_monsterCreater->loadMonster(round);
-    GameSoundHelper::getInstance()->playSingle(changeRoundSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::ChangeRound));
 }
 
 void AFKScene::setRound(int round) {

@@ -1,5 +1,6 @@
 #include "game/world/afk/AFKSceneStateMachine.h"
 
+#include "game/common/SoundIds.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/character/Hero.h"
 #include "game/goal/MoveGoals.h"
@@ -17,7 +18,6 @@ namespace Game {
 
 namespace {
 
-constexpr int endSoundId = 234;
 constexpr float failTime = 3;
 
 class AFKSceneStateCase : public StateMachineCase {
@@ -110,7 +110,7 @@ class AFKSceneStateResultCase : public AFKSceneStateCase {
         data->playTime = ui().round().playTime();
         data->acquiredGold = ui().round().acquiredGold();
         GameUIHelper::getInstance()->openGameWindow(data);
-        GameSoundHelper::getInstance()->playSingle(endSoundId);
+        GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::IdleEnd));
     }
 
     void update(float dt) override {

@@ -1,6 +1,7 @@
 #include "game/world/loader/LoadingScreens.h"
 
 #include "engine/animation/Animator.h"
+#include "game/common/SoundIds.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "zelnor/common/Callback.h"
@@ -13,11 +14,6 @@ REGISTER_COMPONENT(UIEmptySceneLoader);
 REGISTER_COMPONENT(UIGameSceneLoader);
 REGISTER_COMPONENT(UILobbySceneLoader);
 REGISTER_COMPONENT(UIStageSceneLoader);
-
-namespace {
-constexpr int openSoundId = 240;
-constexpr int closeSoundId = 241;
-} // namespace
 
 void UIGameSceneLoader::onStarted() {
     m_debug->setActive(Debugx::isActive());
@@ -50,11 +46,11 @@ void UIStageSceneLoader::onAnimationEventEndOpen() {
 }
 
 void UIStageSceneLoader::onAnimationPlayCloseSfx() {
-    GameSoundHelper::getInstance()->playSingle(closeSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::LoadingClose));
 }
 
 void UIStageSceneLoader::onAnimationPlayOpenSfx() {
-    GameSoundHelper::getInstance()->playSingle(openSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::LoadingOpen));
 }
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "engine/platform/services/Analytics.h"
 #include "game/common/Define.h"
+#include "game/common/SoundIds.h"
 #include "game/helper/GameResourceHelper.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/platform/GameAdHelper.h"
@@ -19,9 +20,7 @@ namespace Game {
 
 REGISTER_COMPONENT(LogoScene);
 
-namespace {
-constexpr int logoSoundId = 242;
-}
+namespace {}
 
 void LogoScene::describe(Fields<LogoScene>& f) {
     f("m_localePlugin", &LogoScene::m_localePlugin)("m_loadSceneWaitTime", &LogoScene::m_loadSceneWaitTime);
@@ -52,7 +51,7 @@ void LogoScene::initTutorial() {
 
 Routine LogoScene::coLoadStartScee() {
     UIScene::instance<UILogoScene>()->showLogo();
-    GameSoundHelper::getInstance()->playSingle(logoSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::Logo));
     co_await waitSeconds(m_loadSceneWaitTime);
     GameSceneHelper::getInstance()->loadStartScene(true);
 }

@@ -1,5 +1,6 @@
 #include "game/world/stage/BattleCases.h"
 
+#include "game/common/SoundIds.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/building/Castle.h"
 #include "game/helper/GameSoundHelper.h"
@@ -15,11 +16,6 @@
 #include "zelnor/ui/core/UIHelper.h"
 
 namespace Game {
-
-namespace {
-constexpr int stageSuccessSoundId = 3;
-constexpr int stageFailSoundId = 4;
-} // namespace
 
 namespace {
 
@@ -107,7 +103,7 @@ void StageSceneStateBattleSuccessCase::begin(const Args& args) {
 }
 
 void StageSceneStateBattleSuccessCase::playBgm() const {
-    GameSoundHelper::getInstance()->playBgm(stageSuccessSoundId);
+    GameSoundHelper::getInstance()->playBgm(toInt(eBgm::StageSuccess));
 }
 
 void StageSceneStateBattleSuccessCase::openBattleResultWindow() const {
@@ -127,7 +123,7 @@ void StageSceneStateBattleSuccessCase::setExplosionEntities() const {
 }
 
 void StageSceneStateBattleFailCase::playBgm() const {
-    GameSoundHelper::getInstance()->playBgm(stageFailSoundId);
+    GameSoundHelper::getInstance()->playBgm(toInt(eBgm::StageFail));
 }
 
 void StageSceneStateBattleFailCase::openBattleResultWindow() const {

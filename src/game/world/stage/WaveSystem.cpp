@@ -1,5 +1,6 @@
 #include "game/world/stage/WaveSystem.h"
 
+#include "game/common/SoundIds.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/character/Monster.h"
 #include "game/helper/GameSoundHelper.h"
@@ -15,9 +16,7 @@ namespace Game {
 
 REGISTER_COMPONENT(WaveSystem);
 
-namespace {
-constexpr int waveStartSoundId = 229;
-}
+namespace {}
 
 void WaveSystem::initialize(int stageId, int stageDifficultyId) {
     m_stageId = stageId;
@@ -47,7 +46,7 @@ void WaveSystem::forceStartNextWave() {
 
 void WaveSystem::spawn() {
     ++m_wave;
-    GameSoundHelper::getInstance()->playSingle(waveStartSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::WaveStart));
     UIComponent::sendMessage(eUIMessage::StartWave, m_wave, m_stageDifficultyId);
 
     const WaveTable& waves = tableOf<WaveTable>();

@@ -1,17 +1,16 @@
 #include "game/ui/common/widget/UISoldOut.h"
 
+#include "game/common/SoundIds.h"
 #include "game/helper/GameSoundHelper.h"
 
 namespace Game {
 
 REGISTER_COMPONENT(UISoldOut);
 
-constexpr int shopSoldOutSoundId = 225;
-
 void UISoldOut::playStamp() {
-    GameSoundHelper::getInstance()->playShare(shopSoldOutSoundId);
+    GameSoundHelper::getInstance()->playShare(toInt(eUISfx::ShopSoldOut));
     playMotion(eMotion::Stamp);
-    GameSoundHelper::getInstance()->playSingle(shopSoldOutSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::ShopSoldOut));
 }
 
 } // namespace Game

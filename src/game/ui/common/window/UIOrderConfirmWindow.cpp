@@ -1,6 +1,7 @@
 #include "game/ui/common/window/UIOrderConfirmWindow.h"
 
 #include "game/common/GameHelper.h"
+#include "game/common/SoundIds.h"
 #include "game/helper/GameResourceHelper.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/server/GameLocalDataHelper.h"
@@ -11,8 +12,6 @@
 namespace Game {
 
 REGISTER_COMPONENT(UIOrderConfirmWindow);
-
-constexpr int buyShopItemSoundId = 223;
 
 void UIOrderConfirmWindow::describe(Fields<UIOrderConfirmWindow>& f) {
     using Self = UIOrderConfirmWindow;
@@ -76,7 +75,7 @@ void UIOrderConfirmWindow::onBuy() {
     onClose();
     callIfSet(m_orderCallback);
     if (m_isShop)
-        GameSoundHelper::getInstance()->playSingle(buyShopItemSoundId);
+        GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::BuyShopItem));
 }
 
 } // namespace Game

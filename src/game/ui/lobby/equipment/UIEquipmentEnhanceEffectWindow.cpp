@@ -1,5 +1,6 @@
 #include "game/ui/lobby/equipment/UIEquipmentEnhanceEffectWindow.h"
 
+#include "game/common/SoundIds.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/text/StringHelper.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
@@ -9,7 +10,6 @@ namespace Game {
 REGISTER_COMPONENT(UIEquipmentEnhanceEffectWindow);
 
 constexpr float secondsToBlow = 0.5f;
-constexpr int blowSoundId = 235;
 
 void UIEquipmentEnhanceEffectWindow::describe(Fields<UIEquipmentEnhanceEffectWindow>& f) {
     using Self = UIEquipmentEnhanceEffectWindow;
@@ -50,7 +50,7 @@ void UIEquipmentEnhanceEffectWindow::onClose() {
 Routine UIEquipmentEnhanceEffectWindow::coRun() {
     m_effect->setActive(true);
     co_await waitSeconds(secondsToBlow);
-    GameSoundHelper::getInstance()->playSingle(blowSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::EnhanceBlow));
     sendUpdates();
     setComplete();
 }

@@ -1,5 +1,6 @@
 #include "game/ui/lobby/shop/UIEquipmentDrawEventItem.h"
 
+#include "game/common/SoundIds.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 
@@ -8,8 +9,6 @@ namespace Game {
 REGISTER_COMPONENT(UIEquipmentDrawEventItem);
 REGISTER_COMPONENT(UIEquipmentDrawEventScrollItem);
 REGISTER_COMPONENT(UIEquipmentDrawEventScrollView);
-
-constexpr int appearDrawItemSoundId = 228;
 
 void UIEquipmentDrawEventItem::describe(Fields<UIEquipmentDrawEventItem>& f) {
     using Self = UIEquipmentDrawEventItem;
@@ -28,7 +27,7 @@ void UIEquipmentDrawEventItem::initialize(const EquipmentDrawResult& result, int
     m_itemCount = itemCount;
     m_isRevealed = false;
     startRoutine(coChange(result));
-    GameSoundHelper::getInstance()->playSingle(appearDrawItemSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::AppearDrawItem));
 }
 
 void UIEquipmentDrawEventItem::setOriSprites() {

@@ -1,6 +1,7 @@
 #include "game/ui/lobby/shop/UIEquipmentDrawEventWindow.h"
 
 #include "game/common/ResourceIds.h"
+#include "game/common/SoundIds.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/ui/lobby/LobbyWidgets.h"
 
@@ -8,9 +9,6 @@ namespace Game {
 
 REGISTER_COMPONENT(UIEquipmentDrawEventChest);
 REGISTER_COMPONENT(UIEquipmentDrawEventWindow);
-
-constexpr int beforeOpenDrawChestSoundId = 226;
-constexpr int openDrawChestSoundId = 227;
 
 void UIEquipmentDrawEventChest::describe(Fields<UIEquipmentDrawEventChest>& f) {
     using Self = UIEquipmentDrawEventChest;
@@ -42,7 +40,7 @@ Routine UIEquipmentDrawEventChest::coRun() {
     m_chest->setMotion(UIChest::eMotion::Idle, true);
     co_await waitUntil([this] { return m_isTouched; });
 
-    GameSoundHelper::getInstance()->playSingle(openDrawChestSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::OpenDrawChest));
     setAllActive({m_touch, m_info}, false);
     m_openParticle->setActive(true);
     co_await m_chest->coPlayMotion(UIChest::eMotion::Open);
@@ -83,7 +81,7 @@ void UIEquipmentDrawEventWindow::requestDrawEquipmentItem(const EquipmentDrawRes
 }
 
 Routine UIEquipmentDrawEventWindow::coRun() {
-    GameSoundHelper::getInstance()->playSingle(beforeOpenDrawChestSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::BeforeOpenDrawChest));
     inactiveAll();
     sendMoveCurrencyToCanvasMsg(eUIMessage::RestoreCurrencyToOriginalCanvas);
     co_await m_chest->run();

@@ -1,5 +1,6 @@
 #include "game/ui/stage/card/UISelectCardWindow.h"
 
+#include "game/common/SoundIds.h"
 #include "game/helper/GameCoroutineHelper.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/server/packet/CardPackets.h"
@@ -20,8 +21,6 @@ REGISTER_COMPONENT(UISelectCardWindow);
 namespace {
 
 using eBuyType = UISelectCard::eBuyType;
-
-constexpr int selectCardSoundId = 231;
 
 bool isPaid() {
     return StageHelper::instance().getSelectCardCost() == eCardSelectCost::Paid;
@@ -177,7 +176,7 @@ void UISelectCardWindow::completeSelectCard(int cardIndex) {
 }
 
 Routine UISelectCardWindow::coSelect(int cardIndex) {
-    GameSoundHelper::getInstance()->playSingle(selectCardSoundId);
+    GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::SelectCard));
     setActiveBlock(true, true);
     const Ref<UISelectCard> card = m_cards.at(cardIndex);
     co_await coHideUnselectCard(cardIndex);

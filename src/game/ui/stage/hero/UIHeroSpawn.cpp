@@ -1,6 +1,7 @@
 #include "game/ui/stage/hero/UIHeroSpawn.h"
 
 #include "game/common/GameHelper.h"
+#include "game/common/SoundIds.h"
 #include "game/entity/EntityHelper.h"
 #include "game/helper/GameResourceHelper.h"
 #include "game/helper/GameSoundHelper.h"
@@ -16,8 +17,6 @@
 namespace Game {
 
 REGISTER_COMPONENT(UIHeroSpawn);
-
-constexpr int spawnHeroSfxId = 10;
 
 void UIHeroSpawn::describe(Fields<UIHeroSpawn>& f) {
     f("m_icon", &UIHeroSpawn::m_icon)("m_button", &UIHeroSpawn::m_button);
@@ -65,7 +64,7 @@ void UIHeroSpawn::requestSpawnHero() {
         units->createStageHero(run.heroId(), run.heroLevel(), units->getCastleHeroPosition(),
                                [] { sendMessage(eUIMessage::CompleteSpawnHero); });
         SetCurrencyItemMsg::post(eUICurrencyPosition::Main, res.mineral);
-        GameSoundHelper::getInstance()->playSingle(spawnHeroSfxId);
+        GameSoundHelper::getInstance()->playSingle(toInt(eSfx::SpawnHero));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/stage/soldier/UISoldierSpawnButton.h"
 
 #include "game/common/GameHelper.h"
+#include "game/common/SoundIds.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/EntityStats.h"
 #include "game/helper/GameSoundHelper.h"
@@ -18,8 +19,6 @@
 namespace Game {
 
 REGISTER_COMPONENT(UISoldierSpawnButton);
-
-constexpr int spawnSoldierSfxId = 80;
 
 void UISoldierSpawnButton::Normal::describe(Fields<Normal>& f) {
     f("icon", &Normal::icon)("energyForSpawn", &Normal::energyForSpawn)("button", &Normal::button);
@@ -156,7 +155,7 @@ void UISoldierSpawnButton::requestSpawnSoldier() {
         playIconSpawnScaleEffect();
         sendMessage(eUIMessage::RefreshEnergy, res.energy);
         EntityHelper::instance()->spawnSoldier(m_soldierId, m_soldierLevel, summonCount());
-        GameSoundHelper::getInstance()->playSingle(spawnSoldierSfxId);
+        GameSoundHelper::getInstance()->playSingle(toInt(eSfx::SpawnSoldier));
     });
 }
 
