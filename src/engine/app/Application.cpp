@@ -101,7 +101,7 @@ void Application::step(float realSeconds) {
     world.startNewComponents();
     logExceptions(layOutAll);
 
-    if (m_options.hasWindow) {
+    if (m_options.hasWindow || m_options.drawsEveryFrame) {
         logExceptions([] { service<SceneRenderer>().render(); });
         service<Graphics>().present();
     }

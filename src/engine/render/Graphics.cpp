@@ -185,10 +185,15 @@ Bitmap Graphics::read(const Texture* target) {
 
 void Graphics::present() {
     aimAt(nullptr);
-    if (m_offscreen)
-        SDL_RenderFlush(m_device->renderer);
-    else
+    if (!m_offscreen) {
         SDL_RenderPresent(m_device->renderer);
+        return;
+    }
+    // A window's swap waits for the picture; so that off screen frames cost the same, this waits too.
+    SDL_RenderFlush(m_device->renderer);
+    using Finish = void (*)();
+    if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish")))
+        finish();
 }
 
 } // namespace Engine
