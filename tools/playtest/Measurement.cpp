@@ -87,9 +87,20 @@ std::string Measurement::report() const {
     text += fmt::format("resident memory: {:.0f} MB at the end, {:.0f} MB at most\n", residentMegabytes(),
                         std::max(m_peakMegabytes, residentMegabytes()));
 
+    std::vector<std::string> scenes;
     for (const Entry& entry : m_entries)
-        text += fmt::format("entered {}: {:.0f} ms of work, {:.2f} s after launch\n", entry.scene, entry.milliseconds,
-                            entry.sinceLaunchSeconds);
+        if (std::ranges::find(scenes, entry.scene) == scenes.end())
+            scenes.push_back(entry.scene);
+    for (const std::string& scene : scenes) {
+        std::vector<float> loads;
+        for (const Entry& entry : m_entries)
+            if (entry.scene == scene)
+                loads.push_back(entry.milliseconds);
+        const auto first = std::ranges::find(m_entries, scene, &Entry::scene);
+        text += fmt::format(
+            "entered {} {} times, first {:.2f} s after launch: 50% within {:.0f} ms of work, most {:.0f}\n", scene,
+            loads.size(), first->sinceLaunchSeconds, percentile(loads, 0.5), std::ranges::max(loads));
+    }
 
     std::vector<const Frame*> longest;
     for (const Frame& frame : m_frames)
