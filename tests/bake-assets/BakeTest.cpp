@@ -107,6 +107,17 @@ TEST_F(BakeTest, OpensMorePagesAsTheyFillAndGivesABackdropItsOwn) {
     EXPECT_THAT(read("Art/A.index"), HasSubstr("\nBackdrop 0 2564 1004 2 2 2560 1000 "));
 }
 
+TEST_F(BakeTest, PutsPortraitsOnAPageApartFromThePieces) {
+    m_sources.write("Art/A/Imp.svg", R"svg(<svg fill="blue">
+        <rect data-sprite="Body" width="4" height="4"/><rect data-sprite="Whole" width="8" height="8"/></svg>)svg");
+    m_sources.write("Art/A/Dot.svg", "<svg viewBox='0 0 4 4'/>");
+    ASSERT_THAT(bake().faults, IsEmpty());
+    const std::string index = read("Art/A.index");
+    EXPECT_THAT(index, HasSubstr("Imp/Body 0 "));
+    EXPECT_THAT(index, HasSubstr("Dot 0 "));
+    EXPECT_THAT(index, HasSubstr("Imp/Whole 1 "));
+}
+
 TEST_F(BakeTest, ALoopKeepsItsWrittenLengthAndRingsOverItsStartWhileAJingleRingsOut) {
     const std::string body = "K:C\n%%MIDI program 48\nz4|[Q:1/4=120]CDEF|\n";
     m_sources.write("Sound/Loop.abc", tuneHeader + body);

@@ -36,15 +36,22 @@ Page takePage(Page& waiting) {
     return page;
 }
 
+// A figure's portrait is drawn by screens and its pieces by the world, seldom both at once: on pages apart, a screen
+// that shows portraits does not load every piece of every figure.
+bool isPortrait(const Drawing& drawing) {
+    return drawing.name.ends_with("/Whole");
+}
+
 std::vector<Page> layOut(const std::vector<Drawing>& drawings) {
     std::vector<Page> pages;
-    Page waiting;
+    std::array<Page, 2> waiting;
     for (int id = 0; const Drawing& drawing : drawings) {
         const stbrp_rect rect{id++, drawing.picture.width() + 2 * extrusion, drawing.picture.height() + 2 * extrusion};
-        (wantsOwnPage(rect) ? pages.emplace_back() : waiting).push_back(rect);
+        (wantsOwnPage(rect) ? pages.emplace_back() : waiting[isPortrait(drawing)]).push_back(rect);
     }
-    while (!waiting.empty())
-        pages.push_back(takePage(waiting));
+    for (Page& kind : waiting)
+        while (!kind.empty())
+            pages.push_back(takePage(kind));
     return pages;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
+#include "playtest/Measurement.h"
 #include "playtest/Progress.h"
 #include "playtest/Targets.h"
 
@@ -114,6 +115,7 @@ constexpr Command commands[] = {
     {"expect-failure TEXT", [](Session& s, Args a) { s.expectFailure(a.text(0)); }},
     {"screenshot FILE", screenshot},
     {"tree", [](Session&, Args) { fmt::print("{}", describeScreen()); }},
+    {"memory", [](Session&, Args) { fmt::print("resident memory: {:.0f} MB\n", residentMegabytes()); }},
 };
 
 } // namespace

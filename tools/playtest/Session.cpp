@@ -3,11 +3,14 @@
 #include "engine/core/Error.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HostSystem.h"
+#include "engine/render/SceneRenderer.h"
 #include "zelnor/common/Logx.h"
 
 namespace Playtest {
 
-Session::Session(AppOptions options) : m_options(std::move(options)) {
+Session::Session(AppOptions options, bool measures) : m_options(std::move(options)) {
+    if (measures)
+        m_measurement.emplace();
     m_options.virtualClock = m_options.virtualClock.value_or(defaultStartTime);
     start();
 }
@@ -68,7 +71,12 @@ void Session::advanceClock(Ticks ticks) {
 }
 
 void Session::step() {
-    m_app->step(frameTime());
+    const float seconds = frameTime();
+    if (m_measurement)
+        m_measurement->beginFrame();
+    m_app->step(seconds);
+    if (m_measurement)
+        m_measurement->endFrame(seconds, service<SceneRenderer>().drawCalls());
     throwIfFailed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "playtest/Measurement.h"
 
 namespace Playtest {
 
@@ -14,7 +15,8 @@ public:
     // Wednesday 2027-01-06 12:00:00.
     static constexpr Ticks defaultStartTime = unixEpochTicks + 1'799'236'800 * ticksPerSecond;
 
-    explicit Session(AppOptions options);
+    // A session that measures times every frame.
+    explicit Session(AppOptions options, bool measures = false);
 
     // Quits and starts again on the same data folder; the wall clock goes on.
     void restart();
@@ -23,6 +25,8 @@ public:
     void advanceClock(Ticks ticks);
 
     bool isQuitting() const { return m_app->isQuitting(); }
+
+    const std::optional<Measurement>& measurement() const { return m_measurement; }
 
     void step();
     void wait(float seconds);
@@ -51,6 +55,7 @@ private:
     std::vector<std::string> m_expectedFailures;
     std::optional<std::string> m_failure;
     Subscription m_logging;
+    std::optional<Measurement> m_measurement;
     std::optional<Application> m_app;
 };
 

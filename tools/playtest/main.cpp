@@ -39,10 +39,16 @@ int main(int argc, char** argv) try {
     Game::addCommonOptions(campaign, options);
 
     std::string language;
-    for (CLI::App* command : {&run, &monkey, &campaign})
+    bool measures = false;
+    for (CLI::App* command : {&run, &monkey, &campaign}) {
         command
             ->add_option("--language", language, "The saved language to start with; one that is not shipped gives En")
             ->check(CLI::IsMember(Zelnor::SystemHelper::getEnumStrings<Zelnor::eLanguage>()));
+        command->add_flag("--measure", measures, "Prints the frames' work, draw calls and memory at the end")
+            ->group("For developers");
+        command->add_flag("--draw", options.drawsEveryFrame, "Draws every frame off screen, as a window would")
+            ->group("For developers");
+    }
     CLI11_PARSE(commandLine, argc, argv);
 
     // Never the player's own save.
@@ -50,7 +56,7 @@ int main(int argc, char** argv) try {
     if (options.dataFolder.empty())
         options.dataFolder = newSave.path();
 
-    Playtest::Session session(options);
+    Playtest::Session session(options, measures);
     if (!language.empty())
         Zelnor::PrefsHelper::setInt(Zelnor::PrefsKey::Language,
                                     Engine::toInt(Engine::parseValue<Zelnor::eLanguage>(language)));
@@ -61,6 +67,8 @@ int main(int argc, char** argv) try {
         Playtest::playCampaign(session, bot);
     else
         Playtest::runScript(session, file, script);
+    if (measures)
+        std::cout << session.measurement()->report();
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

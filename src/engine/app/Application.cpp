@@ -13,15 +13,29 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiEvents.h"
 
+#include <malloc.h>
+
 namespace Engine {
 namespace {
+
 Application* running = nullptr;
+
+// Pages, pictures of texts and the graphics device's copies come and go with every scene. By default the allocator
+// serves blocks of their sizes from its heap once one has been freed, and the heap's holes then stay resident: run
+// after run between lobby and stage, the game grew. Large blocks are mapped and unmapped on their own instead.
+void keepLargeBlocksApart() {
+    constexpr int largeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * largeBlock);
 }
+
+} // namespace
 
 Application::Application(AppOptions options) : m_options(std::move(options)) {
     if (running)
         fail("another Application is running");
     running = this;
+    keepLargeBlocksApart();
     try {
         startServices();
     } catch (...) {
@@ -100,7 +114,7 @@ void Application::step(float realSeconds) {
     world.startNewComponents();
     logExceptions(layOutAll);
 
-    if (m_options.hasWindow) {
+    if (m_options.hasWindow || m_options.drawsEveryFrame) {
         logExceptions([] { service<SceneRenderer>().render(); });
         service<Graphics>().present();
     }

@@ -32,6 +32,8 @@ struct AppOptions {
     std::uint64_t seed = 1;
     // Without a window nothing is drawn unless someone asks for a picture, and there is no sound.
     bool hasWindow = false;
+    // Draws every frame even without a window, off screen and to the end as a window would: for measuring.
+    bool drawsEveryFrame = false;
     // The UTC time at which a virtual wall clock starts; the system's clock otherwise.
     std::optional<Ticks> virtualClock;
 };

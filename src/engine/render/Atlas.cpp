@@ -23,7 +23,8 @@ std::shared_ptr<const Texture> page(const std::filesystem::path& file, IVec2 siz
     auto& known = service<LivePages>().byFile[file];
     auto texture = known.lock();
     if (!texture)
-        known = texture = std::make_shared<Texture>(size, [file] { return decodePage(file); });
+        known = texture = std::make_shared<Texture>(
+            size, [file] { return decodePage(file); }, true);
     return texture;
 }
 

@@ -42,15 +42,20 @@ Bitmap::Bitmap(int width, int height, Color fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, premultiplied(fill)) {}
 
 Bitmap Bitmap::decode(std::string_view bytes) {
-    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                         SDL_FreeSurface);
-    const Surface argb(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!argb)
+    Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    // Converting pixels one by one needs the colours themselves.
+    if (loaded && SDL_ISPIXELFORMAT_INDEXED(loaded->format->format))
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!loaded)
         fail("not a picture: {}", SDL_GetError());
-    Bitmap bitmap(argb->w, argb->h);
-    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), argb->w * 4);
+    // Straight into the bitmap, and premultiplied there: a page is large enough for each copy to count.
+    Bitmap bitmap(loaded->w, loaded->h);
+    const int pitch = loaded->w * 4;
+    if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch) != 0)
+        fail("not a picture: {}", SDL_GetError());
+    SDL_PremultiplyAlpha(loaded->w, loaded->h, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch,
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
     return bitmap;
 }
 

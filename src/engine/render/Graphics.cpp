@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <future>
 
 namespace Engine {
 namespace {
@@ -110,7 +111,34 @@ Vec2 Graphics::toScreen(Vec2 windowPoint) const {
 SDL_Texture* Graphics::uploaded(const Texture& texture) {
     if (texture.m_uploaded)
         return texture.m_uploaded.get();
+    return upload(texture, texture.m_source ? pixelsOrBlank(texture) : Bitmap());
+}
 
+// A new screen shows several pages at once, and each takes long to decode: they are made side by side.
+void Graphics::uploadSideBySide(const DrawList& list) {
+    std::vector<const Texture*> fresh;
+    for (const DrawList::Batch& batch : list.batches()) {
+        const Texture* texture = batch.texture.get();
+        if (texture && texture->m_isPure && !texture->m_uploaded && std::ranges::find(fresh, texture) == fresh.end())
+            fresh.push_back(texture);
+    }
+    if (fresh.size() < 2)
+        return;
+    std::vector<std::future<Bitmap>> made;
+    for (const Texture* texture : fresh)
+        made.push_back(std::async(std::launch::async, texture->m_source));
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        Bitmap bitmap;
+        try {
+            bitmap = made[i].get();
+        } catch (const std::exception& error) {
+            Log::error(error.what());
+        }
+        upload(*fresh[i], std::move(bitmap));
+    }
+}
+
+SDL_Texture* Graphics::upload(const Texture& texture, Bitmap bitmap) {
     const IVec2 size = glm::max(texture.size(), IVec2(1));
     SDL_Texture* made =
         SDL_CreateTexture(device().renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -125,7 +153,6 @@ SDL_Texture* Graphics::uploaded(const Texture& texture) {
     SDL_SetTextureBlendMode(made, premultipliedBlending());
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
 
-    Bitmap bitmap = texture.m_source ? pixelsOrBlank(texture) : Bitmap();
     if (IVec2(bitmap.width, bitmap.height) != size)
         bitmap = Bitmap(size.x, size.y);
     SDL_UpdateTexture(made, nullptr, bitmap.pixels.data(), size.x * 4);
@@ -152,6 +179,7 @@ void Graphics::clear(const Texture* target, Color color) {
 
 void Graphics::draw(const Texture* target, const DrawList& list) {
     aimAt(target);
+    uploadSideBySide(list);
     constexpr int stride = sizeof(DrawList::Vertex);
     const auto& batches = list.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
@@ -185,10 +213,15 @@ Bitmap Graphics::read(const Texture* target) {
 
 void Graphics::present() {
     aimAt(nullptr);
-    if (m_offscreen)
-        SDL_RenderFlush(m_device->renderer);
-    else
+    if (!m_offscreen) {
         SDL_RenderPresent(m_device->renderer);
+        return;
+    }
+    // A window's swap waits for the picture; so that off screen frames cost the same, this waits too.
+    SDL_RenderFlush(m_device->renderer);
+    using Finish = void (*)();
+    if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish")))
+        finish();
 }
 
 } // namespace Engine

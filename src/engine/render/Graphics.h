@@ -28,6 +28,8 @@ private:
     Device& device();
     void aimAt(const Texture* target);
     SDL_Texture* uploaded(const Texture& texture);
+    SDL_Texture* upload(const Texture& texture, Bitmap bitmap);
+    void uploadSideBySide(const DrawList& list);
 
     std::shared_ptr<Device> m_device;
     // Stands in for the screen when there is no window.

@@ -14,7 +14,9 @@ namespace Engine {
 // pays for neither.
 class Texture {
 public:
-    Texture(IVec2 size, std::function<Bitmap()> source) : m_size(size), m_source(std::move(source)) {}
+    // A source that `isPure` touches no service, and may run on another thread beside others.
+    Texture(IVec2 size, std::function<Bitmap()> source, bool isPure = false)
+        : m_size(size), m_source(std::move(source)), m_isPure(isPure) {}
     explicit Texture(Bitmap bitmap);
     // Blank, for a camera to draw into.
     explicit Texture(IVec2 size) : m_size(size) {}
@@ -30,6 +32,7 @@ private:
 
     IVec2 m_size;
     std::function<Bitmap()> m_source;
+    bool m_isPure = false;
     mutable std::shared_ptr<SDL_Texture> m_uploaded;
     mutable std::shared_ptr<const Texture> m_greyTwin;
 };

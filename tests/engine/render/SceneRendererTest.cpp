@@ -53,5 +53,26 @@ TEST_F(SceneRendererTest, WhatIsDrawnLiesWhereTheCameraSaysItDoes) {
     EXPECT_EQ(service<SceneRenderer>().capture().at(880, 800 - 640).toString(), "#ff0000ff");
 }
 
+TEST_F(SceneRendererTest, PagesFirstShownTogetherAreAllDrawnAndABrokenOneAsNothing) {
+    const auto page = [](std::function<Bitmap()> source) {
+        return std::make_shared<Sprite>(Sprite{.texture = std::make_shared<Texture>(IVec2(4), std::move(source), true),
+                                               .area = {{0, 0}, {4, 4}},
+                                               .pixelsPerUnit = 2});
+    };
+    square({-3, 0, 0}, {1, 1, 1})->sprite = page([] { return Bitmap(4, 4, {1, 0, 0}); });
+    square({3, 0, 0}, {1, 1, 1})->sprite = page([] { return Bitmap(4, 4, {0, 1, 0}); });
+    square({0, 0, 0}, {1, 1, 1})->sprite = page([]() -> Bitmap { throw std::runtime_error("the page is damaged"); });
+
+    const Bitmap picture = service<SceneRenderer>().capture();
+    const auto at = [&](float x) {
+        const Vec3 screen = Camera::main()->worldToScreen({x, 0, 0});
+        return picture.at(static_cast<int>(screen.x), 800 - static_cast<int>(screen.y)).toString();
+    };
+    EXPECT_EQ(at(-3), "#ff0000ff");
+    EXPECT_EQ(at(3), "#00ff00ff");
+    EXPECT_EQ(at(0), "#0000ffff");
+    EXPECT_THAT(takeFailures(), testing::ElementsAre(testing::HasSubstr("the page is damaged")));
+}
+
 } // namespace
 } // namespace Testing

@@ -1,0 +1,116 @@
+#include "playtest/Measurement.h"
+
+#include "engine/assets/Scenes.h"
+#include "engine/core/Files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace Playtest {
+
+using namespace Engine;
+
+namespace {
+
+// How many frames the report lists by name.
+constexpr std::size_t longestShown = 5;
+
+template <class T>
+T percentile(std::vector<T> values, double share) {
+    if (values.empty())
+        return {};
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(std::min(rank, values.size() - 1));
+    std::ranges::nth_element(values, at);
+    return *at;
+}
+
+} // namespace
+
+double residentMegabytes() {
+    // The second number is the resident size, in pages.
+    const std::string statm = readFile("/proc/self/statm");
+    const std::vector<std::string_view> numbers = words(statm);
+    const auto pages = numbers.size() > 1 ? toNumber<double>(numbers[1]) : std::nullopt;
+    return pages.value_or(0) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double secondsSinceLaunch() {
+    // The field after the command's name in parentheses that holds the start, in ticks since the boot.
+    constexpr std::size_t startField = 19;
+    const std::string stat = readFile("/proc/self/stat");
+    const std::vector<std::string_view> fields = words(std::string_view(stat).substr(stat.rfind(')') + 1));
+    const auto start = fields.size() > startField ? toNumber<double>(fields[startField]) : std::nullopt;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
+           start.value_or(0) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+void Measurement::beginFrame() {
+    m_frameStart = std::chrono::steady_clock::now();
+}
+
+void Measurement::endFrame(float gameSeconds, int drawCalls) {
+    const std::chrono::duration<float, std::milli> work = std::chrono::steady_clock::now() - m_frameStart;
+    const std::string& scene = service<Scenes>().current();
+    if (m_frames.empty() || m_frames.back().scene != scene)
+        m_entries.push_back({scene, work.count(), secondsSinceLaunch()});
+    m_frames.push_back({work.count(), drawCalls, m_gameSeconds, scene});
+    m_gameSeconds += gameSeconds;
+    // Read now and then: a read costs about as much as a small frame.
+    if (m_frames.size() % 60 == 1)
+        m_peakMegabytes = std::max(m_peakMegabytes, residentMegabytes());
+}
+
+std::string Measurement::report() const {
+    if (m_frames.empty())
+        return "no frames\n";
+    std::vector<float> times;
+    std::vector<int> drawCalls;
+    double workSeconds = 0;
+    for (const Frame& frame : m_frames) {
+        times.push_back(frame.milliseconds);
+        drawCalls.push_back(frame.drawCalls);
+        workSeconds += frame.milliseconds / 1000;
+    }
+    std::string text =
+        fmt::format("{} frames: 50% within {:.2f} ms, 99% within {:.2f} ms, 99.9% within {:.2f} ms\n", m_frames.size(),
+                    percentile(times, 0.5), percentile(times, 0.99), percentile(times, 0.999));
+    // Nothing is drawn without --draw.
+    if (std::ranges::max(drawCalls) > 0)
+        text += fmt::format("draw calls: 50% at most {}, 99% at most {}, most {}\n", percentile(drawCalls, 0.5),
+                            percentile(drawCalls, 0.99), std::ranges::max(drawCalls));
+    text += fmt::format("{:.0f} s of game time in {:.1f} s of work: {:.0f} times real time\n", m_gameSeconds,
+                        workSeconds, m_gameSeconds / std::max(workSeconds, 1e-9));
+    text += fmt::format("resident memory: {:.0f} MB at the end, {:.0f} MB at most\n", residentMegabytes(),
+                        std::max(m_peakMegabytes, residentMegabytes()));
+
+    std::vector<std::string> scenes;
+    for (const Entry& entry : m_entries)
+        if (std::ranges::find(scenes, entry.scene) == scenes.end())
+            scenes.push_back(entry.scene);
+    for (const std::string& scene : scenes) {
+        std::vector<float> loads;
+        for (const Entry& entry : m_entries)
+            if (entry.scene == scene)
+                loads.push_back(entry.milliseconds);
+        const auto first = std::ranges::find(m_entries, scene, &Entry::scene);
+        text += fmt::format(
+            "entered {} {} times, first {:.2f} s after launch: 50% within {:.0f} ms of work, most {:.0f}\n", scene,
+            loads.size(), first->sinceLaunchSeconds, percentile(loads, 0.5), std::ranges::max(loads));
+    }
+
+    std::vector<const Frame*> longest;
+    for (const Frame& frame : m_frames)
+        longest.push_back(&frame);
+    const auto shown = longest.begin() + static_cast<std::ptrdiff_t>(std::min(longestShown, longest.size()));
+    std::ranges::partial_sort(longest, shown, std::greater<>(), &Frame::milliseconds);
+    for (auto frame = longest.begin(); frame != shown; ++frame)
+        text += fmt::format("longest: {:.1f} ms, {} draw calls, at {:.1f} s in {}\n", (*frame)->milliseconds,
+                            (*frame)->drawCalls, (*frame)->atSeconds, (*frame)->scene);
+    return text;
+}
+
+} // namespace Playtest
