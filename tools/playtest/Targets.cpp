@@ -32,7 +32,7 @@ std::optional<std::string> textOf(const Object& object) {
 
 // A text that fits only by shrinking until it is hard to read counts too.
 bool overflows(const Label& label) {
-    constexpr float smallestReadable = 14;
+    constexpr float smallestReadable = 16;
     const TextMetrics metrics = label.metrics();
     return !metrics.fits || metrics.fontSize < smallestReadable;
 }
