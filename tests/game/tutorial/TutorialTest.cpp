@@ -73,6 +73,9 @@ protected:
             return;
         const Rect skip = Playtest::visibleArea(Playtest::findTarget("Tutorial/Skip"));
         const Object& tutorial = Playtest::findTarget("Tutorial");
+        for (const char* guide : {"Tutorial/Bubble", "Guide"})
+            EXPECT_TRUE(skip.intersection(Playtest::visibleArea(Playtest::findTarget(guide))).isEmpty())
+                << guide << " meets the skip button at step " << stepId;
         for (const Ref<Label>& label : service<World>().root().getAllInChildren<Label>()) {
             const Object& object = label->object();
             const Ref<Canvas> canvas = object.getInParents<Canvas>();
