@@ -17,28 +17,6 @@ Ref<Camera> cameraOf(const Object& object) {
     return canvas && !canvas->isInWorld ? canvas->viewer() : Camera::main();
 }
 
-// The part of the screen that an object covers, less what masks cut off. Without a rect it counts as one pixel.
-Rect visibleArea(const Object& object) {
-    const Ref<Camera> camera = cameraOf(object);
-    if (!camera)
-        return {};
-    const auto areaOf = [&](const Object& shown) {
-        if (!shown.hasRect())
-            return Rect::around(camera->worldToScreen(shown.position()), Vec2(1));
-        const Rect world = shown.rect().worldBounds();
-        const Rect pixels{camera->worldToScreen({world.min, 0}), camera->worldToScreen({world.max, 0})};
-        return Rect::around(pixels.centre(), glm::max(pixels.size(), Vec2(1)));
-    };
-    Rect area = areaOf(object).intersection({{0, 0}, service<Screen>().size});
-    for (Ref<const Object> above = object; above; above = above->parent()) {
-        if (const auto group = above->get<UiGroup>(); group && group->isLive() && group->alpha <= 0)
-            return {};
-        if (const auto mask = above->get<UiMask>(); mask && mask->isLive())
-            area = area.intersection(areaOf(*above));
-    }
-    return area;
-}
-
 bool isOnScreen(const Object& object) {
     return object.isActive() && !visibleArea(object).isEmpty();
 }
@@ -54,7 +32,7 @@ std::optional<std::string> textOf(const Object& object) {
 
 // A text that fits only by shrinking until it is hard to read counts too.
 bool overflows(const Label& label) {
-    constexpr float smallestReadable = 14;
+    constexpr float smallestReadable = 16;
     const TextMetrics metrics = label.metrics();
     return !metrics.fits || metrics.fontSize < smallestReadable;
 }
@@ -116,6 +94,27 @@ std::optional<std::string> whyUnreachable(const Object& object, Vec2 point) {
 }
 
 } // namespace
+
+Rect visibleArea(const Object& object) {
+    const Ref<Camera> camera = cameraOf(object);
+    if (!camera)
+        return {};
+    const auto areaOf = [&](const Object& shown) {
+        if (!shown.hasRect())
+            return Rect::around(camera->worldToScreen(shown.position()), Vec2(1));
+        const Rect world = shown.rect().worldBounds();
+        const Rect pixels{camera->worldToScreen({world.min, 0}), camera->worldToScreen({world.max, 0})};
+        return Rect::around(pixels.centre(), glm::max(pixels.size(), Vec2(1)));
+    };
+    Rect area = areaOf(object).intersection({{0, 0}, service<Screen>().size});
+    for (Ref<const Object> above = object; above; above = above->parent()) {
+        if (const auto group = above->get<UiGroup>(); group && group->isLive() && group->alpha <= 0)
+            return {};
+        if (const auto mask = above->get<UiMask>(); mask && mask->isLive())
+            area = area.intersection(areaOf(*above));
+    }
+    return area;
+}
 
 std::vector<Ref<Object>> findTargets(std::string_view target) {
     std::vector<Ref<Object>> found{service<World>().root()};

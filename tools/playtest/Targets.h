@@ -12,6 +12,9 @@ std::vector<Ref<Object>> findTargets(std::string_view target);
 // Throws unless there is exactly one.
 Object& findTarget(std::string_view target);
 
+// The part of the screen that an object covers, less what masks cut off. Without a rect it counts as one pixel.
+Rect visibleArea(const Object& object);
+
 // The screen position at which a touch lands on the target. Throws when it is missing, covered or takes no touches.
 Vec2 pointToTouch(std::string_view target);
 bool canReach(std::string_view target);

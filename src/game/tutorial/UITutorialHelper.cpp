@@ -1,5 +1,7 @@
 #include "game/tutorial/UITutorialHelper.h"
 
+#include "engine/render/Camera.h"
+#include "engine/scene/UiRect.h"
 #include "game/platform/GameFirebaseHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/TutorialPackets.h"
@@ -8,6 +10,7 @@
 #include "game/text/StringHelper.h"
 #include "game/tutorial/UITutorialStep.h"
 #include "game/ui/common/GameUIHelper.h"
+#include "game/ui/common/scene/UIGameScene.h"
 #include "game/ui/common/widget/UIGameToastMsg.h"
 
 namespace Game {
@@ -124,6 +127,32 @@ void UITutorialHelper::end() {
         m_registSteps.erase(row->id());
     m_activeStepId = 0;
     clearLayers();
+}
+
+void UITutorialHelper::setActiveSkip(bool isActive) {
+    if (isActive)
+        placeSkip();
+    m_skip->setActive(isActive);
+}
+
+// Each screen may keep its own place free for it, as the lobby does beside its counters.
+void UITutorialHelper::placeSkip() {
+    UiRect& rect = m_skip->rect();
+    if (!m_usualSkipPosition)
+        m_usualSkipPosition = rect.anchoredPosition();
+    rect.setAnchoredPosition(*m_usualSkipPosition);
+    const auto scene = UIScene::instance<UIGameScene>();
+    const Ref<Object> place = scene ? scene->tutorialSkip() : nullptr;
+    if (!place)
+        return;
+    m_skip->setPosition(Vec3(onOurCanvas(*place), m_skip->position().z));
+}
+
+Vec2 UITutorialHelper::onOurCanvas(const Object& object) {
+    // The world map's canvas has another camera than ours.
+    const Camera& theirs = *object.getInParents<Canvas>()->viewer();
+    const Camera& ours = *UIHelper::instance()->uiCamera();
+    return ours.screenToWorld(theirs.worldToScreen(object.position()));
 }
 
 void UITutorialHelper::registStep(UITutorialStep& step) {

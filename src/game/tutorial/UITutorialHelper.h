@@ -46,11 +46,13 @@ public:
 
     void setActiveBlock(bool isActive) { m_block->setActive(isActive); }
     void setActiveStepParent(bool isActive) { m_stepParent->setActive(isActive); }
-    void setActiveSkip(bool isActive) { m_skip->setActive(isActive); }
+    void setActiveSkip(bool isActive);
     Ref<Object> stepParent() const { return m_stepParent; }
     Ref<Object> maskParent() const { return m_maskParent; }
     UiRect& rtCanvas() const { return m_canvas->object().rect(); }
     UiRect& rtSafeArea() const { return m_safeArea->rect(); }
+    // Where an object of any screen canvas lies on the tutorial's.
+    static Vec2 onOurCanvas(const Object& object);
     // Perches the guide on a speech bubble.
     void addGuide(Object& bubble) const { m_guide->instantiate(bubble)->setActive(true); }
 
@@ -64,6 +66,7 @@ private:
     bool isStepUnderWay() const;
     void withdrawStep();
     void clearLayers();
+    void placeSkip();
 
     Ref<Canvas> m_canvas;
     Ref<Object> m_safeArea;
@@ -72,6 +75,7 @@ private:
     Ref<Object> m_maskParent;
     Ref<Object> m_skip;
     Ref<Object> m_guide;
+    std::optional<Vec2> m_usualSkipPosition;
     eTutorialId m_activeTutorialId = eTutorialId::None;
     int m_activeStepId = 0;
     OrderedSet<int> m_completedIds;

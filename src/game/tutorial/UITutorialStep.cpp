@@ -144,7 +144,7 @@ void UITutorialStep::follow() {
     const float zoom = ours.orthographicSize / theirs.orthographicSize;
     target().rect().setSize(m_standIn->rect().size());
     target().setLocalScale(m_standIn->worldScale() * zoom / target().parent()->worldScale());
-    const Vec2 position = ours.screenToWorld(theirs.worldToScreen(m_standIn->position()));
+    const Vec2 position = UITutorialHelper::onOurCanvas(*m_standIn);
     target().setPosition(Vec3(position, target().parent()->position().z));
 }
 

@@ -1,6 +1,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/UiRect.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "game/helper/GameMsgHelper.h"
 #include "game/server/packet/AccountPackets.h"
 #include "game/server/packet/TutorialPackets.h"
@@ -64,11 +67,32 @@ protected:
         }
     }
 
+    // The texts of the screen below stay readable around it, the counters above all.
+    static void expectSkipClear(int stepId) {
+        if (!isShown("Tutorial/Skip"))
+            return;
+        const Rect skip = Playtest::visibleArea(Playtest::findTarget("Tutorial/Skip"));
+        const Object& tutorial = Playtest::findTarget("Tutorial");
+        for (const char* guide : {"Tutorial/Bubble", "Guide"})
+            EXPECT_TRUE(skip.intersection(Playtest::visibleArea(Playtest::findTarget(guide))).isEmpty())
+                << guide << " meets the skip button at step " << stepId;
+        for (const Ref<Label>& label : service<World>().root().getAllInChildren<Label>()) {
+            const Object& object = label->object();
+            const Ref<Canvas> canvas = object.getInParents<Canvas>();
+            const bool isOfTheScreen = canvas && !canvas->isInWorld && !object.isWithin(tutorial);
+            if (!label->isLive() || label->text.empty() || !object.isActive() || !isOfTheScreen)
+                continue;
+            EXPECT_TRUE(skip.intersection(Playtest::visibleArea(object)).isEmpty())
+                << object.path() << " lies under the skip button at step " << stepId;
+        }
+    }
+
     void follow(eTutorialId tutorial) {
         for (const int stepId : stepsOf(tutorial)) {
             awaitStep(stepId);
             expectOnScreen("Tutorial/Bubble", stepId);
             expectOnScreen("Guide", stepId);
+            expectSkipClear(stepId);
             obey(stepId);
         }
         expectFree();

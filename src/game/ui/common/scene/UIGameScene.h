@@ -9,15 +9,20 @@ using namespace Zelnor;
 // The base of the screens of all scenes: a place for huds, and a back key that closes the current window.
 class UIGameScene : public UIScene {
 public:
-    static void describe(Fields<UIGameScene>& f) { f("m_hudParent", &UIGameScene::m_hudParent); }
+    static void describe(Fields<UIGameScene>& f) {
+        f("m_hudParent", &UIGameScene::m_hudParent)("m_tutorialSkip", &UIGameScene::m_tutorialSkip);
+    }
 
     void onCreated() override;
     void back() override;
 
     Ref<Object> hudParent() const { return m_hudParent; }
+    // Where the tutorials' skip button stands on this screen; none leaves it in its usual place.
+    Ref<Object> tutorialSkip() const { return m_tutorialSkip; }
 
 private:
     Ref<Object> m_hudParent;
+    Ref<Object> m_tutorialSkip;
 };
 
 class UIInitScene : public UIGameScene {};
