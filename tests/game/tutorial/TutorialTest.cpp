@@ -1,14 +1,15 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/UiRect.h"
 #include "engine/ui/Button.h"
-#include "game/helper/GameMsgHelper.h"
 #include "game/server/packet/AccountPackets.h"
 #include "game/server/packet/TutorialPackets.h"
+#include "game/settings/GameOptionHelper.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/system/TutorialTables.h"
 #include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/LobbyTest.h"
+#include "playtest/BattleBot.h"
 #include "playtest/Targets.h"
 #include "zelnor/time/TimeHelper.h"
 
@@ -64,11 +65,22 @@ protected:
         }
     }
 
+    // The bubble leaves free what the hand points at, and its text fits.
+    static void expectReadable(int stepId) {
+        const Rect bubble = Playtest::findTarget("Tutorial/Bubble").rect().worldBounds();
+        for (const Ref<Object>& hand : Playtest::findTargets("UITutorialHand"))
+            EXPECT_FALSE(bubble.contains(Vec2(hand->position())))
+                << "the bubble of step " << stepId << " covers the hand";
+        for (const std::string& overflow : Playtest::findOverflows())
+            EXPECT_EQ(overflow.find("Tutorial"), std::string::npos) << overflow << " of step " << stepId;
+    }
+
     void follow(eTutorialId tutorial) {
         for (const int stepId : stepsOf(tutorial)) {
             awaitStep(stepId);
             expectOnScreen("Tutorial/Bubble", stepId);
             expectOnScreen("Guide", stepId);
+            expectReadable(stepId);
             obey(stepId);
         }
         expectFree();
@@ -91,10 +103,12 @@ protected:
             play("back \n wait 1");
     }
 
-    void winBattle() {
+    // The rest of the battle, as a player without tactics plays it, and back to the lobby.
+    void playOut() {
         closeWindows();
-        GameMsgHelper::instance()->setStageSceneState(eStageSceneState::BattleSuccess, Args(false));
-        play("wait-for UIBattleSuccessWindow \n wait 3");
+        Playtest::Hands hands(*session);
+        const Playtest::BattleResult result = Playtest::BattleBot(hands, false).play();
+        ASSERT_TRUE(result.isWon) << "lost after " << result.seconds << " s\n" << Playtest::describeScreen();
         for (int presses = 0; presses < 5 && !UIHelper::instance()->isCurrentWindow("UIBattleSuccessWindow"); ++presses)
             play("back \n wait 1");
         play("tap UIBattleSuccessWindow/Lobby");
@@ -118,18 +132,39 @@ protected:
     }
 };
 
-class TutorialJourneyTest : public TutorialTest, public testing::WithParamInterface<int> {};
+struct Journey {
+    eStageLayout layout;
+    Vec2 screenSize;
+};
 
-// The battles are cut short once their tutorial is over; all else is done by taps.
+std::string nameOf(const Journey& journey) {
+    return fmt::format("{}_{}x{}", enumName(journey.layout), journey.screenSize.x, journey.screenSize.y);
+}
+
+void PrintTo(const Journey& journey, std::ostream* out) {
+    *out << nameOf(journey);
+}
+
+class TutorialJourneyTest : public TutorialTest, public testing::WithParamInterface<Journey> {
+protected:
+    // The stage screen's controls are laid out before the first battle begins.
+    void startNewIn(eStageLayout layout) {
+        startNew();
+        GameOptionHelper::instance().setStageLayout(layout);
+        GameOptionHelper::instance().save();
+        session->restart();
+        play("wait-for UIStageSceneLoader");
+    }
+};
+
+// All is done by taps, and every battle is fought to its end.
 TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
-    options.screenSize = {GetParam(), 900};
+    options.screenSize = GetParam().screenSize;
     const auto playNextStage = [&](eTutorialId tutorial) {
         play("tap QuickBattle \n tap UIStageWindow/Battle");
-        if (tutorial == None)
-            play("wait-for Fight \n wait 5 \n tap Fight \n wait 1");
-        else
+        if (tutorial != None)
             follow(tutorial);
-        winBattle();
+        playOut();
     };
     const auto visit = [&](eTutorialId tutorial) {
         seek(tutorial);
@@ -137,9 +172,9 @@ TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
         closeWindows();
     };
 
-    startNew();
+    startNewIn(GetParam().layout);
     follow(Soldier);
-    winBattle();
+    playOut();
     visit(WorldMap);
     play("tap UIChapterPanel/Close \n wait 1");
     visit(Organize);
@@ -161,13 +196,16 @@ TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
     EXPECT_TRUE(UITutorialHelper::isNullInstance());
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenWidths, TutorialJourneyTest, testing::Values(1200, 2100),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialJourneyTest,
+                         testing::Values(Journey{eStageLayout::A, {1280, 800}}, Journey{eStageLayout::B, {1280, 800}},
+                                         Journey{eStageLayout::A, {2100, 900}}, Journey{eStageLayout::B, {2100, 900}}),
+                         [](const auto& info) { return nameOf(info.param); });
 
 TEST_F(TutorialTest, TheFirstBattleCanOnlyBeRetriedWhenLost) {
     startNew();
     follow(Soldier);
-    GameMsgHelper::instance()->setStageSceneState(eStageSceneState::BattleFail, Args(false));
+    // Sending no one out, the keep falls.
+    ASSERT_TRUE(session->waitUntil([] { return isShown("UIBattleFailWindow/Retry"); }, 600));
     play(R"(wait-for UIBattleFailWindow/Retry
             expect !UIBattleFailWindow/Lobby
             wait 2
@@ -177,7 +215,7 @@ TEST_F(TutorialTest, TheFirstBattleCanOnlyBeRetriedWhenLost) {
             wait 3
             tap Fight
             wait 1)");
-    winBattle();
+    playOut();
     follow(WorldMap);
 }
 
