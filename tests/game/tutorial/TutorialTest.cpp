@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/UiRect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/server/packet/AccountPackets.h"
 #include "game/server/packet/TutorialPackets.h"
 #include "game/settings/GameOptionHelper.h"
@@ -11,6 +12,8 @@
 #include "game/ui/lobby/LobbyTest.h"
 #include "playtest/BattleBot.h"
 #include "playtest/Targets.h"
+#include "zelnor/store/PrefsHelper.h"
+#include "zelnor/system/LanguageHelper.h"
 #include "zelnor/time/TimeHelper.h"
 
 namespace Game {
@@ -34,6 +37,16 @@ protected:
 
     void startNew() {
         startAsANewPlayer();
+        play("wait-for UIStageSceneLoader");
+    }
+
+    // One who has chosen these before the first battle.
+    void startNew(eStageLayout layout, eLanguage language = eLanguage::En) {
+        startNew();
+        GameOptionHelper::instance().setStageLayout(layout);
+        GameOptionHelper::instance().save();
+        PrefsHelper::setInt(PrefsKey::Language, toInt(language));
+        session->restart();
         play("wait-for UIStageSceneLoader");
     }
 
@@ -145,17 +158,7 @@ void PrintTo(const Journey& journey, std::ostream* out) {
     *out << nameOf(journey);
 }
 
-class TutorialJourneyTest : public TutorialTest, public testing::WithParamInterface<Journey> {
-protected:
-    // The stage screen's controls are laid out before the first battle begins.
-    void startNewIn(eStageLayout layout) {
-        startNew();
-        GameOptionHelper::instance().setStageLayout(layout);
-        GameOptionHelper::instance().save();
-        session->restart();
-        play("wait-for UIStageSceneLoader");
-    }
-};
+class TutorialJourneyTest : public TutorialTest, public testing::WithParamInterface<Journey> {};
 
 // All is done by taps, and every battle is fought to its end.
 TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
@@ -172,7 +175,7 @@ TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
         closeWindows();
     };
 
-    startNewIn(GetParam().layout);
+    startNew(GetParam().layout);
     follow(Soldier);
     playOut();
     visit(WorldMap);
@@ -217,6 +220,22 @@ TEST_F(TutorialTest, TheFirstBattleCanOnlyBeRetriedWhenLost) {
             wait 1)");
     playOut();
     follow(WorldMap);
+}
+
+TEST_F(TutorialTest, TheGuideAndTheSkipButtonFitTheirWordsInEveryLanguage) {
+    for (const eLanguage language : enumValues<eLanguage>()) {
+        if (language == eLanguage::None)
+            continue;
+        SCOPED_TRACE(enumName(language));
+        TearDown();
+        startNew(eStageLayout::B, language);
+        awaitStep(101);
+        expectReadable(101);
+        obey(101);
+        awaitStep(102);
+        expectReadable(102);
+        EXPECT_EQ(Playtest::findTarget("Tutorial/Skip/Text").get<Label>()->metrics().lineCount, 1);
+    }
 }
 
 TEST_F(TutorialTest, AStepThatIsSkippedWhileItWaitsNeverShows) {
