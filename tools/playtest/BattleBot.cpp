@@ -1,6 +1,7 @@
 #include "playtest/BattleBot.h"
 
 #include "engine/scene/World.h"
+#include "game/common/Define.h"
 #include "game/common/GameHelper.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/building/Castle.h"
@@ -8,6 +9,7 @@
 #include "game/server/member/LocalOrganize.h"
 #include "game/server/protocol/GameLocalProtocol.h"
 #include "game/table/AllTables.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "game/ui/stage/card/UISelectCard.h"
 #include "game/world/StageHelper.h"
 
@@ -94,8 +96,10 @@ void BattleBot::watchBattle() {
 void BattleBot::sendSoldier() {
     const auto soldiers = lineUp(eEntity::Soldier);
     const int sit = m_soldiersSent % soldiers->organizeCount();
+    // The mirrored layout puts the first in line on the right.
+    const int button = chosenStageLayout() == eStageLayout::A ? sit : Define::MAX_ORGANIZE_COUNT - 1 - sit;
     if (held(eCurrency::Energy) >= rowOf<SoldierRow>(soldiers->findId(sit))->energyForSpawn())
-        m_soldiersSent += m_hands.tap(fmt::format("SoldiersLeft/Soldier[{}]", sit));
+        m_soldiersSent += m_hands.tap(fmt::format("UISoldierSpawnButton[{}]/Soldier", button));
     else if (!isShown("CommonMenu/Gift/Cooling"))
         m_hands.tap("CommonMenu/Gift");
 }

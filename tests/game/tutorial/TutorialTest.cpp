@@ -7,12 +7,16 @@
 #include "game/helper/GameMsgHelper.h"
 #include "game/server/packet/AccountPackets.h"
 #include "game/server/packet/TutorialPackets.h"
+#include "game/settings/GameOptionHelper.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/system/TutorialTables.h"
 #include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/LobbyTest.h"
+#include "playtest/BattleBot.h"
 #include "playtest/Targets.h"
+#include "zelnor/store/PrefsHelper.h"
+#include "zelnor/system/LanguageHelper.h"
 #include "zelnor/time/TimeHelper.h"
 
 namespace Game {
@@ -36,6 +40,16 @@ protected:
 
     void startNew() {
         startAsANewPlayer();
+        play("wait-for UIStageSceneLoader");
+    }
+
+    // One who has chosen these before the first battle.
+    void startNew(eStageLayout layout, eLanguage language = eLanguage::En) {
+        startNew();
+        GameOptionHelper::instance().setStageLayout(layout);
+        GameOptionHelper::instance().save();
+        PrefsHelper::setInt(PrefsKey::Language, toInt(language));
+        session->restart();
         play("wait-for UIStageSceneLoader");
     }
 
@@ -87,12 +101,23 @@ protected:
         }
     }
 
+    // The bubble leaves free what the hand points at, and its text fits.
+    static void expectReadable(int stepId) {
+        const Rect bubble = Playtest::findTarget("Tutorial/Bubble").rect().worldBounds();
+        for (const Ref<Object>& hand : Playtest::findTargets("UITutorialHand"))
+            EXPECT_FALSE(bubble.contains(Vec2(hand->position())))
+                << "the bubble of step " << stepId << " covers the hand";
+        for (const std::string& overflow : Playtest::findOverflows())
+            EXPECT_EQ(overflow.find("Tutorial"), std::string::npos) << overflow << " of step " << stepId;
+    }
+
     void follow(eTutorialId tutorial) {
         for (const int stepId : stepsOf(tutorial)) {
             awaitStep(stepId);
             expectOnScreen("Tutorial/Bubble", stepId);
             expectOnScreen("Guide", stepId);
             expectSkipClear(stepId);
+            expectReadable(stepId);
             obey(stepId);
         }
         expectFree();
@@ -115,10 +140,12 @@ protected:
             play("back \n wait 1");
     }
 
-    void winBattle() {
+    // The rest of the battle, as a player without tactics plays it, and back to the lobby.
+    void playOut() {
         closeWindows();
-        GameMsgHelper::instance()->setStageSceneState(eStageSceneState::BattleSuccess, Args(false));
-        play("wait-for UIBattleSuccessWindow \n wait 3");
+        Playtest::Hands hands(*session);
+        const Playtest::BattleResult result = Playtest::BattleBot(hands, false).play();
+        ASSERT_TRUE(result.isWon) << "lost after " << result.seconds << " s\n" << Playtest::describeScreen();
         for (int presses = 0; presses < 5 && !UIHelper::instance()->isCurrentWindow("UIBattleSuccessWindow"); ++presses)
             play("back \n wait 1");
         play("tap UIBattleSuccessWindow/Lobby");
@@ -142,18 +169,29 @@ protected:
     }
 };
 
-class TutorialJourneyTest : public TutorialTest, public testing::WithParamInterface<int> {};
+struct Journey {
+    eStageLayout layout;
+    Vec2 screenSize;
+};
 
-// The battles are cut short once their tutorial is over; all else is done by taps.
+std::string nameOf(const Journey& journey) {
+    return fmt::format("{}_{}x{}", enumName(journey.layout), journey.screenSize.x, journey.screenSize.y);
+}
+
+void PrintTo(const Journey& journey, std::ostream* out) {
+    *out << nameOf(journey);
+}
+
+class TutorialJourneyTest : public TutorialTest, public testing::WithParamInterface<Journey> {};
+
+// All is done by taps, and every battle is fought to its end.
 TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
-    options.screenSize = {GetParam(), 900};
+    options.screenSize = GetParam().screenSize;
     const auto playNextStage = [&](eTutorialId tutorial) {
         play("tap QuickBattle \n tap UIStageWindow/Battle");
-        if (tutorial == None)
-            play("wait-for Fight \n wait 5 \n tap Fight \n wait 1");
-        else
+        if (tutorial != None)
             follow(tutorial);
-        winBattle();
+        playOut();
     };
     const auto visit = [&](eTutorialId tutorial) {
         seek(tutorial);
@@ -161,9 +199,9 @@ TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
         closeWindows();
     };
 
-    startNew();
+    startNew(GetParam().layout);
     follow(Soldier);
-    winBattle();
+    playOut();
     visit(WorldMap);
     play("tap UIChapterPanel/Close \n wait 1");
     visit(Organize);
@@ -185,13 +223,16 @@ TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
     EXPECT_TRUE(UITutorialHelper::isNullInstance());
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenWidths, TutorialJourneyTest, testing::Values(1200, 2100),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialJourneyTest,
+                         testing::Values(Journey{eStageLayout::A, {1280, 800}}, Journey{eStageLayout::B, {1280, 800}},
+                                         Journey{eStageLayout::A, {2100, 900}}, Journey{eStageLayout::B, {2100, 900}}),
+                         [](const auto& info) { return nameOf(info.param); });
 
 TEST_F(TutorialTest, TheFirstBattleCanOnlyBeRetriedWhenLost) {
     startNew();
     follow(Soldier);
-    GameMsgHelper::instance()->setStageSceneState(eStageSceneState::BattleFail, Args(false));
+    // Sending no one out, the keep falls.
+    ASSERT_TRUE(session->waitUntil([] { return isShown("UIBattleFailWindow/Retry"); }, 600));
     play(R"(wait-for UIBattleFailWindow/Retry
             expect !UIBattleFailWindow/Lobby
             wait 2
@@ -201,8 +242,24 @@ TEST_F(TutorialTest, TheFirstBattleCanOnlyBeRetriedWhenLost) {
             wait 3
             tap Fight
             wait 1)");
-    winBattle();
+    playOut();
     follow(WorldMap);
+}
+
+TEST_F(TutorialTest, TheGuideAndTheSkipButtonFitTheirWordsInEveryLanguage) {
+    for (const eLanguage language : enumValues<eLanguage>()) {
+        if (language == eLanguage::None)
+            continue;
+        SCOPED_TRACE(enumName(language));
+        TearDown();
+        startNew(eStageLayout::B, language);
+        awaitStep(101);
+        expectReadable(101);
+        obey(101);
+        awaitStep(102);
+        expectReadable(102);
+        EXPECT_EQ(Playtest::findTarget("Tutorial/Skip/Text").get<Label>()->metrics().lineCount, 1);
+    }
 }
 
 TEST_F(TutorialTest, AStepThatIsSkippedWhileItWaitsNeverShows) {
