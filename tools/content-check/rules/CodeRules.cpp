@@ -2,6 +2,8 @@
 #include "engine/core/Files.h"
 #include "game/table/system/StringTable.h"
 
+#include <map>
+
 namespace ContentCheck {
 namespace {
 
