@@ -4,7 +4,7 @@
 #include "game/settings/GameSettings.h"
 #include "zelnor/platform/device/LocalePlugin.h"
 
-#include <ranges>
+#include <span>
 
 namespace ContentCheck {
 namespace {
@@ -12,7 +12,8 @@ namespace {
 // What stands between the braces.
 std::set<std::string_view> placeholders(std::string_view text) {
     std::set<std::string_view> found;
-    for (const std::string_view piece : split(text, '{') | std::views::drop(1))
+    const std::vector<std::string_view> pieces = split(text, '{');
+    for (const std::string_view piece : std::span(pieces).subspan(1))
         found.insert(piece.substr(0, piece.find('}')));
     return found;
 }
