@@ -69,7 +69,7 @@ std::optional<float> RectCollider::localEntryOf(const Ray& ray) const {
 
 Rect OutlineCollider::bounds() const {
     std::vector<Vec3> corners;
-    for (const Vec2 point : points)
+    for (const Vec2& point : points)
         corners.emplace_back(point + offset, 0);
     return worldBoundsOf(corners);
 }

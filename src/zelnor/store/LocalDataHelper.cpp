@@ -199,7 +199,7 @@ void LocalDataHelper::request(const LocalMultiRequester& multi, const BatchCallb
     const int count = multi.bufferCount();
     std::vector<ResponsePtr> responses;
     for (int index = 0; index < count; ++index) {
-        const LocalMultiRequester::Buffer buffer = multi.getBuffer(index);
+        const LocalMultiRequester::Buffer& buffer = multi.getBuffer(index);
         send(*buffer.req, *buffer.type, [&](const ResponsePtr& response) {
             responses.push_back(response);
             if (buffer.callback)
