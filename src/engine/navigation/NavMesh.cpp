@@ -180,6 +180,7 @@ std::vector<Vec2> NavMesh::State::cornersAlong(std::span<const dtPolyRef> corrid
                                     static_cast<int>(corridor.size()), points[0].data(), nullptr, nullptr, &count,
                                     static_cast<int>(points.size())));
     std::vector<Vec2> corners;
+    corners.reserve(count);
     for (int index = 0; index < count; ++index)
         corners.push_back(toVec2(points[index]));
     return corners;

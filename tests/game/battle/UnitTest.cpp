@@ -187,6 +187,7 @@ TEST_F(UnitTest, ATowerWaitsForTheBattleIsBuiltShootsFallsAndIsRebuilt) {
     enter();
     const auto tower = deployTower(1);
     std::vector<Ref<Monster>> monsters;
+    monsters.reserve(3);
     for (int i = 0; i < 3; ++i)
         monsters.push_back(addDummy(Vec2(tower->position()) + Vec2(2, 0)));
     stepSeconds(8);
