@@ -336,7 +336,7 @@ TEST_F(UnitTest, AMinerDigsOnlyOnceTheBattleIsOn) {
     stepSeconds(3);
     beginBattle();
     stepSeconds(miner->getMineTime() * 2.6f);
-    EXPECT_EQ(server().stage()->mineral()->count(), mineral + 2 * miner->oneMiningMineral());
+    EXPECT_EQ(server().stage()->mineral()->count(), mineral + std::int64_t{2} * miner->oneMiningMineral());
 }
 
 TEST_F(UnitTest, TheRunCountsSummonsFromTheStagesLineUpAndHoldsItsDraw) {
