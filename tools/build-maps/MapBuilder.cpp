@@ -87,7 +87,7 @@ private:
 
     Line pointsOnField(const XmlNode& node) const {
         node.allowOnly({"points"});
-        const auto line = attribute<Line>(node, "points");
+        auto line = attribute<Line>(node, "points");
         for (const Vec2& point : line)
             if (!m_field.contains(point))
                 fail("{} {} is outside the field", point.x, point.y);
@@ -146,7 +146,7 @@ private:
     }
 
     Rect placeChecked(const Prop& prop, Vec2 foot, float scale, bool isBlocking) {
-        const Rect body = m_landscape.place(prop, foot, scale, isBlocking);
+        Rect body = m_landscape.place(prop, foot, scale, isBlocking);
         if (prop.kind == PropKind::Solid && !m_landscape.hasRoom(body))
             fail("the {} at {:.1f} {:.1f} is in the way of a road, a site or an obstacle", prop.name, foot.x, foot.y);
         return body;

@@ -57,7 +57,7 @@ void replaceTexts(std::vector<std::pair<std::string, std::string>> texts) {
 } // namespace
 
 LocalDataHelper::Block LocalDataHelper::Block::parse(const std::string& name, BlockType type, std::string_view json) {
-    const Block block{type.make(), type};
+    Block block{type.make(), type};
     type.fieldList().readJson(dynamic_cast<void*>(block.data.get()), JsonValue::parse(json));
     // The name is the key that the block is saved under.
     if (block.data->name() != name)
