@@ -4,7 +4,10 @@
 #include "engine/core/TempFolder.h"
 #include "engine/render/Bitmap.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <span>
 
 using namespace testing;
 using Bake::Wave;

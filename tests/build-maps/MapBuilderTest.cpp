@@ -64,9 +64,10 @@ TEST_F(MapBuilderTest, NamesTheLineOfEveryFault) {
         {R"(<Scatter prop="Cactus"/>)", "no prop \"Cactus\""},
         {R"(<River/>)", "has no <River>"},
     };
-    for (const auto& [content, message] : faults)
-        EXPECT_THAT([&] { build(content); }, testing::ThrowsMessage<AssetError>(testing::AllOf(
-                                                 testing::StartsWith("Small.map:3: "), testing::HasSubstr(message))));
+    for (const auto& fault : faults)
+        EXPECT_THAT([&] { build(fault.first); },
+                    testing::ThrowsMessage<AssetError>(
+                        testing::AllOf(testing::StartsWith("Small.map:3: "), testing::HasSubstr(fault.second))));
 }
 
 } // namespace

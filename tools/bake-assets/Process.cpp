@@ -20,7 +20,7 @@ std::string run(Command command) {
     if (!g_spawn_sync(nullptr, arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &output, &complaints,
                       &status, &error))
         Engine::fail("{}", error->message);
-    const std::string printed = std::string(output) + complaints;
+    std::string printed = std::string(output) + complaints;
     if (status != 0)
         Engine::fail("{} failed: {}", command.front(), Engine::trimmed(printed));
     return printed;

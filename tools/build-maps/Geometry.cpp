@@ -3,6 +3,8 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/spline.hpp>
 
+#include <algorithm>
+
 namespace BuildMaps {
 
 Line curveThrough(const Line& points) {

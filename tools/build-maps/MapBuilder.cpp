@@ -87,8 +87,8 @@ private:
 
     Line pointsOnField(const XmlNode& node) const {
         node.allowOnly({"points"});
-        const auto line = attribute<Line>(node, "points");
-        for (const Vec2 point : line)
+        auto line = attribute<Line>(node, "points");
+        for (const Vec2& point : line)
             if (!m_field.contains(point))
                 fail("{} {} is outside the field", point.x, point.y);
         return line;
@@ -103,7 +103,7 @@ private:
         reserve(castleRoom, m_roads.nest());
         m_landscape.place(m_theme.prop(m_theme.keepYard), m_roads.keep(), 1);
         addBlight(m_roads.nest(), 5.5f);
-        for (const Vec2 burrow : m_roads.burrows()) {
+        for (const Vec2& burrow : m_roads.burrows()) {
             addBlight(burrow, 3);
             reserve(clearingRoom, burrow);
             m_landscape.place(m_theme.prop(m_theme.burrow), burrow, 1, false);
@@ -126,12 +126,12 @@ private:
     }
 
     void addSites(const XmlNode& node) {
-        for (const Vec2 foot : pointsOnField(node))
+        for (const Vec2& foot : pointsOnField(node))
             addTower(points().towerPointDatas, firstSiteId, foot);
     }
 
     void addMonsterTowers(const XmlNode& node) {
-        for (const Vec2 foot : pointsOnField(node)) {
+        for (const Vec2& foot : pointsOnField(node)) {
             addTower(points().monsterTowerPointDatas, firstMonsterTowerId, foot);
             addBlight(foot, 2);
         }
@@ -146,7 +146,7 @@ private:
     }
 
     Rect placeChecked(const Prop& prop, Vec2 foot, float scale, bool isBlocking) {
-        const Rect body = m_landscape.place(prop, foot, scale, isBlocking);
+        Rect body = m_landscape.place(prop, foot, scale, isBlocking);
         if (prop.kind == PropKind::Solid && !m_landscape.hasRoom(body))
             fail("the {} at {:.1f} {:.1f} is in the way of a road, a site or an obstacle", prop.name, foot.x, foot.y);
         return body;
@@ -164,7 +164,7 @@ private:
 
     void addPlaced(const XmlNode& node) {
         node.allowOnly({"prop", "points", "scale"});
-        for (const Vec2 foot : attribute<Line>(node, "points"))
+        for (const Vec2& foot : attribute<Line>(node, "points"))
             placeChecked(propOf(node), foot, attribute(node, "scale", 1.f), true);
     }
 
@@ -174,7 +174,7 @@ private:
         const auto step = attribute(node, "step", 1.f);
         if (line.size() < 2 || step <= 0)
             fail("a row needs two points and a step above 0");
-        for (const Vec2 foot : resampled(curveThrough(line), step))
+        for (const Vec2& foot : resampled(curveThrough(line), step))
             placeChecked(propOf(node), foot, 1, true);
     }
 

@@ -69,7 +69,7 @@ bool RoadNetwork::leadsTo(int from, int to) const {
 float RoadNetwork::distanceTo(const Rect& box) const {
     float least = std::numeric_limits<float>::max();
     for (const Line& curve : m_curves)
-        for (const Vec2 point : curve)
+        for (const Vec2& point : curve)
             least = std::min(least, BuildMaps::distanceTo(box, point));
     return least;
 }

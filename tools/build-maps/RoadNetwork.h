@@ -3,6 +3,8 @@
 #include "build-maps/Geometry.h"
 #include "game/map/MapData.h"
 
+#include <map>
+
 namespace BuildMaps {
 
 // The roads of a map: the curves that are drawn and the linked points that are walked. Every road runs toward the keep.

@@ -24,7 +24,7 @@ void Theme::describe(Fields<Theme>& f) {
 
 Theme Theme::load(std::string_view name) {
     const XmlNode root = readSource(fmt::format("Map/{}.theme", name));
-    const auto theme = fromXml<Theme>(root);
+    auto theme = fromXml<Theme>(root);
     root.blame([&] {
         if (!theme.ground || !std::ranges::all_of(theme.strokes, [](const Stroke& s) { return s.sprite != nullptr; }))
             fail("the ground and every stroke need a sprite");

@@ -14,7 +14,7 @@ std::string spelt(Vec2 v) {
 
 std::string spelt(const Line& line) {
     std::string text;
-    for (const Vec2 point : line)
+    for (const Vec2& point : line)
         text += (text.empty() ? "" : ", ") + spelt(point);
     return text;
 }

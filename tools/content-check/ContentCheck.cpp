@@ -9,6 +9,7 @@
 #include "game/settings/RankingSettings.h"
 
 #include <regex>
+#include <set>
 
 namespace ContentCheck {
 namespace {

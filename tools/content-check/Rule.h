@@ -3,6 +3,8 @@
 #include "game/table/GameTableHelper.h"
 #include "game/text/StringHelper.h"
 
+#include <filesystem>
+
 // Defines a rule, which runs once the tables and the settings are loaded:
 //     CONTENT_RULE(areasHitAtLeastOnce) {
 //         for (const auto& area : rows<AreaAttackSkillRow>())

@@ -152,7 +152,7 @@ void Channel::writeField(Vec4 value, const SpriteTable& sprites) const {
     case Kind::Color: *static_cast<Color*>(field) = {value.x, value.y, value.z, value.w}; break;
     case Kind::Flag: *static_cast<bool*>(field) = value.x != 0; break;
     case Kind::Sprite: *static_cast<Asset<Sprite>*>(field) = sprites[static_cast<std::size_t>(value.x)]; break;
-    default: std::memcpy(field, &value, m_numberCount * sizeof(float));
+    default: std::memcpy(field, &value.x, m_numberCount * sizeof(float));
     }
 }
 

@@ -4,7 +4,8 @@
 
 #include <array>
 
-struct _Mix_Music;
+// SDL_mixer's own name for its music type, declared here so that this header needs no SDL.
+struct _Mix_Music; // NOLINT(bugprone-reserved-identifier)
 
 namespace Engine {
 

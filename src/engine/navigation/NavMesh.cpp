@@ -97,7 +97,7 @@ void NavMesh::State::layOutTiles() {
     if (!std::ranges::all_of(points, isFinite) || std::max(bounds.size().x, bounds.size().y) >= widest)
         fail("the walkable area must fit into {:.0f} units each way", widest);
     tileCount = IVec2(bounds.size() / NavTile::side) + 1;
-    tiles.resize(tileCount.x * tileCount.y);
+    tiles.resize(static_cast<std::size_t>(tileCount.x) * tileCount.y);
     const dtNavMeshParams params{
         {bounds.min.x, 0, bounds.min.y}, NavTile::side, NavTile::side, tileCount.x * tileCount.y, mostPolygonsPerTile};
     require(mesh->init(&params));
@@ -180,6 +180,7 @@ std::vector<Vec2> NavMesh::State::cornersAlong(std::span<const dtPolyRef> corrid
                                     static_cast<int>(corridor.size()), points[0].data(), nullptr, nullptr, &count,
                                     static_cast<int>(points.size())));
     std::vector<Vec2> corners;
+    corners.reserve(count);
     for (int index = 0; index < count; ++index)
         corners.push_back(toVec2(points[index]));
     return corners;

@@ -55,8 +55,8 @@ private:
         const float y = m_firstCentre.y;
         std::vector<int> crossings;
         for (std::size_t index = 0; index < outline.size(); ++index) {
-            const Vec2 a = outline[index];
-            const Vec2 b = outline[(index + 1) % outline.size()];
+            const Vec2& a = outline[index];
+            const Vec2& b = outline[(index + 1) % outline.size()];
             if ((a.y <= y) != (b.y <= y))
                 crossings.push_back(firstCellAfter(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y)));
         }

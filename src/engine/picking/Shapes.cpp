@@ -7,6 +7,7 @@ namespace {
 
 std::vector<Vec3> boxCorners(Vec3 centre, Vec3 size) {
     std::vector<Vec3> corners;
+    corners.reserve(8);
     for (int i = 0; i < 8; ++i)
         corners.push_back(centre + size * (Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f));
     return corners;
@@ -69,7 +70,7 @@ std::optional<float> RectCollider::localEntryOf(const Ray& ray) const {
 
 Rect OutlineCollider::bounds() const {
     std::vector<Vec3> corners;
-    for (const Vec2 point : points)
+    for (const Vec2& point : points)
         corners.emplace_back(point + offset, 0);
     return worldBoundsOf(corners);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Owned.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 

@@ -15,7 +15,7 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 std::uint32_t packed(float a, float r, float g, float b) {
     const auto byte = [](float channel) {
-        return static_cast<std::uint32_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+        return static_cast<std::uint32_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
     };
     return byte(a) << 24 | byte(r) << 16 | byte(g) << 8 | byte(b);
 }

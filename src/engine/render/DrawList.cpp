@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Engine {
@@ -21,7 +22,9 @@ struct PlaneToPixels {
 };
 
 std::array<std::uint8_t, 4> premultiplied(Color color, eBlend blend) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
+    };
     const float alpha = std::clamp(color.a, 0.f, 1.f);
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha),
             byte(blend == eBlend::Additive ? 0 : alpha)};

@@ -36,7 +36,8 @@ void SceneRenderer::render() {
     Graphics& graphics = service<Graphics>();
     auto cameras = Camera::all();
     // Textures first: the screen may show them.
-    std::ranges::stable_partition(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+    std::stable_partition(cameras.begin(), cameras.end(),
+                          [](const Ref<Camera>& camera) { return camera->target != nullptr; });
 
     m_drawCalls = 0;
     graphics.clear(nullptr, {0, 0, 0, 1});

@@ -3,13 +3,15 @@
 #include "engine/core/Service.h"
 #include "engine/render/Graphics.h"
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
 Bitmap greyed(Bitmap bitmap) {
     for (std::uint32_t& pixel : bitmap.pixels) {
         const auto channel = [pixel](int shift) { return static_cast<float>(pixel >> shift & 0xff); };
-        const auto level = static_cast<std::uint32_t>(brightness(channel(16), channel(8), channel(0)) + 0.5f);
+        const auto level = static_cast<std::uint32_t>(std::lround(brightness(channel(16), channel(8), channel(0))));
         pixel = (pixel & 0xff000000) | level * 0x010101;
     }
     return bitmap;

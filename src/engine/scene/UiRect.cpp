@@ -37,7 +37,7 @@ Rect UiRect::worldBounds() const {
     const Rect local = bounds();
     const Vec2 first = m_object->toWorld({local.min, 0});
     Rect world{first, first};
-    for (const Vec2 corner : {Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& corner : {Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         const Vec2 point = m_object->toWorld({local.at(corner), 0});
         world = {glm::min(world.min, point), glm::max(world.max, point)};
     }

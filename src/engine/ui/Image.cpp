@@ -115,7 +115,7 @@ void Image::addQuad(const Rect& place, const Rect& ofSprite, const Rect& visible
         return;
     for (const int index : {0, 1, 2, 0, 2, 3})
         m_mesh.indices.push_back(static_cast<int>(m_mesh.corners.size()) + index);
-    for (const Vec2 point : {shown.min, Vec2(shown.max.x, shown.min.y), shown.max, Vec2(shown.min.x, shown.max.y)})
+    for (const Vec2& point : {shown.min, Vec2(shown.max.x, shown.min.y), shown.max, Vec2(shown.min.x, shown.max.y)})
         m_mesh.corners.push_back({point, uvAt(ofSprite.at((point - place.min) / place.size()))});
 }
 

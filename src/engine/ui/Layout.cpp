@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
-#include <ranges>
+#include <functional>
 
 namespace Engine {
 namespace {
@@ -23,17 +23,17 @@ int depthOf(const Object& object) {
     return object.parent() ? depthOf(*object.parent()) + 1 : 0;
 }
 
-// Outer rules come before inner ones.
-void apply(std::ranges::bidirectional_range auto&& rules) {
-    for (const Ref<LayoutRule>& rule : rules) {
-        rule->object().addRect();
-        rule->prepare();
+// Outer rules come before inner ones. `rule` projects an element of `list` to its rule.
+void applyRules(std::ranges::bidirectional_range auto&& list, auto rule) {
+    for (const auto& element : list) {
+        std::invoke(rule, element)->object().addRect();
+        std::invoke(rule, element)->prepare();
     }
     for (const int axis : {0, 1}) {
-        for (auto rule = rules.end(); rule != rules.begin();)
-            (*--rule)->resize(axis);
-        for (const Ref<LayoutRule>& rule : rules)
-            rule->arrange(axis);
+        for (auto element = list.end(); element != list.begin();)
+            std::invoke(rule, *--element)->resize(axis);
+        for (const auto& element : list)
+            std::invoke(rule, element)->arrange(axis);
     }
 }
 
@@ -56,13 +56,13 @@ void layOutAll() {
         entry.depth = depthOf(entry.rule->object());
     if (!std::ranges::is_sorted(entries, {}, &LiveRules::Entry::depth))
         std::ranges::stable_sort(entries, {}, &LiveRules::Entry::depth);
-    apply(std::views::transform(entries, &LiveRules::Entry::rule));
+    applyRules(entries, &LiveRules::Entry::rule);
 }
 
 void layOutNow(Object& top) {
     auto rules = top.getAllInChildren<LayoutRule>();
     std::erase_if(rules, [](const Ref<LayoutRule>& rule) { return !rule->isEnabled(); });
-    apply(rules);
+    applyRules(rules, std::identity{});
 }
 
 void LayoutRule::onEnabled() {

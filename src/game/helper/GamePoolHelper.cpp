@@ -42,7 +42,7 @@ std::string GamePoolHelper::ensurePool(int resourceId) {
     const auto row = resourceId > 0 ? rowOf<ResourceRow>(resourceId) : nullptr;
     if (!row)
         return {};
-    const std::string name = Pool::nameOf(row->filename());
+    std::string name = Pool::nameOf(row->filename());
     if (!existPool(name))
         createPool(*row);
     return name;

@@ -20,7 +20,7 @@ void GameSoundHelper::initialize() {
 }
 
 RowPtr<SoundRow> GameSoundHelper::getSoundRow(int soundId) {
-    const auto row = rowOf<SoundRow>(soundId);
+    auto row = rowOf<SoundRow>(soundId);
     Logx::assertTrue(row != nullptr, "Sound Row is null, sound id {0}", soundId);
     return row;
 }

@@ -3,6 +3,8 @@
 #include "engine/core/Error.h"
 #include "zelnor/common/Logx.h"
 
+#include <algorithm>
+
 namespace Zelnor {
 namespace {
 

@@ -102,7 +102,7 @@ Asset<Sprite> texture2DToSprite(Asset<Texture> texture) {
 }
 
 Asset<Sprite> colorToSprite(int width, int height, std::span<const Color> colors) {
-    if (std::ssize(colors) < width * height)
+    if (std::ssize(colors) < static_cast<std::ptrdiff_t>(width) * height)
         fail("{} colours do not fill {} x {} pixels", colors.size(), width, height);
     Bitmap bitmap(width, height);
     for (int i = 0; i < width * height; ++i)

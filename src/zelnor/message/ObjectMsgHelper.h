@@ -5,6 +5,8 @@
 #include "zelnor/common/Delegate.h"
 #include "zelnor/common/IntKey.h"
 
+#include <map>
+
 namespace Zelnor {
 
 using ObjectMsgComponentCallback = Delegate<const Args&>;

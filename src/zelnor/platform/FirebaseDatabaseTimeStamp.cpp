@@ -2,6 +2,8 @@
 
 #include "zelnor/common/Logx.h"
 
+#include <algorithm>
+
 namespace Zelnor {
 namespace {
 constexpr Ticks ticksPerMillisecond = ticksPerSecond / 1000;

@@ -3,6 +3,8 @@
 #include "engine/platform/services/Rumble.h"
 #include "zelnor/common/ComponentSingleton.h"
 
+#include <map>
+
 namespace Zelnor {
 
 // Plays haptic patterns, a number of times or in a loop, while the player's vibration option is on.

@@ -69,7 +69,7 @@ Rect QuadTreeHelper::regionRect() const {
 }
 
 void QuadTreeHelper::setLeafNodes() {
-    m_leafNodes.assign(m_leafNodeWidth * m_leafNodeHeight, nullptr);
+    m_leafNodes.assign(static_cast<std::size_t>(m_leafNodeWidth) * m_leafNodeHeight, nullptr);
     m_rootNode->callLeafs([this](QuadTreeNode* node) {
         QuadTreeNode::Leaf& leaf = node->leaf();
         leaf.index = posToLeafIndex(node->center(), leaf.row, leaf.col);

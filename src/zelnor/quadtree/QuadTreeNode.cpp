@@ -24,7 +24,7 @@ void QuadTreeNode::create(QuadTreeNode* parent, Rect rect, int level, int maxLev
 
     if (!isValidChildLevel(level + 1, maxLevel) || !isValidChildSize(rect.size() * 0.5f, minSize))
         return setLeaf(entityTypes);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0.5f, 0), Vec2(0, 0.5f), Vec2(0.5f, 0.5f)})
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0.5f, 0), Vec2(0, 0.5f), Vec2(0.5f, 0.5f)})
         m_childs.emplace_back(std::make_unique<QuadTreeNode>())
             ->create(this, {rect.at(corner), rect.at(corner + 0.5f)}, level + 1, maxLevel, minSize, counter, teams,
                      entityTypes);

@@ -12,7 +12,8 @@ Bitmap cutOut(const Sprite& sprite) {
     const IVec2 size = sprite.area.size();
     Bitmap picture(size.x, size.y);
     for (int y = 0; y < size.y; ++y)
-        std::copy_n(&page.pixels[(corner.y + y) * page.width + corner.x], size.x, &picture.pixels[y * size.x]);
+        std::copy_n(&page.pixels[(corner.y + y) * page.width + corner.x], size.x,
+                    &picture.pixels[static_cast<std::size_t>(y) * size.x]);
     return picture;
 }
 

@@ -136,7 +136,8 @@ Routine CoroutineHelper::coPingPongValue(Ref<Component> owner, float curValue, f
         if (isWanted())
             callIfSet(updateCallback, value, isDone);
     };
-    do {
+    // Ends at the co_return below, which clang-tidy 14 does not take for a way out.
+    do { // NOLINT(bugprone-infinite-loop)
         const auto firstFrame = service<Clock>().frame();
         co_await coChangeValue(curValue, maxValue, changeType, step);
         co_await coChangeValue(maxValue, curValue, changeType, step);

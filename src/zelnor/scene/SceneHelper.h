@@ -44,7 +44,7 @@ public:
 private:
     template <class T, class Item>
     static std::shared_ptr<T> startLoader(SceneLoadDataPtr sceneLoadData) {
-        const auto loader = std::make_shared<T>();
+        auto loader = std::make_shared<T>();
         loader->add(std::make_unique<Item>("Scene Load", std::move(sceneLoadData)));
         loader->start();
         return loader;

@@ -64,7 +64,7 @@ bool SoundHelper::isLoop(int) {
 
 Asset<SoundClip> SoundHelper::loadClip(int soundId) {
     const std::string path = getClipPath(soundId);
-    const Asset<SoundClip> clip = service<Resources>().find<SoundClip>(path);
+    Asset<SoundClip> clip = service<Resources>().find<SoundClip>(path);
     Logx::assertTrue(clip != nullptr, "Failed load audio clip {0}", path);
     return clip;
 }
@@ -143,7 +143,7 @@ Routine SoundHelper::coFadeOutBgm() {
 Asset<SoundClip> SoundHelper::playShare(int soundId) {
     if (soundId == 0 || !m_shareSfx.source)
         return nullptr;
-    const Asset<SoundClip> clip = getSfxClip(soundId);
+    Asset<SoundClip> clip = getSfxClip(soundId);
     m_shareSfx.oriVolume = getVolume(soundId);
     m_shareSfx.source->setLooping(false);
     m_shareSfx.source->setVolume(m_sfxVolume);

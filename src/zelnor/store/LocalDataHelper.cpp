@@ -57,7 +57,7 @@ void replaceTexts(std::vector<std::pair<std::string, std::string>> texts) {
 } // namespace
 
 LocalDataHelper::Block LocalDataHelper::Block::parse(const std::string& name, BlockType type, std::string_view json) {
-    const Block block{type.make(), type};
+    Block block{type.make(), type};
     type.fieldList().readJson(dynamic_cast<void*>(block.data.get()), JsonValue::parse(json));
     // The name is the key that the block is saved under.
     if (block.data->name() != name)
@@ -199,7 +199,7 @@ void LocalDataHelper::request(const LocalMultiRequester& multi, const BatchCallb
     const int count = multi.bufferCount();
     std::vector<ResponsePtr> responses;
     for (int index = 0; index < count; ++index) {
-        const LocalMultiRequester::Buffer buffer = multi.getBuffer(index);
+        const LocalMultiRequester::Buffer& buffer = multi.getBuffer(index);
         send(*buffer.req, *buffer.type, [&](const ResponsePtr& response) {
             responses.push_back(response);
             if (buffer.callback)

@@ -6,6 +6,8 @@
 
 #include <execinfo.h>
 
+#include <span>
+
 namespace Zelnor {
 
 void ExceptionReporter::initialize(std::string mailAddress, Crypto crypto) {

@@ -4,6 +4,8 @@
 #include "engine/core/Service.h"
 #include "zelnor/common/Logx.h"
 
+#include <algorithm>
+
 namespace Zelnor::SystemHelper {
 
 // The pieces between delimiters, empty ones included. The next piece starts one character after the start of a match,

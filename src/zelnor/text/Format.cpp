@@ -2,6 +2,9 @@
 
 #include "engine/core/Text.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Zelnor {
 namespace {
 

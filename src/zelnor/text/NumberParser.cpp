@@ -1,5 +1,8 @@
 #include "zelnor/text/NumberParser.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Zelnor {
 namespace {
 

@@ -4,6 +4,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Text.h"
 
+#include <array>
 #include <chrono>
 
 namespace Zelnor {

@@ -48,7 +48,8 @@ public:
 
     // Whole seconds, truncated toward zero; negative when `other` is later.
     std::int64_t secondsSince(DateTime other) const { return (m_ticks - other.m_ticks) / ticksPerSecond; }
-    auto operator<=>(const DateTime&) const = default;
+    // The comparison that the compiler writes tests a result against 0, which clang-tidy 14 takes for a null pointer.
+    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr)
 
     // A format is made of yyyy, yy, MM, dd, HH, mm and ss; one letter means no padding. By default "MM/dd/yyyy
     // HH:mm:ss".

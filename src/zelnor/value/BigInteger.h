@@ -42,7 +42,7 @@ public:
     BigInteger& operator*=(const BigInteger& other) { return *this = *this * other; }
     BigInteger& operator/=(const BigInteger& other) { return *this = *this / other; }
     std::strong_ordering operator<=>(const BigInteger& other) const;
-    bool operator==(const BigInteger& other) const { return (*this <=> other) == 0; }
+    bool operator==(const BigInteger& other) const { return std::is_eq(*this <=> other); }
 
 private:
     struct Number;

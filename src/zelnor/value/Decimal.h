@@ -28,7 +28,7 @@ public:
         return {a.m_units * b.m_units, a.m_scale + b.m_scale};
     }
     std::strong_ordering operator<=>(const Decimal& other) const { return (*this - other).m_units.sign() <=> 0; }
-    bool operator==(const Decimal& other) const { return (*this <=> other) == 0; }
+    bool operator==(const Decimal& other) const { return std::is_eq(*this <=> other); }
 
 private:
     Decimal(BigInteger units, int scale) : m_units(std::move(units)), m_scale(scale) {}

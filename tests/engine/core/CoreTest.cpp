@@ -81,12 +81,12 @@ TEST(Clock, VirtualWallClockRunsThroughAPauseAndNeverRepeats) {
 }
 
 TEST(Math, EulerAnglesRoundTrip) {
-    for (const Vec3 angles : {Vec3(0, 0, 270), Vec3(0, 180, 0), Vec3(30, 200, 45), Vec3(270, 90, 0)})
+    for (const Vec3& angles : {Vec3(0, 0, 270), Vec3(0, 180, 0), Vec3(30, 200, 45), Vec3(270, 90, 0)})
         EXPECT_LT(glm::distance(toEuler(fromEuler(angles)), angles), 0.05f) << angles.x << " " << angles.y;
 }
 
 TEST(Math, LookRotationAimsForwardEvenAlongUp) {
-    for (const Vec3 forward : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, -1, 0), Vec3(0.6f, 0.8f, 0)})
+    for (const Vec3& forward : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, -1, 0), Vec3(0.6f, 0.8f, 0)})
         EXPECT_LT(glm::distance(lookRotation(forward) * Vec3(0, 0, 1), forward), 1e-5f);
 }
 

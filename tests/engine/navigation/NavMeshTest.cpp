@@ -76,6 +76,7 @@ TEST(NavMesh, ManyTurnedObstaclesAreAvoidedAndCostNoOtherGround) {
     Random random;
     const auto anywhere = [&] { return Vec2{random.range(0.f, 40.f), random.range(0.f, 25.f)}; };
     std::vector<NavBox> obstacles;
+    obstacles.reserve(60);
     for (int count = 0; count < 60; ++count)
         obstacles.push_back({anywhere(), {random.range(0.3f, 6.f), random.range(0.3f, 2.f)}, random.range(0.f, 360.f)});
     NavMesh mesh({{box(-1, -1, 41, 26)}}, NavArea::Ground, 0.3f);

@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/TempFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <unistd.h>

@@ -97,7 +97,7 @@ TEST_F(WorldDrawingTest, ATileMapHasNoSeamsAndDrawsOnlyWhatIsInView) {
 
 TEST_F(WorldDrawingTest, ALoopedLineFillsItsCorners) {
     make(R"(<Object><LineRenderer points="0 0, 3 0, 3 0, 3 3, 0 3" width="1" isLoop="true"/></Object>)");
-    for (const Vec2 point : {Vec2(-0.4f, -0.4f), Vec2(3.4f, -0.4f), Vec2(0, 1.5f)})
+    for (const Vec2& point : {Vec2(-0.4f, -0.4f), Vec2(3.4f, -0.4f), Vec2(0, 1.5f)})
         EXPECT_EQ(colorAt(point), white);
     EXPECT_EQ(colorAt({0.6f, 1.5f}), black);
 }

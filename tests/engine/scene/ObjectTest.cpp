@@ -3,6 +3,8 @@
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
 
+#include <span>
+
 namespace Testing {
 namespace {
 

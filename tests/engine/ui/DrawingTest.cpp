@@ -69,7 +69,7 @@ TEST_F(UiDrawingTest, FillsShowTheirShare) {
         std::tie(image->isRadial, image->fillFrom, image->isClockwise, image->fill) =
             std::tie(isRadial, from, isClockwise, fill);
         std::string shown;
-        for (const IVec2 corner : {IVec2(45, 45), IVec2(45, -45), IVec2(-45, -45), IVec2(-45, 45)})
+        for (const IVec2& corner : {IVec2(45, 45), IVec2(45, -45), IVec2(-45, -45), IVec2(-45, 45)})
             shown += colorAt(corner) == "#ff0000" ? 'x' : '.';
         EXPECT_EQ(shown, expected);
     }

@@ -43,6 +43,7 @@ TEST_F(SkillTest, EachKindStrikesWhomItShouldAndAsOftenAsItShould) {
     const auto run = [&](float seconds) { stepUnanswered([&] { step(); }, seconds); };
     const auto hero = addHero({0, 0});
     std::vector<Ref<Monster>> near;
+    near.reserve(5);
     for (int i = 0; i < 5; ++i)
         near.push_back(addDummy({0.5f, 0}));
     const auto far = addDummy({14, 0});

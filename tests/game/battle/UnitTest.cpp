@@ -187,6 +187,7 @@ TEST_F(UnitTest, ATowerWaitsForTheBattleIsBuiltShootsFallsAndIsRebuilt) {
     enter();
     const auto tower = deployTower(1);
     std::vector<Ref<Monster>> monsters;
+    monsters.reserve(3);
     for (int i = 0; i < 3; ++i)
         monsters.push_back(addDummy(Vec2(tower->position()) + Vec2(2, 0)));
     stepSeconds(8);
@@ -335,7 +336,7 @@ TEST_F(UnitTest, AMinerDigsOnlyOnceTheBattleIsOn) {
     stepSeconds(3);
     beginBattle();
     stepSeconds(miner->getMineTime() * 2.6f);
-    EXPECT_EQ(server().stage()->mineral()->count(), mineral + 2 * miner->oneMiningMineral());
+    EXPECT_EQ(server().stage()->mineral()->count(), mineral + std::int64_t{2} * miner->oneMiningMineral());
 }
 
 TEST_F(UnitTest, TheRunCountsSummonsFromTheStagesLineUpAndHoldsItsDraw) {

@@ -47,7 +47,7 @@ protected:
     }
 
     std::shared_ptr<SocialCloud> cloud() const {
-        const auto cloud = SocialCloud::create();
+        auto cloud = SocialCloud::create();
         cloud->initialize("keep", m_crypto);
         return cloud;
     }

@@ -75,7 +75,7 @@ protected:
     static void expectOnScreen(std::string_view target, int stepId) {
         const Vec2 size = UIHelper::instance()->uiCamera()->pixelSize();
         const Rect bounds = Playtest::findTarget(target).rect().worldBounds();
-        for (const Vec2 corner : {bounds.min, bounds.max}) {
+        for (const Vec2& corner : {bounds.min, bounds.max}) {
             const Vec2 point = onScreen(Vec3(corner, 0));
             EXPECT_EQ(point, glm::clamp(point, Vec2(0), size)) << target << " of step " << stepId;
         }

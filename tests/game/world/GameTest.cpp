@@ -44,7 +44,7 @@ void GameTest::awaitLoadingScreen() {
 }
 
 std::shared_ptr<std::vector<Args>> GameTest::record(eUIMessage message) {
-    const auto heard = std::make_shared<std::vector<Args>>();
+    auto heard = std::make_shared<std::vector<Args>>();
     Object::create("Listener")->add<UIComponent>()->registMessage(message, [heard](const Args& args) {
         heard->push_back(args);
     });

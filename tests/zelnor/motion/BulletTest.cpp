@@ -66,7 +66,7 @@ struct BulletTest : Testing::EngineTest {
 
 TEST_F(BulletTest, EachFlyingKindHitsOnceOnTimeAndIsFiredAgainFromItsPool) {
     for (const auto& [kind, fields] : std::span(kinds).first(4))
-        for (const Vec3 place : {Vec3(-4, 0, 0), Vec3(0, -4, 0), Vec3(0)}) {
+        for (const Vec3& place : {Vec3(-4, 0, 0), Vec3(0, -4, 0), Vec3(0)}) {
             SCOPED_TRACE(kind);
             aimAt(place);
             const Ref<Bullet> bullet = fire(kind, fields);

@@ -17,7 +17,7 @@ struct MoveTest : Testing::EngineTest {
     // Of a new object at the origin, which faces +z.
     template <class T>
     std::shared_ptr<T> mover(Vec3 dest) {
-        const auto made = std::make_shared<T>();
+        auto made = std::make_shared<T>();
         made->setMoveObject(moved = Object::create("Moved"));
         made->setDestPosition(dest);
         made->setArriveCallback([this] { ++arrivals; });

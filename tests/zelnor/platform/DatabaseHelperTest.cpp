@@ -104,7 +104,7 @@ TEST_F(DatabaseHelperTest, AResetTimeIsMovedByTheDevicesZoneAndClockError) {
     const Stamp server(Stamp::dateTimeToTimeStamp(DateTime(startTime), true));
     const DateTime reset(2027, 1, 11);
     EXPECT_EQ(server.getClientResetTime(reset.unixMilliseconds()), reset.ticks() + 10 * hour);
-    EXPECT_EQ(Stamp::dateTimeToTimeStamp(reset), reset.unixMilliseconds() - 9 * 3'600'000);
+    EXPECT_EQ(Stamp::dateTimeToTimeStamp(reset), reset.unixMilliseconds() - std::int64_t{9} * 3'600'000);
     EXPECT_EQ(Stamp(INT64_MAX).getServerDateTime().year(), 9999);
 }
 

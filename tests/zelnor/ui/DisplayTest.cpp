@@ -91,12 +91,13 @@ TEST_F(DisplayTest, AValueCountsExactlyThroughAPauseAndItsPulseLeavesNoTrace) {
     value->setValue(from, true, false, note);
     TimeHelper::pause();
     value->setValue(from + 90, true, true, note);
-    value->setValueColor({1, 0, 0});
+    constexpr Color red{1, 0, 0};
+    value->setValueColor(red);
     stepSeconds(0.5f);
     EXPECT_TRUE(std::ranges::is_sorted(shown));
     EXPECT_GT(shown.size(), 8u);
     EXPECT_EQ(textOf("Text"), "5,000,000,091");
-    EXPECT_EQ(named("Text").get<Label>()->color, Color(1, 0, 0));
+    EXPECT_EQ(named("Text").get<Label>()->color, red);
 
     value->setValue(BigMoney(1230), true);
     EXPECT_GT(named("Text").localScale().x, 1);

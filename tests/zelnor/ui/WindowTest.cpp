@@ -31,7 +31,7 @@ struct WindowTest : FrameworkTest {
 
     template <class Data = UIWindowData>
     static std::shared_ptr<Data> record(std::string name, std::string path = "Plain") {
-        const auto data = std::make_shared<Data>();
+        auto data = std::make_shared<Data>();
         data->name = std::move(name);
         data->resPath = std::move(path);
         return data;

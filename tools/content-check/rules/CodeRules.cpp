@@ -4,6 +4,8 @@
 #include "game/table/system/SoundTables.h"
 #include "game/table/system/StringTable.h"
 
+#include <map>
+
 namespace ContentCheck {
 namespace {
 

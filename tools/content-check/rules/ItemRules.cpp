@@ -4,6 +4,8 @@
 #include "game/table/lobby/ItemTables.h"
 #include "game/table/lobby/ShopTables.h"
 
+#include <map>
+
 namespace ContentCheck {
 namespace {
 

@@ -2,6 +2,8 @@
 #include "game/common/Define.h"
 #include "game/table/AllTables.h"
 
+#include <map>
+
 namespace ContentCheck {
 namespace {
 

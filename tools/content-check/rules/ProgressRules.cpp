@@ -3,6 +3,8 @@
 #include "game/table/lobby/SeasonPassTables.h"
 #include "game/table/system/TutorialTables.h"
 
+#include <set>
+
 namespace ContentCheck {
 
 // Outside a season the pass is wiped.

@@ -10,9 +10,9 @@ struct Reference {
     eTable target;
     std::string_view required;
     // 0 stands for none.
-    std::string_view optional = "";
+    std::string_view optional;
     // Written "id,number", or 0 for none.
-    std::string_view pairs = "";
+    std::string_view pairs;
 };
 
 constexpr Reference references[] = {

@@ -5,7 +5,7 @@
 #include "game/text/StringHelper.h"
 #include "zelnor/platform/device/LocalePlugin.h"
 
-#include <ranges>
+#include <span>
 
 namespace ContentCheck {
 namespace {
@@ -13,7 +13,8 @@ namespace {
 // What stands between the braces.
 std::set<std::string_view> placeholders(std::string_view text) {
     std::set<std::string_view> found;
-    for (const std::string_view piece : split(text, '{') | std::views::drop(1))
+    const std::vector<std::string_view> pieces = split(text, '{');
+    for (const std::string_view piece : std::span(pieces).subspan(1))
         found.insert(piece.substr(0, piece.find('}')));
     return found;
 }

@@ -1,6 +1,8 @@
 #include "content-check/Cells.h"
 #include "game/table/AllTables.h"
 
+#include <set>
+
 namespace ContentCheck {
 namespace {
 

@@ -21,7 +21,7 @@ struct AnalyticsEvent {
 class Analytics {
 public:
     // A file this large is renamed to "<file>.old", in place of the last one.
-    static constexpr std::uintmax_t largestFile = 256 * 1024;
+    static constexpr std::uintmax_t largestFile = std::uintmax_t{256} * 1024;
 
     void setFile(std::filesystem::path file) { m_file = std::move(file); }
     // Answers in the next frame: 0 when the file can be written, the system's error number otherwise.

@@ -12,6 +12,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace fs = std::filesystem;

@@ -39,7 +39,7 @@ void TileMap::setCell(IVec2 cell, Asset<Sprite> sprite) {
 }
 
 void TileMap::validate() {
-    if (gridSize().x * gridSize().y != std::ssize(m_cells))
+    if (static_cast<std::ptrdiff_t>(gridSize().x) * gridSize().y != std::ssize(m_cells))
         fail("{} cells do not fill rows of {}", m_cells.size(), m_columns);
     if (cellSize.x <= 0 || cellSize.y <= 0)
         fail("the cell size must be above 0");

@@ -35,7 +35,7 @@ void LocalSoldierData::create(LocalDataHelper& helper, std::string name) {
 }
 
 std::shared_ptr<LocalSoldier> LocalSoldierData::createSoldier(int soldierId) {
-    const auto soldier = std::make_shared<LocalSoldier>();
+    auto soldier = std::make_shared<LocalSoldier>();
     soldier->initialize(soldierId);
     m_soldiers->addMember(soldier);
     return soldier;

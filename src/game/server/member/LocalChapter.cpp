@@ -65,7 +65,7 @@ std::shared_ptr<LocalStageProgress> LocalChapter::getStageProgress(int stageId) 
 }
 
 std::shared_ptr<LocalStageProgress> LocalChapter::addStageProgress(int stageId) {
-    const auto progress = std::make_shared<LocalStageProgress>();
+    auto progress = std::make_shared<LocalStageProgress>();
     progress->initialize(stageId);
     m_stageProgresses.addMember(progress);
     return progress;

@@ -5,6 +5,8 @@
 #include "game/table/battle/StageTables.h"
 #include "zelnor/value/ProbabilityHelper.h"
 
+#include <map>
+
 namespace Game {
 namespace {
 

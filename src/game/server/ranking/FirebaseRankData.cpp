@@ -2,6 +2,10 @@
 
 #include "zelnor/platform/FirebaseDatabaseHelper.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace Game {
 using Zelnor::FirebaseDatabaseHelper;
 

@@ -12,7 +12,7 @@ namespace {
 using TimeStamp = FirebaseDatabaseTimeStamp;
 
 // Clients in different time zones reckon the same weekday's midnight up to 26 hours apart.
-constexpr std::int64_t shortestWeekMilliseconds = 2 * 24 * 3600 * 1000;
+constexpr std::int64_t shortestWeekMilliseconds = std::int64_t{2} * 24 * 3600 * 1000;
 
 const RankingSettings::Path& paths() {
     return RankingSettings::instance()->getPath();

@@ -4,6 +4,8 @@
 #include "game/common/StageEnums.h"
 #include "zelnor/common/ComponentSingleton.h"
 
+#include <map>
+
 namespace Game {
 using namespace Zelnor;
 

@@ -27,7 +27,7 @@ void VerletLine::createVerlet(const Data& data, Vec3 startPosition) {
     m_verlet.Dispose();
     m_verletStartConstraint = m_verletEndConstraint = nullptr;
     VerletParticlePtr previous;
-    for (const Vec3 position : makeParticlePositions(startPosition)) {
+    for (const Vec3& position : makeParticlePositions(startPosition)) {
         const auto particle = std::make_shared<VerletParticle>(position);
         m_verlet.addParticle(particle);
         if (previous)

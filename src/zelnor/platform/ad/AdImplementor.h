@@ -2,6 +2,8 @@
 
 #include "zelnor/platform/ad/AdResults.h"
 
+#include <map>
+
 namespace Zelnor {
 
 class AdHelper;

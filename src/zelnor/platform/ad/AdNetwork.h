@@ -2,6 +2,8 @@
 
 #include "zelnor/platform/ad/AdFormat.h"
 
+#include <map>
+
 namespace Zelnor {
 
 // One advertising network with the formats that the settings give it ids for.

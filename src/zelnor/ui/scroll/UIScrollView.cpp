@@ -68,7 +68,7 @@ void UIScrollView::setItem(UIScrollItem& item, const ItemData& data, int itemInd
 
 void UIScrollView::addFirstItem(UIScrollItem& item, const ItemData& data) {
     addLastItem(item, data);
-    std::ranges::rotate(m_items, m_items.end() - 1);
+    std::rotate(m_items.begin(), m_items.end() - 1, m_items.end());
 }
 
 void UIScrollView::addLastItem(UIScrollItem& item, const ItemData& data) {

@@ -9,7 +9,8 @@ namespace Game {
 REGISTER_COMPONENT(UIRankingRewardNotification);
 
 void UIRankingRewardNotification::refresh(const Args& args) {
-    UINotification::refresh(args);
+    // Past UIGameNotification, which would ask even when the message brings last week's ranks.
+    UINotification::refresh(args); // NOLINT(bugprone-parent-virtual-call)
     if (const auto* lastWeek = args.find<FirebaseRankDatas>(0))
         show(*lastWeek);
     else
