@@ -142,6 +142,8 @@ DatabaseValue DatabaseValue::stored(std::int64_t serverTime) const {
     return as<ServerTime>() ? serverTime : *this;
 }
 
-bool DatabaseValue::operator==(const DatabaseValue&) const = default;
+bool DatabaseValue::operator==(const DatabaseValue& other) const {
+    return m_content == other.m_content;
+}
 
 } // namespace Engine
