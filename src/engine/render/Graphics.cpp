@@ -125,6 +125,7 @@ void Graphics::uploadSideBySide(const DrawList& list) {
     if (fresh.size() < 2)
         return;
     std::vector<std::future<Bitmap>> made;
+    made.reserve(fresh.size());
     for (const Texture* texture : fresh)
         made.push_back(std::async(std::launch::async, texture->m_source));
     for (std::size_t i = 0; i < fresh.size(); ++i) {

@@ -230,7 +230,7 @@ TEST_F(StageScreenTest, ASignHeldInACornerStaysOutFromUnderTheControls) {
         const auto signs = Playtest::findTarget("MonsterSigns").get<UIScreenMonsterSigns>();
         const UICanvas& canvas = UIHelper::instance()->canvasGroup().getFirstCanvas();
         const Vec3 centre = Camera::main()->object().position();
-        for (const Vec2 corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+        for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
             const auto sign = loadWidget<UIScreenMonsterSign>(eResource::UIScreenMonsterSign, signs->object());
             sign->object().setName("Corner");
             sign->setKeepClearOf(signs->keepClearOf());

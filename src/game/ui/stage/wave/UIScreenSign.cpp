@@ -72,8 +72,8 @@ Vec2 UIScreenSign::keepClear(Vec2 position, Vec2 limit) const {
         return position;
     std::optional<Vec2> best;
     for (const Rect& control : controls)
-        for (const Vec2 at : {Vec2(control.min.x - half.x, position.y), Vec2(control.max.x + half.x, position.y),
-                              Vec2(position.x, control.min.y - half.y), Vec2(position.x, control.max.y + half.y)}) {
+        for (const Vec2& at : {Vec2(control.min.x - half.x, position.y), Vec2(control.max.x + half.x, position.y),
+                               Vec2(position.x, control.min.y - half.y), Vec2(position.x, control.max.y + half.y)}) {
             const bool isNearer = !best || glm::length(at - position) < glm::length(*best - position);
             if (isNearer && glm::all(glm::lessThanEqual(glm::abs(at), limit)) && isClear(at))
                 best = at;
