@@ -4,6 +4,7 @@
 #include "engine/platform/services/SavedGames.h"
 #include "game/platform/GameSocialHelper.h"
 #include "game/settings/GamePrefsHelper.h"
+#include "game/settings/GameSettings.h"
 #include "support/EngineTest.h"
 #include "zelnor/platform/social/CloudDataParser.h"
 #include "zelnor/platform/social/SocialCloud.h"
@@ -48,7 +49,7 @@ protected:
 
     std::shared_ptr<SocialCloud> cloud() const {
         auto cloud = SocialCloud::create();
-        cloud->initialize("keep", m_crypto);
+        cloud->initialize(m_name, m_crypto);
         return cloud;
     }
     // The cloud is dropped at once, as its callers drop it.
@@ -67,6 +68,7 @@ protected:
     static int& gold() { return LocalDataHelper::instance()->getData<Purse>("Purse")->gold; }
     static bool isMusicOn() { return PrefsHelper::getBool(PrefsKey::Bgm, true); }
 
+    std::string m_name = "keep";
     Crypto m_crypto{"MDEyMzQ1Njc4OWFiY2RlZg==", "ZmVkY2JhOTg3NjU0MzIxMA=="};
     TempFolder m_cloudFolder;
 };
@@ -120,6 +122,28 @@ TEST_F(CloudSaveTest, AMissingDamagedOrForeignSaveChangesNothing) {
     EXPECT_TRUE(isMusicOn());
 
     EXPECT_EQ(loadData(toJson(Data{"another version", good.localData, good.prefs})), SUCCESS);
+}
+
+TEST_F(CloudSaveTest, TheSaveHasOneExtensionAndOneSavedWithTwoStillLoads) {
+    const std::string name = GameSettings::instance()->app().cloudFileName;
+    signIn();
+    // As earlier versions saved it.
+    m_name = name + ".save";
+    gold() = 70;
+    ASSERT_EQ(save(), SUCCESS);
+    ASSERT_TRUE(exists(m_cloudFolder.path() / (name + ".save.save")));
+
+    m_name = name;
+    gold() = 5;
+    EXPECT_EQ(savedTime(), "Jan 06, 2027(12:00:00)");
+    ASSERT_EQ(load(), SUCCESS);
+    EXPECT_EQ(gold(), 70);
+    gold() = 80;
+    ASSERT_EQ(save(), SUCCESS);
+    EXPECT_TRUE(exists(m_cloudFolder.path() / (name + ".save")));
+    gold() = 0;
+    ASSERT_EQ(load(), SUCCESS);
+    EXPECT_EQ(gold(), 80);
 }
 
 TEST_F(CloudSaveTest, SaysWhyItCannotSave) {

@@ -11,6 +11,7 @@ namespace {
 
 // A file is four lines (this mark, the played time, the description, the size of the data) and then the data.
 constexpr std::string_view formatMark = "saved game 1";
+constexpr std::string_view extension = ".save";
 
 struct Content {
     Ticks playedTime = 0;
@@ -45,21 +46,32 @@ void answerLater(std::function<void(Result)> answer, auto action) {
     service<MainThread>().post([answer = std::move(answer), result = std::move(result)] { answer(result); });
 }
 
+// Of the two, the one played longer; one that cannot be read counts as never played.
+Content laterOf(Content first, Content second) {
+    const auto playedTime = [](const Content& content) { return content.data ? content.playedTime : -1; };
+    return playedTime(second) > playedTime(first) ? std::move(second) : std::move(first);
+}
+
+// Games were once saved under names that ended in the extension already, in files that had it twice. Such a file stands
+// for the shorter name, until that has a later game of its own.
+Content readSaved(const std::filesystem::path& file) {
+    return laterOf(readContent(file), readContent(file.string() + std::string(extension)));
+}
+
 } // namespace
 
 void SavedGames::open(const std::string& name, std::function<void(std::optional<SavedGame>)> answer) const {
     answerLater(std::move(answer), [&] {
-        const Content content = readContent(fileOf(name));
+        const Content content = readSaved(fileOf(name));
         return SavedGame{name, content.playedTime, content.description};
     });
 }
 
 void SavedGames::read(const SavedGame& game, std::function<void(std::optional<std::string>)> answer) const {
     answerLater(std::move(answer), [&] {
-        const auto file = fileOf(game.name);
-        Content content = readContent(file);
+        Content content = readSaved(fileOf(game.name));
         if (!content.data)
-            fail("{} is missing or damaged", file.string());
+            fail("{} is missing or damaged", fileOf(game.name).string());
         return std::move(content.data);
     });
 }
@@ -68,7 +80,7 @@ void SavedGames::commit(const SavedGame& opened, Ticks playedTime, const std::st
                         const std::string& data, std::function<void(bool)> answer) const {
     answerLater(std::move(answer), [&] {
         const auto file = fileOf(opened.name);
-        const Content current = readContent(file);
+        const Content current = readSaved(file);
         if (current.data && current.playedTime != opened.playedTime && current.playedTime > playedTime)
             fail("{} has just been replaced by a later game", file.string());
         std::filesystem::create_directories(m_folder);
@@ -83,7 +95,7 @@ std::filesystem::path SavedGames::fileOf(const std::string& name) const {
         fail("there is no folder for them");
     if (name.empty() || name.find('/') != name.npos || name.find('\0') != name.npos)
         fail("\"{}\" is not a name for a saved game", name);
-    return m_folder / (name + ".save");
+    return m_folder / (name + std::string(extension));
 }
 
 } // namespace Engine
