@@ -85,7 +85,14 @@ void resize(Session& session, const Arguments& args) {
 void skipAhead(Session& session, const Arguments& args) {
     // By then start-up has the local server running.
     waitUntilTrue(session, "Logo", 30);
-    Playtest::skipAhead(parseValue<int>(args.text(0)));
+    Game::eTutorialId dueTutorial = Game::eTutorialId::None;
+    if (args.size() > 3) {
+        const auto named = enumFromName<Game::eTutorialId>(args.text(3));
+        if (!named)
+            fail("\"{}\" is not a tutorial", args.text(3));
+        dueTutorial = *named;
+    }
+    Playtest::skipAhead(parseValue<int>(args.text(0)), dueTutorial);
     setPurse(parseValue<std::int64_t>(args.text(1)), parseValue<std::int64_t>(args.text(2)));
     session.restart();
 }
@@ -100,7 +107,7 @@ using Args = const Arguments&;
 constexpr Command commands[] = {
     {"start SCENE", [](Session& s, Args a) { s.restartIn(a.text(0)); }},
     {"restart", [](Session& s, Args) { s.restart(); }},
-    {"skip-ahead STAGES GOLD GEMS", skipAhead},
+    {"skip-ahead STAGES GOLD GEMS [TUTORIAL]", skipAhead},
     {"resize WIDTH HEIGHT", resize},
     {"advance-clock DURATION", [](Session& s, Args a) { s.advanceClock(parseDuration(a.text(0))); }},
     {"wait SECONDS", [](Session& s, Args a) { s.wait(a.number(0)); }},
