@@ -89,6 +89,8 @@ TEST_F(LobbyScreens, TheStageWindowEntersTheChosenOpenDifficulty) {
             tap Difficulties/Easy
             tap Difficulties/Normal
             tap Difficulties/Hard/Lock[0]
+            wait 0.5
+            expect-text UIStageWindow/Notice "Clear this stage on Normal to open Hard."
             wait 1
             expect MonsterCell[1]
             expect !MonsterCell[2]
