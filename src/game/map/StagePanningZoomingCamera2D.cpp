@@ -1,5 +1,8 @@
 #include "game/map/StagePanningZoomingCamera2D.h"
 
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+
 namespace Game {
 
 REGISTER_COMPONENT(StagePanningZoomingCamera2D);
@@ -21,6 +24,11 @@ void StagePanningZoomingCamera2D::initialize(Vec3 position) {
 void StagePanningZoomingCamera2D::setIntroEventOption() {
     m_oldOption = option();
     setOption(m_introEventTouchOption);
+}
+
+float StagePanningZoomingCamera2D::introOrthographicSize() const {
+    const float referenceAspect = Canvas::referenceSize.x / Canvas::referenceSize.y;
+    return orthogonalSizeRange().min * std::max(1.f, referenceAspect / getCamera()->aspect());
 }
 
 void StagePanningZoomingCamera2D::followHero(bool isFollow) {

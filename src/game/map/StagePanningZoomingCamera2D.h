@@ -17,6 +17,8 @@ public:
     void initialize(Vec3 position);
     void setIntroEventOption();
     void restoreOption() { setOption(m_oldOption); }
+    // The intro's close view, as wide as on the reference screen: a narrower screen would cut off the castles.
+    float introOrthographicSize() const;
 
     void setHeroLocator(HeroLocator locator) { m_locateHero = std::move(locator); }
     // The player cannot pan meanwhile. Ends by itself when the hero is gone.

@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/building/Castle.h"
 #include "game/entity/building/OurTower.h"
@@ -374,6 +375,22 @@ TEST_F(StageTest, TheIntroEndsAtOurKeepWhereADragHoldsTheGroundAndTheWheelZooms)
     service<Input>().turnWheel(-3);
     stepSeconds(1);
     EXPECT_GT(camera->orthographicSize, size + 0.5f);
+}
+
+// A narrower screen sees as much of the road, so that the keep is not cut off; a wider one sees more.
+TEST_F(StageTest, TheIntroShowsTheWholeWidthOfTheRoadOnAnyScreen) {
+    const auto keepAfterTheIntro = [&](IVec2 size) {
+        restart();
+        startUp();
+        service<Screen>().size = size;
+        awaitIntro();
+        stepSeconds(2);
+        return Camera::main()->worldToViewport(units().getOurCastlePosition()).x;
+    };
+    const float usual = keepAfterTheIntro({1280, 800});
+    EXPECT_NEAR(keepAfterTheIntro({1024, 768}), usual, 0.01f);
+    EXPECT_NEAR(keepAfterTheIntro({1280, 1024}), usual, 0.01f);
+    EXPECT_GT(keepAfterTheIntro({2100, 900}), usual);
 }
 
 } // namespace

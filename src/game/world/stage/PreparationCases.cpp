@@ -72,7 +72,7 @@ Routine StageSceneStateIntroEventCase::coEvent() const {
 
     const auto camera = world().panningZoomCamera();
     camera->setIntroEventOption();
-    camera->setDestOrthographicSize(camera->orthogonalSizeRange().min);
+    camera->setDestOrthographicSize(camera->introOrthographicSize());
     co_await coMoveCameraToPosition(GameMap::instance()->cameraPosition(), 0.3f, 0.3f);
 
     camera->restoreOption();
