@@ -23,9 +23,9 @@ public:
         f.method("onClick", &UITutorialStepMaskButton::onClick);
     }
 
-    void initialize(int stepId, UICallback click) {
+    void initialize(int stepId, UICallback click, std::vector<Rect> keepClear) {
         m_click = std::move(click);
-        m_toolTipInfo.load(stepId);
+        m_toolTipInfo.load(stepId, std::move(keepClear));
     }
 
     void onClick() { callIfSet(m_click); }
@@ -67,8 +67,9 @@ private:
         UIHelper::setParent(UITutorialHelper::instance()->maskParent(), m_maskButton->object(),
                             SetParentOption::notFullAndReset());
         follow();
-        m_maskButton->initialize(stepId(), boundTo(this, [this] { click(); }));
         loadHand(m_maskButton->object());
+        m_maskButton->initialize(stepId(), boundTo(this, [this] { click(); }),
+                                 inSight(m_maskButton->object().resolveBelow("Hole")));
     }
 
     Ref<UITutorialStepMaskButton> m_maskButton;

@@ -8,6 +8,7 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/system/TutorialTables.h"
 #include "game/text/StringHelper.h"
+#include "game/tutorial/TutorialLayout.h"
 #include "game/tutorial/UITutorialStep.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/scene/UIGameScene.h"
@@ -96,6 +97,7 @@ void UITutorialHelper::begin(eTutorialId tutorialId, const ActiveStepCallback& a
 
 void UITutorialHelper::activeStep(int stepId, const ActiveStepCallback& callback) {
     m_activeStepId = stepId;
+    m_keepClear.clear();
     const auto step = findStep(stepId);
     if (step && step->isInView())
         step->active();
@@ -135,24 +137,82 @@ void UITutorialHelper::setActiveSkip(bool isActive) {
     m_skip->setActive(isActive);
 }
 
-// Each screen may keep its own place free for it, as the lobby does beside its counters.
+// Each screen may keep places free for it, as the lobby does beside its counters.
 void UITutorialHelper::placeSkip() {
     UiRect& rect = m_skip->rect();
     if (!m_usualSkipPosition)
         m_usualSkipPosition = rect.anchoredPosition();
     rect.setAnchoredPosition(*m_usualSkipPosition);
     const auto scene = UIScene::instance<UIGameScene>();
-    const Ref<Object> place = scene ? scene->tutorialSkip() : nullptr;
-    if (!place)
+    if (!scene)
         return;
-    m_skip->setPosition(Vec3(onOurCanvas(*place), m_skip->position().z));
+    const auto standAt = [&](const Object& place) {
+        m_skip->setPosition(Vec3(onOurCanvas(place), m_skip->position().z));
+    };
+    for (const Ref<Object>& place : scene->tutorialSkips()) {
+        standAt(*place);
+        const Rect area = TutorialLayout::areaOf(*m_skip);
+        if (TutorialLayout::isClear(area, screen(), m_keepClear) && !TutorialLayout::coversText(area, object()))
+            return;
+    }
+    if (!scene->tutorialSkips().empty())
+        standAt(*scene->tutorialSkips().front());
+}
+
+void UITutorialHelper::addGuide(Object& bubble, UIToolTip::eArrowAnchor tip, std::vector<Rect> keepClear) {
+    struct Perch {
+        Vec2 anchor;
+        Vec2 pivot;
+        Vec2 position;
+    };
+    constexpr Perch aboveLeft{{0, 1}, {0.5f, 0}, {62, -12}}, aboveRight{{1, 1}, {0.5f, 0}, {-62, -12}};
+    constexpr Perch besideLeft{{0, 0}, {1, 0}, {6, 0}}, besideRight{{1, 0}, {0, 0}, {-6, 0}};
+    using enum UIToolTip::eArrowAnchor;
+    const bool isBubbleOnTheRight = bubble.position().x > object().position().x;
+    const bool isTipOnTheLeft = tip == LC || tip == LB || ((tip == U || tip == D) && !isBubbleOnTheRight);
+    const std::array perches = isTipOnTheLeft ? std::array{aboveRight, besideRight, aboveLeft, besideLeft}
+                                              : std::array{aboveLeft, besideLeft, aboveRight, besideRight};
+
+    const Ref<Object> guide = m_guide->instantiate(bubble);
+    guide->setActive(true);
+    // Measured as the bubble will stand once it has popped open.
+    Object& pop = *bubble.parent();
+    const Vec3 popScale = pop.localScale();
+    pop.setLocalScale(Vec3(1));
+    const auto perchAt = [&](const Perch& perch) {
+        guide->rect().setAnchors(perch.anchor, perch.anchor);
+        guide->rect().setPivot(perch.pivot);
+        guide->rect().setAnchoredPosition(perch.position);
+        return TutorialLayout::areaOf(*guide);
+    };
+    const auto firstWhere = [&](bool mayHideText, std::span<const Rect> kept) {
+        return std::ranges::find_if(perches, [&](const Perch& perch) {
+            const Rect area = perchAt(perch);
+            return TutorialLayout::isClear(area, screen(), kept) &&
+                   (mayHideText || !TutorialLayout::coversText(area, object()));
+        });
+    };
+    // Failing that, it may hide a text, but not what the step is about; at worst, it stays on screen.
+    auto chosen = firstWhere(false, keepClear);
+    if (chosen == perches.end())
+        chosen = firstWhere(true, keepClear);
+    if (chosen == perches.end())
+        chosen = firstWhere(true, {});
+    perchAt(chosen == perches.end() ? perches.front() : *chosen);
+    keepClear.push_back(TutorialLayout::areaOf(bubble));
+    keepClear.push_back(TutorialLayout::areaOf(*guide));
+    pop.setLocalScale(popScale);
+    m_keepClear = std::move(keepClear);
+    if (m_skip->isActiveSelf())
+        placeSkip();
+}
+
+Rect UITutorialHelper::screen() const {
+    return m_safeArea->rect().worldBounds();
 }
 
 Vec2 UITutorialHelper::onOurCanvas(const Object& object) {
-    // The world map's canvas has another camera than ours.
-    const Camera& theirs = *object.getInParents<Canvas>()->viewer();
-    const Camera& ours = *UIHelper::instance()->uiCamera();
-    return ours.screenToWorld(theirs.worldToScreen(object.position()));
+    return TutorialLayout::onOurCanvas(object, object.position());
 }
 
 void UITutorialHelper::registStep(UITutorialStep& step) {
@@ -182,6 +242,7 @@ void UITutorialHelper::withdrawStep() {
 }
 
 void UITutorialHelper::clearLayers() {
+    m_keepClear.clear();
     setActiveBlock(false);
     setActiveStepParent(false);
     setActiveSkip(false);

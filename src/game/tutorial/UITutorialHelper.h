@@ -3,6 +3,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/ProgressEnums.h"
+#include "game/ui/common/widget/UIToolTip.h"
 #include "zelnor/common/ComponentSingleton.h"
 
 #include <map>
@@ -53,8 +54,9 @@ public:
     UiRect& rtSafeArea() const { return m_safeArea->rect(); }
     // Where an object of any screen canvas lies on the tutorial's.
     static Vec2 onOurCanvas(const Object& object);
-    // Perches the guide on a speech bubble.
-    void addGuide(Object& bubble) const { m_guide->instantiate(bubble)->setActive(true); }
+    // Perches the guide on a speech bubble, at the first place that hides neither a text nor `keepClear`: above the
+    // end away from the tip, beside it, then at the tip's end. The skip button then keeps clear of them all.
+    void addGuide(Object& bubble, UIToolTip::eArrowAnchor tip, std::vector<Rect> keepClear);
 
     // From the start of the soldier tutorial until its battle is won.
     bool isSoldierTutorial = false;
@@ -67,6 +69,7 @@ private:
     void withdrawStep();
     void clearLayers();
     void placeSkip();
+    Rect screen() const;
 
     Ref<Canvas> m_canvas;
     Ref<Object> m_safeArea;
@@ -76,6 +79,8 @@ private:
     Ref<Object> m_skip;
     Ref<Object> m_guide;
     std::optional<Vec2> m_usualSkipPosition;
+    // What the shown step's things cover.
+    std::vector<Rect> m_keepClear;
     eTutorialId m_activeTutorialId = eTutorialId::None;
     int m_activeStepId = 0;
     OrderedSet<int> m_completedIds;

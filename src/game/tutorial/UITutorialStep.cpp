@@ -5,6 +5,7 @@
 #include "game/helper/GameResourceHelper.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/system/TutorialTables.h"
+#include "game/tutorial/TutorialLayout.h"
 #include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "zelnor/time/TimeHelper.h"
@@ -32,12 +33,13 @@ void takePlace(Object& heir, const Object& holder) {
 
 } // namespace
 
-Ref<UIToolTip> UITutorialStep::ToolTipInfo::load(int stepId) const {
+Ref<UIToolTip> UITutorialStep::ToolTipInfo::load(int stepId, std::vector<Rect> keepClear) const {
     if (!rootObject)
         return {};
-    const auto toolTip = GameUIHelper::getInstance()->loadTutorialToolTip(rootObject, stepId, turnInwards());
+    const UIToolTip::eArrowAnchor tip = turnInwards();
+    const auto toolTip = GameUIHelper::getInstance()->loadTutorialToolTip(rootObject, stepId, tip);
     if (toolTip)
-        UITutorialHelper::instance()->addGuide(toolTip->object().resolveBelow("Bubble"));
+        UITutorialHelper::instance()->addGuide(toolTip->object().resolveBelow("Bubble"), tip, std::move(keepClear));
     return toolTip;
 }
 
@@ -112,8 +114,8 @@ void UITutorialStep::show() {
     UITutorialHelper::instance()->setActiveStepParent(true);
     if (target().hasRect())
         lift();
-    m_toolTip = m_toolTipInfo.load(m_stepId);
     loadHand(m_handParent);
+    m_toolTip = m_toolTipInfo.load(m_stepId, inSight(target().hasRect() ? target() : Ref<Object>()));
     if (m_block)
         m_block->setActive(true);
     setPause(true);
@@ -125,6 +127,15 @@ void UITutorialStep::loadHand(Ref<Object> parent) {
     m_hand = GameResourceHelper::getInstance()->instantiate<UITutorialHand>(eResource::UITutorialHand);
     m_hand->playMotion(m_handMotion);
     UIHelper::setParent(parent, m_hand->object(), SetParentOption::notFullAndReset());
+}
+
+std::vector<Rect> UITutorialStep::inSight(Ref<Object> pointedAt) const {
+    std::vector<Rect> areas;
+    if (pointedAt)
+        areas.push_back(TutorialLayout::areaOf(*pointedAt));
+    if (m_hand)
+        areas.push_back(TutorialLayout::areaOf(m_hand->object().resolveBelow("Glove")));
+    return areas;
 }
 
 void UITutorialStep::lift() {

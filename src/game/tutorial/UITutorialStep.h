@@ -24,8 +24,8 @@ public:
             f("rootObject", &ToolTipInfo::rootObject)("arrowAnchor", &ToolTipInfo::arrowAnchor);
         }
 
-        // The step's text, spoken by the guide. Null without a root or a text.
-        Ref<UIToolTip> load(int stepId) const;
+        // The step's text, spoken by the guide, who leaves `keepClear` in sight. Null without a root or a text.
+        Ref<UIToolTip> load(int stepId, std::vector<Rect> keepClear) const;
         // A bubble that hangs to one side takes the one towards the middle, for the controls can be mirrored.
         UIToolTip::eArrowAnchor turnInwards() const;
 
@@ -57,6 +57,8 @@ protected:
     virtual void stopWaiting() {}
     virtual void show();
     void loadHand(Ref<Object> parent);
+    // What the guide must leave in sight: what the step points at, and the hand.
+    std::vector<Rect> inSight(Ref<Object> pointedAt) const;
     virtual void restore();
     void activeNextStep();
 

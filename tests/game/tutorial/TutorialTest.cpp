@@ -81,32 +81,57 @@ protected:
         }
     }
 
+    // The texts of the screen below, the world map's among them, that `area` hides.
+    static std::vector<std::string> textsUnder(const Rect& area) {
+        std::vector<std::string> hidden;
+        const Object& tutorial = Playtest::findTarget("Tutorial");
+        for (const Ref<Label>& label : service<World>().root().getAllInChildren<Label>()) {
+            const Object& object = label->object();
+            if (!label->isLive() || label->text.empty() || !object.isActive() || !object.getInParents<Canvas>() ||
+                object.isWithin(tutorial))
+                continue;
+            if (!area.intersection(Playtest::visibleArea(object)).isEmpty())
+                hidden.push_back(object.path());
+        }
+        return hidden;
+    }
+
     // The texts of the screen below stay readable around it, the counters above all.
     static void expectSkipClear(int stepId) {
         if (!isShown("Tutorial/Skip"))
             return;
         const Rect skip = Playtest::visibleArea(Playtest::findTarget("Tutorial/Skip"));
-        const Object& tutorial = Playtest::findTarget("Tutorial");
         for (const char* guide : {"Tutorial/Bubble", "Guide"})
             EXPECT_TRUE(skip.intersection(Playtest::visibleArea(Playtest::findTarget(guide))).isEmpty())
                 << guide << " meets the skip button at step " << stepId;
-        for (const Ref<Label>& label : service<World>().root().getAllInChildren<Label>()) {
-            const Object& object = label->object();
-            const Ref<Canvas> canvas = object.getInParents<Canvas>();
-            const bool isOfTheScreen = canvas && !canvas->isInWorld && !object.isWithin(tutorial);
-            if (!label->isLive() || label->text.empty() || !object.isActive() || !isOfTheScreen)
-                continue;
-            EXPECT_TRUE(skip.intersection(Playtest::visibleArea(object)).isEmpty())
-                << object.path() << " lies under the skip button at step " << stepId;
-        }
+        for (const std::string& text : textsUnder(skip))
+            ADD_FAILURE() << text << " lies under the skip button at step " << stepId;
     }
 
-    // The bubble leaves free what the hand points at, and its text fits.
+    // What the step is about: what is lifted above the dimmed screen, or the hole in the mask.
+    static std::vector<Rect> pointedAt() {
+        std::vector<Rect> areas;
+        for (const Ref<Object>& hole : Playtest::findTargets("UITutorialStepWindow/Hole"))
+            areas.push_back(Playtest::visibleArea(*hole));
+        for (const Ref<Object>& steps : Playtest::findTargets("Tutorial/Steps"))
+            for (const Ref<Object>& lifted : steps->children())
+                if (lifted->isActive())
+                    areas.push_back(Playtest::visibleArea(*lifted));
+        return areas;
+    }
+
+    // The bubble leaves free what the hand points at, and with the guide what the step is about, and its text fits.
     static void expectReadable(int stepId) {
         const Rect bubble = Playtest::findTarget("Tutorial/Bubble").rect().worldBounds();
         for (const Ref<Object>& hand : Playtest::findTargets("UITutorialHand"))
             EXPECT_FALSE(bubble.contains(Vec2(hand->position())))
                 << "the bubble of step " << stepId << " covers the hand";
+        for (const char* guide : {"Tutorial/Bubble", "Guide"}) {
+            const Rect area = Playtest::visibleArea(Playtest::findTarget(guide));
+            for (const Rect& pointed : pointedAt())
+                EXPECT_TRUE(area.intersection(pointed).isEmpty())
+                    << guide << " covers what step " << stepId << " is about";
+        }
         for (const std::string& overflow : Playtest::findOverflows())
             EXPECT_EQ(overflow.find("Tutorial"), std::string::npos) << overflow << " of step " << stepId;
     }
@@ -260,6 +285,25 @@ TEST_F(TutorialTest, TheGuideAndTheSkipButtonFitTheirWordsInEveryLanguage) {
         expectReadable(102);
         EXPECT_EQ(Playtest::findTarget("Tutorial/Skip/Text").get<Label>()->metrics().lineCount, 1);
     }
+}
+
+// Beside the bubble, away from its tip, rather than over the next cell's caption or the tower being upgraded.
+TEST_F(TutorialTest, TheGuideStandsClearOfWhatItSpeaksAbout) {
+    const auto guide = [] { return Playtest::visibleArea(Playtest::findTarget("Guide")); };
+    start({.clearedStages = 1, .dueTutorial = Building});
+    seek(Building);
+    awaitStep(201);
+    obey(201);
+    awaitStep(202);
+    const Rect caption = Playtest::visibleArea(Playtest::findTarget("TowerCell[1]/Empty/Caption"));
+    EXPECT_TRUE(guide().intersection(caption).isEmpty());
+    obey(202);
+    awaitStep(203);
+    const Rect tower =
+        Rect::around(Playtest::visibleArea(Playtest::findTarget("UITutorialStepWindow/Hole")).centre(), Vec2(110));
+    obey(203);
+    awaitStep(204);
+    EXPECT_TRUE(guide().intersection(tower).isEmpty());
 }
 
 TEST_F(TutorialTest, AStepThatIsSkippedWhileItWaitsNeverShows) {

@@ -10,19 +10,20 @@ using namespace Zelnor;
 class UIGameScene : public UIScene {
 public:
     static void describe(Fields<UIGameScene>& f) {
-        f("m_hudParent", &UIGameScene::m_hudParent)("m_tutorialSkip", &UIGameScene::m_tutorialSkip);
+        f("m_hudParent", &UIGameScene::m_hudParent)("m_tutorialSkips", &UIGameScene::m_tutorialSkips);
     }
 
     void onCreated() override;
     void back() override;
 
     Ref<Object> hudParent() const { return m_hudParent; }
-    // Where the tutorials' skip button stands on this screen; none leaves it in its usual place.
-    Ref<Object> tutorialSkip() const { return m_tutorialSkip; }
+    // Where the tutorials' skip button may stand on this screen, the first free one first; none leaves it in its usual
+    // place.
+    const std::vector<Ref<Object>>& tutorialSkips() const { return m_tutorialSkips; }
 
 private:
     Ref<Object> m_hudParent;
-    Ref<Object> m_tutorialSkip;
+    std::vector<Ref<Object>> m_tutorialSkips;
 };
 
 class UIInitScene : public UIGameScene {};

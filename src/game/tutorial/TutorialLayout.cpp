@@ -1,0 +1,71 @@
+#include "game/tutorial/TutorialLayout.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/UiRect.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiGroup.h"
+#include "zelnor/ui/core/UIHelper.h"
+
+namespace Game::TutorialLayout {
+namespace {
+
+// Of its rect, the part that its lines fill.
+Rect textBlockOf(const Label& label) {
+    const Rect box = label.object().rect().bounds();
+    const Vec2 size = glm::min(label.metrics().size, box.size());
+    const Vec2 share = shareBefore(label.align);
+    const Vec2 topLeft(box.min.x + (box.size().x - size.x) * share.x, box.max.y - (box.size().y - size.y) * share.y);
+    const Rect block{{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}};
+    return {(block.min - box.min) / box.size(), (block.max - box.min) / box.size()};
+}
+
+// What of its text is seen: nothing when it is faded out, and only the part inside the masks that clip it.
+Rect seenPartOf(const Label& label) {
+    if (!label.isLive() || label.text.empty() || label.color.a <= 0)
+        return {};
+    Rect seen = areaOf(label.object());
+    for (Ref<const Object> above = label.object(); above; above = above->parent()) {
+        if (const auto group = above->get<UiGroup>(); group && group->isLive() && group->alpha <= 0)
+            return {};
+        if (const auto mask = above->get<UiMask>(); mask && mask->isLive())
+            seen = seen.intersection(areaOf(*above));
+    }
+    return seen;
+}
+
+} // namespace
+
+Vec2 onOurCanvas(const Object& object, Vec3 position) {
+    const Camera& theirs = *object.getInParents<Canvas>()->viewer();
+    const Camera& ours = *Zelnor::UIHelper::instance()->uiCamera();
+    return ours.screenToWorld(theirs.worldToScreen(position));
+}
+
+Rect areaOf(const Object& object) {
+    const Rect world = object.rect().worldBounds();
+    Rect part{Vec2(0), Vec2(1)};
+    if (const auto label = object.get<Label>(); label && label->isLive() && world.size().x > 0 && world.size().y > 0)
+        part = textBlockOf(*label);
+    const float z = object.position().z;
+    const Vec2 from = onOurCanvas(object, Vec3(world.at(part.min), z));
+    const Vec2 to = onOurCanvas(object, Vec3(world.at(part.max), z));
+    return {glm::min(from, to), glm::max(from, to)};
+}
+
+bool isClear(const Rect& area, const Rect& screen, std::span<const Rect> keepClear) {
+    return area.intersection(screen) == area &&
+           std::ranges::none_of(keepClear, [&](const Rect& kept) { return kept.overlaps(area); });
+}
+
+bool coversText(const Rect& area, const Object& ours) {
+    for (const Ref<Label>& label : service<World>().root().getAllInChildren<Label>()) {
+        const Object& object = label->object();
+        if (object.getInParents<Canvas>() && !object.isWithin(ours) && seenPartOf(*label).overlaps(area))
+            return true;
+    }
+    return false;
+}
+
+} // namespace Game::TutorialLayout

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+#include <span>
+
+namespace Game {
+
+using namespace Engine;
+
+// Where the tutorial's own things may stand: on screen, and over no text of the screen below nor anything the step
+// points at. Areas are in the tutorial canvas's world.
+namespace TutorialLayout {
+
+// Where a point of any canvas, the world map's included, lies on the tutorial's.
+Vec2 onOurCanvas(const Object& object, Vec3 position);
+// The object's rect as the tutorial's canvas sees it; for a label, only the block of its text.
+Rect areaOf(const Object& object);
+// Inside `screen`, and over none of `keepClear`.
+bool isClear(const Rect& area, const Rect& screen, std::span<const Rect> keepClear);
+// Over some text that is seen, other than those below `ours`.
+bool coversText(const Rect& area, const Object& ours);
+
+} // namespace TutorialLayout
+
+} // namespace Game
