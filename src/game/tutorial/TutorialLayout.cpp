@@ -55,14 +55,21 @@ Rect areaOf(const Object& object) {
 }
 
 bool isClear(const Rect& area, const Rect& screen, std::span<const Rect> keepClear) {
+    // A little room, that an edge may not look as if it touched.
+    constexpr float gap = 0.05f;
+    const Rect around{area.min - gap, area.max + gap};
     return area.intersection(screen) == area &&
-           std::ranges::none_of(keepClear, [&](const Rect& kept) { return kept.overlaps(area); });
+           std::ranges::none_of(keepClear, [&](const Rect& kept) { return kept.overlaps(around); });
 }
 
 bool coversText(const Rect& area, const Object& ours) {
+    // An open window hides the screen below it.
+    const auto window = Zelnor::UIHelper::instance()->getCurrentWindow();
     for (const Ref<Label>& label : service<World>().root().getAllInChildren<Label>()) {
         const Object& object = label->object();
-        if (object.getInParents<Canvas>() && !object.isWithin(ours) && seenPartOf(*label).overlaps(area))
+        if (!object.getInParents<Canvas>() || object.isWithin(ours) || (window && !object.isWithin(window->object())))
+            continue;
+        if (seenPartOf(*label).overlaps(area))
             return true;
     }
     return false;

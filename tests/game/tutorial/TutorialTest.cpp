@@ -250,7 +250,8 @@ TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialJourneyTest,
                          testing::Values(Journey{eStageLayout::A, {1280, 800}}, Journey{eStageLayout::B, {1280, 800}},
-                                         Journey{eStageLayout::A, {2100, 900}}, Journey{eStageLayout::B, {2100, 900}}),
+                                         Journey{eStageLayout::A, {2100, 900}}, Journey{eStageLayout::B, {2100, 900}},
+                                         Journey{eStageLayout::B, {1024, 768}}),
                          [](const auto& info) { return nameOf(info.param); });
 
 TEST_F(TutorialTest, TheFirstBattleCanOnlyBeRetriedWhenLost) {
