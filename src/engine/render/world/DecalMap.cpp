@@ -71,9 +71,11 @@ Sprite DecalMap::flatPicture() {
     drawLayers(paint, flattened);
     color = tint;
 
-    const auto picture = std::make_shared<Texture>(size);
-    service<Graphics>().clear(picture.get(), {0, 0, 0, 0});
-    service<Graphics>().draw(picture.get(), paint);
+    const Texture canvas(size);
+    service<Graphics>().clear(&canvas, {0, 0, 0, 0});
+    service<Graphics>().draw(&canvas, paint);
+    // Read back, because a frame that draws from a camera's target takes longer than one that draws from a picture.
+    const auto picture = std::make_shared<Texture>(service<Graphics>().read(&canvas));
     return {.name = object().path(), .texture = picture, .area = {{0, 0}, size}, .pixelsPerUnit = pixelsPerUnit.x};
 }
 
