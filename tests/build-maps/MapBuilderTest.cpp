@@ -1,5 +1,6 @@
 #include "build-maps/MapBuilder.h"
 
+#include "engine/render/world/DecalMap.h"
 #include "game/map/MapData.h"
 #include "support/EngineTest.h"
 
@@ -51,6 +52,15 @@ TEST_F(MapBuilderTest, EndsTheIntroOnTheKeepWhereverItStands) {
         }
         framing = offset;
     }
+}
+
+TEST_F(MapBuilderTest, FlattensTheBackdropsThatLieRightOnTheGround) {
+    const Ref<DecalMap> ground = make(build("").tileTemplate)->find("Ground")->get<DecalMap>();
+    const auto isBackdrop = [](const DecalMap::Decal& decal) { return decal.sprite->pixelsPerUnit <= 32; };
+    ASSERT_GT(ground->flattened, 0);
+    ASSERT_LT(ground->flattened, std::ssize(ground->decals));
+    EXPECT_TRUE(std::all_of(ground->decals.begin(), ground->decals.begin() + ground->flattened, isBackdrop));
+    EXPECT_FALSE(isBackdrop(ground->decals[ground->flattened]));
 }
 
 TEST_F(MapBuilderTest, NamesTheLineOfEveryFault) {

@@ -7,6 +7,9 @@ namespace {
 constexpr int groundOrder = -100;
 // A shaking camera looks a little beyond the bounds.
 constexpr float groundMargin = 1;
+// Backdrops are baked at few pixels a unit (data-density) because they are soft. Those that lie right on the ground
+// tile can be drawn once into a picture with it.
+constexpr float backdropDensity = 32;
 
 std::string spelt(Vec2 v) {
     return fmt::format("{:.3f} {:.3f}", v.x, v.y);
@@ -40,6 +43,14 @@ std::string listElement(std::string_view name, const auto& items) {
     return fmt::format("<{0}>\n{1}</{0}>\n", name, text);
 }
 
+int flattened(const Theme& theme, const std::vector<DecalMap::Decal>& stains) {
+    if (theme.ground->pixelsPerUnit > backdropDensity)
+        return 0;
+    const auto sharp = std::ranges::find_if(
+        stains, [](const DecalMap::Decal& decal) { return decal.sprite->pixelsPerUnit > backdropDensity; });
+    return static_cast<int>(sharp - stains.begin());
+}
+
 std::string object(std::string_view name, std::string_view component, std::string_view attributes,
                    std::string_view content) {
     return fmt::format("<Object name=\"{0}\"><{1} {2}>\n{3}</{1}></Object>\n", name, component, attributes, content);
@@ -58,10 +69,11 @@ std::string tileTemplate(std::string_view name, const Theme& theme, const Landsc
     const Rect ground = grown(bounds, groundMargin);
 
     std::string text = fmt::format("<Object name=\"{}\">\n", name);
-    text += layer(
-        "Ground", PropKind::Stain,
-        fmt::format(R"(tile="{}" origin="{}" area="{}")", theme.ground->name, spelt(ground.min), spelt(ground.size())),
-        "");
+    text +=
+        layer("Ground", PropKind::Stain,
+              fmt::format(R"(tile="{}" origin="{}" area="{}" flattened="{}")", theme.ground->name, spelt(ground.min),
+                          spelt(ground.size()), flattened(theme, landscape.decals(PropKind::Stain))),
+              "");
     text += layer("Roads", PropKind::Grit, "", listElement("ribbons", landscape.ribbons(theme.strokes)));
     text += layer("Tufts", PropKind::Tuft, "", "");
     text += layer("Scenery", PropKind::Solid, "", "");

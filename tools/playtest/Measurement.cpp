@@ -13,8 +13,10 @@ using namespace Engine;
 
 namespace {
 
-// How many frames the report lists by name.
+// How many frames of each scene the report lists by name.
 constexpr std::size_t longestShown = 5;
+// A frame that takes longer is seen to stutter.
+constexpr float stutterMilliseconds = 33;
 
 template <class T>
 T percentile(std::vector<T> values, double share) {
@@ -52,12 +54,13 @@ void Measurement::beginFrame() {
     m_frameStart = std::chrono::steady_clock::now();
 }
 
-void Measurement::endFrame(float gameSeconds, int drawCalls) {
+void Measurement::endFrame(float gameSeconds, int drawCalls, std::string happening) {
     const std::chrono::duration<float, std::milli> work = std::chrono::steady_clock::now() - m_frameStart;
     const std::string& scene = service<Scenes>().current();
-    if (m_frames.empty() || m_frames.back().scene != scene)
+    const bool isFirst = m_frames.empty() || m_frames.back().scene != scene;
+    if (isFirst)
         m_entries.push_back({scene, work.count(), secondsSinceLaunch()});
-    m_frames.push_back({work.count(), drawCalls, m_gameSeconds, scene});
+    m_frames.push_back({work.count(), drawCalls, m_gameSeconds, scene, isFirst, std::move(happening)});
     m_gameSeconds += gameSeconds;
     // Read now and then: a read costs about as much as a small frame.
     if (m_frames.size() % 60 == 1)
@@ -91,25 +94,41 @@ std::string Measurement::report() const {
     for (const Entry& entry : m_entries)
         if (std::ranges::find(scenes, entry.scene) == scenes.end())
             scenes.push_back(entry.scene);
-    for (const std::string& scene : scenes) {
-        std::vector<float> loads;
-        for (const Entry& entry : m_entries)
-            if (entry.scene == scene)
-                loads.push_back(entry.milliseconds);
-        const auto first = std::ranges::find(m_entries, scene, &Entry::scene);
-        text += fmt::format(
-            "entered {} {} times, first {:.2f} s after launch: 50% within {:.0f} ms of work, most {:.0f}\n", scene,
-            loads.size(), first->sinceLaunchSeconds, percentile(loads, 0.5), std::ranges::max(loads));
-    }
+    for (const std::string& scene : scenes)
+        text += sceneReport(scene);
+    return text;
+}
 
-    std::vector<const Frame*> longest;
+std::string Measurement::sceneReport(const std::string& scene) const {
+    std::vector<float> loads;
+    for (const Entry& entry : m_entries)
+        if (entry.scene == scene)
+            loads.push_back(entry.milliseconds);
+    const auto first = std::ranges::find(m_entries, scene, &Entry::scene);
+    std::string text =
+        fmt::format("entered {} {} times, first {:.2f} s after launch: 50% within {:.0f} ms of work, most {:.0f}\n",
+                    scene, loads.size(), first->sinceLaunchSeconds, percentile(loads, 0.5), std::ranges::max(loads));
+
+    std::vector<const Frame*> frames;
+    std::vector<float> times;
     for (const Frame& frame : m_frames)
-        longest.push_back(&frame);
-    const auto shown = longest.begin() + static_cast<std::ptrdiff_t>(std::min(longestShown, longest.size()));
-    std::ranges::partial_sort(longest, shown, std::greater<>(), &Frame::milliseconds);
-    for (auto frame = longest.begin(); frame != shown; ++frame)
-        text += fmt::format("longest: {:.1f} ms, {} draw calls, at {:.1f} s in {}\n", (*frame)->milliseconds,
-                            (*frame)->drawCalls, (*frame)->atSeconds, (*frame)->scene);
+        if (frame.scene == scene && !frame.isFirst) {
+            frames.push_back(&frame);
+            times.push_back(frame.milliseconds);
+        }
+    if (frames.empty())
+        return text;
+    const auto stutters = std::ranges::count_if(times, [](float time) { return time > stutterMilliseconds; });
+    text += fmt::format("  its other {} frames: 50% within {:.2f} ms, 99% within {:.2f} ms, 99.9% within {:.2f} ms, "
+                        "longest {:.1f}; {} over {:.0f} ms\n",
+                        frames.size(), percentile(times, 0.5), percentile(times, 0.99), percentile(times, 0.999),
+                        std::ranges::max(times), stutters, stutterMilliseconds);
+    const auto shown = frames.begin() + static_cast<std::ptrdiff_t>(std::min(longestShown, frames.size()));
+    std::ranges::partial_sort(frames, shown, std::greater<>(), &Frame::milliseconds);
+    for (auto frame = frames.begin(); frame != shown; ++frame)
+        text += fmt::format("  longest: {:.1f} ms, {} draw calls, at {:.1f} s{}\n", (*frame)->milliseconds,
+                            (*frame)->drawCalls, (*frame)->atSeconds,
+                            (*frame)->happening.empty() ? "" : ", as " + (*frame)->happening);
     return text;
 }
 

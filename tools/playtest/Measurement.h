@@ -10,10 +10,11 @@ namespace Playtest {
 class Measurement {
 public:
     void beginFrame();
-    // `gameSeconds` is how much time the frame stood for.
-    void endFrame(float gameSeconds, int drawCalls);
+    // `gameSeconds` is how much time the frame stood for; `happening` says what it did besides the usual, if anything.
+    void endFrame(float gameSeconds, int drawCalls, std::string happening = {});
 
-    // Percentiles of the frames, the longest of them, how much faster than real time the game ran, and its memory.
+    // Percentiles of all frames, how much faster than real time the game ran and its memory; then for each scene the
+    // work of its first frame, and percentiles and the longest of its other frames.
     std::string report() const;
 
 private:
@@ -23,6 +24,9 @@ private:
         // Into the run, on the game's own clock.
         double atSeconds;
         std::string scene;
+        // It loaded its scene.
+        bool isFirst;
+        std::string happening;
     };
 
     // The first frame of each scene: what loading it cost, and for the first, how long the program took to show it.
@@ -31,6 +35,8 @@ private:
         float milliseconds;
         double sinceLaunchSeconds;
     };
+
+    std::string sceneReport(const std::string& scene) const;
 
     std::chrono::steady_clock::time_point m_frameStart;
     std::vector<Entry> m_entries;

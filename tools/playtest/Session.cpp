@@ -4,9 +4,40 @@
 #include "engine/input/Input.h"
 #include "engine/platform/HostSystem.h"
 #include "engine/render/SceneRenderer.h"
+#include "game/entity/EntityHelper.h"
 #include "zelnor/common/Logx.h"
+#include "zelnor/ui/core/UIHelper.h"
 
 namespace Playtest {
+namespace {
+
+// What a frame may do besides the usual that a player would notice.
+struct Sights {
+    int windows = 0;
+    int monsters = 0;
+};
+
+Sights sights() {
+    Sights seen;
+    if (!Zelnor::UIHelper::isNullInstance())
+        seen.windows = Zelnor::UIHelper::instance()->windowCount();
+    if (!Game::EntityHelper::isNullInstance())
+        seen.monsters = Game::EntityHelper::instance()->getCount(Game::eEntity::Monster);
+    return seen;
+}
+
+std::string happening(const Sights& before, const Sights& after) {
+    std::string text;
+    if (after.windows > before.windows) {
+        const Ref<Zelnor::UIWindow> window = Zelnor::UIHelper::instance()->getCurrentWindow();
+        text = (window ? window->object().name() : "a window") + " opened";
+    }
+    if (after.monsters > before.monsters)
+        text += fmt::format("{}{} monsters appeared", text.empty() ? "" : " and ", after.monsters - before.monsters);
+    return text;
+}
+
+} // namespace
 
 Session::Session(AppOptions options, bool measures) : m_options(std::move(options)) {
     if (measures)
@@ -72,11 +103,15 @@ void Session::advanceClock(Ticks ticks) {
 
 void Session::step() {
     const float seconds = frameTime();
-    if (m_measurement)
-        m_measurement->beginFrame();
+    if (!m_measurement) {
+        m_app->step(seconds);
+        throwIfFailed();
+        return;
+    }
+    const Sights before = sights();
+    m_measurement->beginFrame();
     m_app->step(seconds);
-    if (m_measurement)
-        m_measurement->endFrame(seconds, service<SceneRenderer>().drawCalls());
+    m_measurement->endFrame(seconds, service<SceneRenderer>().drawCalls(), happening(before, sights()));
     throwIfFailed();
 }
 

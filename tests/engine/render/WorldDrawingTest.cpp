@@ -1,8 +1,8 @@
 #include "engine/assets/Scenes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/world/DecalMap.h"
 #include "engine/render/world/ParticleEmitter.h"
-#include "engine/render/world/TileMap.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -93,6 +93,38 @@ TEST_F(WorldDrawingTest, ATileMapHasNoSeamsAndDrawsOnlyWhatIsInView) {
     EXPECT_EQ(colorAt({1.6f, 0.5f}), black);
     EXPECT_EQ(colorAt({3.5f, 2.5f}), white);
     EXPECT_ANY_THROW(map->setCell({4, 0}, m_white));
+}
+
+TEST_F(WorldDrawingTest, AFlattenedDecalMapLooksTheSameInFewerLayers) {
+    const auto map = make(R"(<Object rot="0 0 20"><DecalMap origin="-6 -4" area="12 8" color="#c0c0c0"/></Object>)")
+                         ->get<DecalMap>();
+    map->tile = m_white;
+    map->decals = {{m_white, Color::parse("#ff000080"), {0, 0}, {4, 4}},
+                   {m_white, Color::parse("#0000ff60"), {1, 1}, {2, 2}},
+                   {m_white, Color::parse("#00ff0080"), {-1, -1}, {2, 2}}};
+    // Under every combination of layers, and beside the map.
+    const std::vector<Vec2> points{{1, 1}, {-1, -1}, {1, -1}, {-4, 3}, {7, 0}};
+    const auto colours = [&] {
+        const Bitmap screen = service<SceneRenderer>().capture();
+        std::vector<Vec4> seen;
+        for (const Vec2& point : points) {
+            const IVec2 pixel = m_camera->worldToScreen(map->object().localToWorld() * Vec4(point, 0, 1));
+            const Color colour = screen.at(pixel.x, 799 - pixel.y);
+            seen.emplace_back(colour.r, colour.g, colour.b, colour.a);
+        }
+        return seen;
+    };
+    const std::vector<Vec4> layered = colours();
+
+    map->flattened = 2;
+    // The picture rounds once more.
+    const std::vector<Vec4> flat = colours();
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(flat[i] - layered[i]), Vec4(1.5f / 255)))) << i;
+    EXPECT_EQ(recorded().vertices().size(), 8u);
+
+    map->flattened = 4;
+    EXPECT_ANY_THROW(map->validate());
 }
 
 TEST_F(WorldDrawingTest, ALoopedLineFillsItsCorners) {
