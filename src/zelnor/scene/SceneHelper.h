@@ -52,7 +52,7 @@ private:
 
     Routine coLoad(SceneLoadDataPtr sceneLoadData, ProgressCallback callback);
     Routine coAsyncLoad(SceneLoadDataPtr loadData, ProgressCallback callback);
-    void unload(SceneLoadConfig config) const;
+    void cleanUp(SceneLoadConfig config) const;
     void disposeScene() const;
     void setCurSceneName(int scene, std::string sceneName, std::string additiveSceneName);
 
