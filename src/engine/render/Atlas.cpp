@@ -54,6 +54,15 @@ Asset<Atlas> Atlas::load(const std::string& path) {
     return atlas->m_sprites.empty() ? nullptr : atlas;
 }
 
+void Atlas::unloadPagesUndrawnSince(std::uint64_t frame) {
+    std::erase_if(service<LivePages>().byFile, [frame](const auto& entry) {
+        const auto texture = entry.second.lock();
+        if (texture)
+            texture->unloadIfUndrawnSince(frame);
+        return !texture;
+    });
+}
+
 Asset<Sprite> Atlas::find(std::string_view name) const {
     const auto found = m_sprites.find(name);
     return found == m_sprites.end() ? nullptr : found->second;

@@ -1,6 +1,8 @@
 #include "zelnor/scene/SceneHelper.h"
 
 #include "engine/assets/Scenes.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Graphics.h"
 #include "zelnor/common/Callback.h"
 #include "zelnor/scene/UIScene.h"
 #include "zelnor/scene/WorldScene.h"
@@ -77,11 +79,21 @@ Routine SceneHelper::coAsyncLoad(SceneLoadDataPtr loadData, ProgressCallback cal
 
 // Once the old scene is gone and the new one holds what it uses: earlier, the old one still held all of its assets,
 // and later, the new one would have made again those that both use.
-void SceneHelper::cleanUp(SceneLoadConfig config) const {
-    if (config.isUnloadUnUsedAssets)
+void SceneHelper::cleanUp(SceneLoadConfig config) {
+    if (config.isUnloadUnUsedAssets) {
         service<Resources>().releaseUnused();
+        startRoutine(coUnloadUnshownPages());
+    }
     if (config.isCollectGC)
         malloc_trim(0);
+}
+
+// What is cached for later keeps its sprites, and they their pages: those that the new scene does not show in its first
+// second leave the graphics device until they are shown again.
+Routine SceneHelper::coUnloadUnshownPages() {
+    const std::uint64_t entered = service<Graphics>().frame();
+    co_await waitRealSeconds(1);
+    Atlas::unloadPagesUndrawnSince(entered);
 }
 
 void SceneHelper::disposeScene() const {
