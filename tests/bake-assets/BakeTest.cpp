@@ -2,7 +2,7 @@
 #include "bake-assets/Wave.h"
 #include "engine/core/Files.h"
 #include "engine/core/TempFolder.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/PixelPack.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -62,7 +62,7 @@ TEST_F(BakeTest, BakesOnlyWhatChangedAndForgetsWhatIsGone) {
     remove_all(second.parent_path());
     remove(beep);
     EXPECT_THAT(bake().baked, IsEmpty());
-    EXPECT_THAT(bakedFiles(), ElementsAre("Art/A.0.png", "Art/A.index"));
+    EXPECT_THAT(bakedFiles(), ElementsAre("Art/A.0.page", "Art/A.index"));
 }
 
 TEST_F(BakeTest, NamesTheFileAndLineOfAFaultUntilItIsMended) {
@@ -96,7 +96,7 @@ TEST_F(BakeTest, DrawsEachSpriteOfASheetAloneAndExtrudesItsEdges) {
         <rect data-sprite="Tile" data-box="-500 -500 4 4" width="4" height="4"/>
         <rect width="4" height="4" fill="red"/></g></svg>)svg");
     ASSERT_THAT(bake().faults, IsEmpty());
-    const auto page = Engine::Bitmap::decode(read("Art/A.0.png"));
+    const auto page = Engine::PixelPack::unpack(read("Art/A.0.page"));
     EXPECT_EQ(page.width, 12);
     EXPECT_THAT(page.pixels, Each(AnyOf(0x80000080u, 0x7f00007fu)));
 }
@@ -106,7 +106,7 @@ TEST_F(BakeTest, OpensMorePagesAsTheyFillAndGivesABackdropItsOwn) {
         m_sources.write(fmt::format("Art/A/A{}.svg", i), "<svg viewBox='0 0 500 500'/>");
     m_sources.write("Art/A/Backdrop.svg", "<svg viewBox='0 0 1280 500'/>");
     ASSERT_THAT(bake().faults, IsEmpty());
-    EXPECT_THAT(bakedFiles(), ElementsAre("Art/A.0.png", "Art/A.1.png", "Art/A.2.png", "Art/A.index"));
+    EXPECT_THAT(bakedFiles(), ElementsAre("Art/A.0.page", "Art/A.1.page", "Art/A.2.page", "Art/A.index"));
     EXPECT_THAT(read("Art/A.index"), HasSubstr("\nBackdrop 0 2564 1004 2 2 2560 1000 "));
 }
 

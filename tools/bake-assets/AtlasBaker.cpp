@@ -81,7 +81,7 @@ std::string bakeAtlas(const Path& folder, const Paths& sharedFiles, const Path& 
                             canvas.height(), x, y, drawing.picture.width(), drawing.picture.height(), drawing.pivotX,
                             drawing.pivotY, fmt::join(drawing.border, " "), drawing.density * svgUnitsPerUnit);
         }
-        canvas.savePng(fmt::format("{}.{}.png", output.string(), number++));
+        canvas.savePacked(fmt::format("{}.{}.page", output.string(), number++));
     }
     return index;
 }

@@ -4,7 +4,7 @@
 
 namespace Bake {
 
-// Packs the sprites under a folder into the pages OUTPUT.0.png, OUTPUT.1.png... and returns a line for each sprite,
+// Packs the sprites under a folder into the pages OUTPUT.0.page, OUTPUT.1.page... and returns a line for each sprite,
 // in pixels with y down:
 //   name  page  pageWidth pageHeight  x y width height  pivotX pivotY  left top right bottom  pixelsPerUnit
 std::string bakeAtlas(const Path& folder, const Paths& sharedFiles, const Path& output);

@@ -1,6 +1,8 @@
 #include "Canvas.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/render/PixelPack.h"
 
 #include <algorithm>
 
@@ -41,6 +43,14 @@ void Canvas::paste(const Canvas& picture, int x, int y, int extrusion) {
 void Canvas::savePng(const Path& file) const {
     if (const cairo_status_t status = cairo_surface_write_to_png(surface(), file.c_str()))
         Engine::fail("cannot write {}: {}", file.string(), cairo_status_to_string(status));
+}
+
+void Canvas::savePacked(const Path& file) const {
+    cairo_surface_flush(surface());
+    // Cairo's pixels are premultiplied 0xAARRGGBB words, as a Bitmap's.
+    const auto* rows = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface()));
+    const int stride = cairo_image_surface_get_stride(surface()) / 4;
+    Engine::writeFile(file, Engine::PixelPack::pack(rows, width(), height(), stride));
 }
 
 } // namespace Bake

@@ -27,6 +27,8 @@ public:
     // Copies a picture to (x, y) and repeats its outermost pixels `extrusion` times around it.
     void paste(const Canvas& picture, int x, int y, int extrusion = 0);
     void savePng(const Path& file) const;
+    // As the game reads an atlas page (see engine/render/PixelPack.h).
+    void savePacked(const Path& file) const;
 
 private:
     std::unique_ptr<cairo_t, void (*)(cairo_t*)> m_context{nullptr, cairo_destroy};

@@ -15,7 +15,7 @@ struct Row {
 
     const std::string& word(std::size_t column) const;
     float number(std::size_t column) const;
-    // The asset's baked file with that ending: "wav", "0.png".
+    // The asset's baked file with that ending: "wav", "0.page".
     std::filesystem::path fileBeside(const std::string& ending) const;
 };
 

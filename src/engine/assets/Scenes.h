@@ -16,7 +16,9 @@ public:
         bool isDone = false;
     };
 
-    void load(std::string name, Mode mode = Mode::Replace) { enqueue(std::move(name), mode, false); }
+    std::shared_ptr<const Progress> load(std::string name, Mode mode = Mode::Replace) {
+        return enqueue(std::move(name), mode, false);
+    }
     // Reads the scene in one frame and swaps it in with the next.
     std::shared_ptr<const Progress> loadAsync(std::string name, Mode mode = Mode::Replace) {
         return enqueue(std::move(name), mode, true);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/BakedIndex.h"
 #include "engine/core/Files.h"
+#include "engine/render/PixelPack.h"
 
 namespace Engine {
 namespace {
@@ -13,7 +14,7 @@ struct LivePages {
 
 Bitmap decodePage(const std::filesystem::path& file) {
     try {
-        return Bitmap::decode(readFile(file));
+        return PixelPack::unpack(readFile(file));
     } catch (const std::exception& error) {
         throw AssetError(file.string(), 0, error.what());
     }
@@ -33,7 +34,7 @@ Sprite readSprite(const std::string& atlasName, const BakedIndex::Row& row) {
     const auto pair = [&](std::size_t column) { return Vec2(row.number(column), row.number(column + 1)); };
     const Vec2 corner = pair(4), size = pair(6), pivot = pair(8) / size;
     return {.name = atlasName + "/" + row.word(0),
-            .texture = page(row.fileBeside(row.word(1) + ".png"), pair(2)),
+            .texture = page(row.fileBeside(row.word(1) + ".page"), pair(2)),
             .area = {corner, corner + size},
             .pivot = {pivot.x, 1 - pivot.y},
             .border = {pair(10), pair(12)},
@@ -51,6 +52,15 @@ Asset<Atlas> Atlas::load(const std::string& path) {
         atlas->m_sprites.emplace(sprite->name, sprite);
     }
     return atlas->m_sprites.empty() ? nullptr : atlas;
+}
+
+void Atlas::unloadPagesUndrawnSince(std::uint64_t frame) {
+    std::erase_if(service<LivePages>().byFile, [frame](const auto& entry) {
+        const auto texture = entry.second.lock();
+        if (texture)
+            texture->unloadIfUndrawnSince(frame);
+        return !texture;
+    });
 }
 
 Asset<Sprite> Atlas::find(std::string_view name) const {

@@ -8,6 +8,8 @@ namespace Engine {
 class Atlas {
 public:
     static Asset<Atlas> load(const std::string& path);
+    // Frees the device's copies of the live pages that no frame has drawn since `frame`.
+    static void unloadPagesUndrawnSince(std::uint64_t frame);
 
     // By the sprite's whole name ("Art/UI/Panel"); null when it is not in this atlas.
     Asset<Sprite> find(std::string_view name) const;

@@ -109,6 +109,7 @@ Vec2 Graphics::toScreen(Vec2 windowPoint) const {
 }
 
 SDL_Texture* Graphics::uploaded(const Texture& texture) {
+    texture.m_drawnInFrame = m_frame;
     if (texture.m_uploaded)
         return texture.m_uploaded.get();
     return upload(texture, texture.m_source ? pixelsOrBlank(texture) : Bitmap());
@@ -213,6 +214,7 @@ Bitmap Graphics::read(const Texture* target) {
 }
 
 void Graphics::present() {
+    ++m_frame;
     aimAt(nullptr);
     if (!m_offscreen) {
         SDL_RenderPresent(m_device->renderer);

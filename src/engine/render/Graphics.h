@@ -21,6 +21,8 @@ public:
     void draw(const Texture* target, const DrawList& list);
     Bitmap read(const Texture* target);
     void present();
+    // How many frames have been presented.
+    std::uint64_t frame() const { return m_frame; }
 
 private:
     struct Device;
@@ -32,6 +34,7 @@ private:
     void uploadSideBySide(const DrawList& list);
 
     std::shared_ptr<Device> m_device;
+    std::uint64_t m_frame = 0;
     // Stands in for the screen when there is no window.
     std::optional<Texture> m_offscreen;
 };

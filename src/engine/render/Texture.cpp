@@ -19,8 +19,10 @@ Bitmap greyed(Bitmap bitmap) {
 
 } // namespace
 
+// Shared, so that a grey twin's copy of the source holds no second copy of the pixels.
 Texture::Texture(Bitmap bitmap)
-    : m_size(bitmap.width, bitmap.height), m_source([bitmap = std::move(bitmap)] { return bitmap; }) {}
+    : m_size(bitmap.width, bitmap.height),
+      m_source([kept = std::make_shared<const Bitmap>(std::move(bitmap))] { return *kept; }) {}
 
 Bitmap Texture::pixels() const {
     return m_source ? m_source() : service<Graphics>().read(this);
@@ -28,8 +30,16 @@ Bitmap Texture::pixels() const {
 
 std::shared_ptr<const Texture> Texture::greyTwin() const {
     if (!m_greyTwin && m_source)
-        m_greyTwin = std::make_shared<Texture>(m_size, [source = m_source] { return greyed(source()); });
+        m_greyTwin = std::make_shared<Texture>(
+            m_size, [source = m_source] { return greyed(source()); }, m_isPure);
     return m_greyTwin;
+}
+
+void Texture::unloadIfUndrawnSince(std::uint64_t frame) const {
+    if (m_source && m_drawnInFrame < frame)
+        m_uploaded.reset();
+    if (m_greyTwin)
+        m_greyTwin->unloadIfUndrawnSince(frame);
 }
 
 } // namespace Engine

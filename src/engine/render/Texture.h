@@ -26,6 +26,9 @@ public:
     Bitmap pixels() const;
     // The same picture without colour, made once. Null for a camera's target.
     std::shared_ptr<const Texture> greyTwin() const;
+    // Frees the device's copy when the picture can be made again and no frame of service<Graphics>() has drawn it since
+    // `frame`, and the same for its twin. The next draw makes and uploads it anew.
+    void unloadIfUndrawnSince(std::uint64_t frame) const;
 
 private:
     friend class Graphics;
@@ -34,6 +37,7 @@ private:
     std::function<Bitmap()> m_source;
     bool m_isPure = false;
     mutable std::shared_ptr<SDL_Texture> m_uploaded;
+    mutable std::uint64_t m_drawnInFrame = 0;
     mutable std::shared_ptr<const Texture> m_greyTwin;
 };
 

@@ -1,6 +1,8 @@
 #include "zelnor/scene/SceneHelper.h"
 
 #include "engine/assets/Scenes.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Graphics.h"
 #include "zelnor/common/Callback.h"
 #include "zelnor/scene/UIScene.h"
 #include "zelnor/scene/WorldScene.h"
@@ -40,25 +42,27 @@ void SceneHelper::asyncLoad(SceneLoadDataPtr loadData, ProgressCallback callback
     startRoutine(coAsyncLoad(std::move(loadData), std::move(callback)));
 }
 
-// A routine though it never waits, so that no error of a scene change reaches the caller.
+// A routine, so that no error of a scene change reaches the caller.
 Routine SceneHelper::coLoad(SceneLoadDataPtr sceneLoadData, ProgressCallback callback) {
     const SceneLoadData& data = *sceneLoadData;
-    unload(data.config);
+    disposeScene();
     m_sceneLoadData = sceneLoadData;
     Logx::trace("LoadScene {0}", data.sceneName);
-    service<Scenes>().load(data.sceneName);
+    auto progress = service<Scenes>().load(data.sceneName);
     if (!data.additiveSceneName.empty()) {
         Logx::trace("Additive LoadScene {0}", data.additiveSceneName);
-        service<Scenes>().load(data.additiveSceneName, Scenes::Mode::Add);
+        progress = service<Scenes>().load(data.additiveSceneName, Scenes::Mode::Add);
     }
     setCurSceneName(data.scene, data.sceneName, data.additiveSceneName);
     callIfSet(callback, 1.f);
-    co_return;
+    while (!progress->isDone)
+        co_await nextFrame();
+    cleanUp(data.config);
 }
 
 Routine SceneHelper::coAsyncLoad(SceneLoadDataPtr loadData, ProgressCallback callback) {
     const SceneLoadData& data = *loadData;
-    unload(data.config);
+    disposeScene();
     m_sceneLoadData = loadData;
     setCurSceneName(data.scene, data.sceneName, data.additiveSceneName);
     const bool isAdditive = !data.additiveSceneName.empty();
@@ -69,15 +73,27 @@ Routine SceneHelper::coAsyncLoad(SceneLoadDataPtr loadData, ProgressCallback cal
         Logx::trace("Additive LoadSceneAsync {0}", data.additiveSceneName);
         co_await coLoadPart(data.additiveSceneName, Scenes::Mode::Add, share, share, callback);
     }
+    cleanUp(data.config);
     callIfSet(callback, 1.f);
 }
 
-void SceneHelper::unload(SceneLoadConfig config) const {
-    disposeScene();
+// Once the old scene is gone and the new one holds what it uses: earlier, the old one still held all of its assets,
+// and later, the new one would have made again those that both use.
+void SceneHelper::cleanUp(SceneLoadConfig config) {
+    if (config.isUnloadUnUsedAssets) {
+        service<Resources>().releaseUnused();
+        startRoutine(coUnloadUnshownPages());
+    }
     if (config.isCollectGC)
         malloc_trim(0);
-    if (config.isUnloadUnUsedAssets)
-        service<Resources>().releaseUnused();
+}
+
+// What is cached for later keeps its sprites, and they their pages: those that the new scene does not show in its first
+// second leave the graphics device until they are shown again.
+Routine SceneHelper::coUnloadUnshownPages() {
+    const std::uint64_t entered = service<Graphics>().frame();
+    co_await waitRealSeconds(1);
+    Atlas::unloadPagesUndrawnSince(entered);
 }
 
 void SceneHelper::disposeScene() const {

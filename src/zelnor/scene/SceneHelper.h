@@ -52,7 +52,8 @@ private:
 
     Routine coLoad(SceneLoadDataPtr sceneLoadData, ProgressCallback callback);
     Routine coAsyncLoad(SceneLoadDataPtr loadData, ProgressCallback callback);
-    void unload(SceneLoadConfig config) const;
+    void cleanUp(SceneLoadConfig config);
+    Routine coUnloadUnshownPages();
     void disposeScene() const;
     void setCurSceneName(int scene, std::string sceneName, std::string additiveSceneName);
 

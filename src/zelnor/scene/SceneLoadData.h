@@ -7,7 +7,7 @@
 
 namespace Zelnor {
 
-// The clean-up between disposing the old scene and loading the new one.
+// The clean-up once the new scene is there.
 struct SceneLoadConfig {
     static SceneLoadConfig Default() { return {}; }
 

@@ -1,5 +1,6 @@
 #include "engine/render/SceneRenderer.h"
 
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
@@ -72,6 +73,32 @@ TEST_F(SceneRendererTest, PagesFirstShownTogetherAreAllDrawnAndABrokenOneAsNothi
     EXPECT_EQ(at(3), "#00ff00ff");
     EXPECT_EQ(at(0), "#0000ffff");
     EXPECT_THAT(takeFailures(), testing::ElementsAre(testing::HasSubstr("the page is damaged")));
+}
+
+TEST_F(SceneRendererTest, APageUndrawnSinceAFrameLeavesTheDeviceAndIsMadeAgainWhenShown) {
+    int made = 0;
+    const auto texture = std::make_shared<Texture>(
+        IVec2(4),
+        [&made] {
+            ++made;
+            return Bitmap(4, 4, {1, 0, 0});
+        },
+        true);
+    square({}, {1, 1, 1})->sprite =
+        std::make_shared<Sprite>(Sprite{.texture = texture, .area = {{0, 0}, {4, 4}}, .pixelsPerUnit = 2});
+    const auto show = [] {
+        const std::string seen = centre();
+        service<Graphics>().present();
+        return seen;
+    };
+    const std::uint64_t first = service<Graphics>().frame();
+    EXPECT_EQ(show(), "#ff0000ff");
+    texture->unloadIfUndrawnSince(first);
+    EXPECT_EQ(show(), "#ff0000ff");
+    EXPECT_EQ(made, 1);
+    texture->unloadIfUndrawnSince(service<Graphics>().frame());
+    EXPECT_EQ(show(), "#ff0000ff");
+    EXPECT_EQ(made, 2);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/assets/Scenes.h"
+#include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 #include "zelnor/message/ObjectMsgHelper.h"
 #include "zelnor/pool/PoolHelper.h"
@@ -107,6 +108,27 @@ TEST_F(SceneTest, ProgressRisesAndEndsWithExactlyOneOne) {
     EXPECT_THAT(seen, testing::ElementsAre(1));
     EXPECT_TRUE(scenes->isOldScene("Second"));
     EXPECT_EQ(service<Scenes>().current(), "First");
+}
+
+TEST_F(SceneTest, AChangeFreesWhatTheOldSceneAloneUsedAndKeepsWhatBothUse) {
+    const auto scene = [](const char* sprites) {
+        return fmt::format(R"(<Scene><Object name="World"><ProbeScene/></Object>{}</Scene>)", sprites);
+    };
+    const auto post = R"(<Object name="Post"><SpriteRenderer sprite="Art/Probe/Sheet/Post"/></Object>)";
+    const auto backdrop = R"(<Object name="Backdrop"><SpriteRenderer sprite="Art/Probe/Sheet/Backdrop"/></Object>)";
+    writeAsset("Scene/Second.xml", scene(backdrop));
+    writeAsset("Scene/Both.xml", scene(fmt::format("{}{}", post, backdrop).c_str()));
+    data->sceneName = "Both";
+    scenes->load(data);
+    step();
+    const auto find = [](const char* path) { return std::weak_ptr(service<Resources>().find<Sprite>(path)); };
+    const auto alone = find("Art/Probe/Sheet/Post"), shared = find("Art/Probe/Sheet/Backdrop");
+
+    data->sceneName = "Second";
+    scenes->load(data);
+    step();
+    EXPECT_TRUE(alone.expired());
+    EXPECT_EQ(shared.lock(), service<Resources>().find<Sprite>("Art/Probe/Sheet/Backdrop"));
 }
 
 } // namespace
