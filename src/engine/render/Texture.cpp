@@ -32,4 +32,15 @@ std::shared_ptr<const Texture> Texture::greyTwin() const {
     return m_greyTwin;
 }
 
+void Texture::write(IVec2 at, Bitmap part) {
+    m_writes.push_back({at, std::move(part)});
+}
+
+void Texture::dropWrites(IVec2 at, IVec2 size) {
+    std::erase_if(m_writes, [&](const Write& write) {
+        return glm::all(glm::greaterThanEqual(write.at, at)) &&
+               glm::all(glm::lessThanEqual(write.at + IVec2(write.part.width, write.part.height), at + size));
+    });
+}
+
 } // namespace Engine

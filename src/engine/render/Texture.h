@@ -27,14 +27,25 @@ public:
     // The same picture without colour, made once. Null for a camera's target.
     std::shared_ptr<const Texture> greyTwin() const;
 
+    // Replaces a part of a blank one's picture when it is next drawn; only that part is uploaded.
+    void write(IVec2 at, Bitmap part);
+    // Forgets what waits to be written within a part that will no longer be shown.
+    void dropWrites(IVec2 at, IVec2 size);
+
 private:
     friend class Graphics;
+
+    struct Write {
+        IVec2 at;
+        Bitmap part;
+    };
 
     IVec2 m_size;
     std::function<Bitmap()> m_source;
     bool m_isPure = false;
     mutable std::shared_ptr<SDL_Texture> m_uploaded;
     mutable std::shared_ptr<const Texture> m_greyTwin;
+    mutable std::vector<Write> m_writes;
 };
 
 } // namespace Engine
