@@ -186,22 +186,27 @@ void DrawList::Coverage::add(const Rect& box) {
         return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
     };
     whole = boxCount == 0 ? box : joined(whole, box);
+    // The parts of one figure come one after another and overlap.
+    if (boxCount > 0 && boxes[lastBox].overlaps(box)) {
+        boxes[lastBox] = joined(boxes[lastBox], box);
+        return;
+    }
     if (boxCount < static_cast<int>(boxes.size())) {
+        lastBox = boxCount;
         boxes[boxCount++] = box;
         return;
     }
     // Full: the box that grows least takes it in.
     const auto area = [](const Rect& rect) { return rect.size().x * rect.size().y; };
-    Rect* best = nullptr;
-    float bestGrowth = std::numeric_limits<float>::max();
-    for (Rect& candidate : boxes) {
-        const float growth = area(joined(candidate, box)) - area(candidate);
-        if (growth < bestGrowth) {
-            best = &candidate;
-            bestGrowth = growth;
+    float leastGrowth = std::numeric_limits<float>::max();
+    for (int i = 0; i < boxCount; ++i) {
+        const float growth = area(joined(boxes[i], box)) - area(boxes[i]);
+        if (growth < leastGrowth) {
+            lastBox = i;
+            leastGrowth = growth;
         }
     }
-    *best = joined(*best, box);
+    boxes[lastBox] = joined(boxes[lastBox], box);
 }
 
 bool DrawList::Coverage::overlaps(const Rect& box) const {

@@ -77,6 +77,8 @@ private:
         Rect whole;
         std::array<Rect, 8> boxes;
         int boxCount = 0;
+        // The one that grew last.
+        int lastBox = 0;
 
         void add(const Rect& box);
         bool overlaps(const Rect& box) const;
