@@ -36,6 +36,9 @@ void DrawList::clear() {
     m_vertices.clear();
     m_indices.clear();
     m_batches.clear();
+    m_coverage.clear();
+    m_pieces.clear();
+    m_isInOrder = true;
 }
 
 void DrawList::setView(const Mat4& worldToPixels, IVec2 targetSize) {
@@ -91,17 +94,125 @@ void DrawList::addMesh(const std::shared_ptr<const Texture>& texture, const Mat4
         covered = {glm::min(covered.min, position), glm::max(covered.max, position)};
         m_vertices.push_back({position, premultiplied(corner.color * state.tint, blend), corner.uv});
     }
-    if (!covered.overlaps(state.clip)) {
+    const Rect box = covered.intersection(state.clip);
+    if (box.isEmpty()) {
         m_vertices.resize(first);
         return;
     }
 
-    if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().clip != state.clip)
+    int target = batchToJoin(texture, box);
+    if (target < 0) {
+        target = static_cast<int>(m_batches.size());
         m_batches.push_back({texture, state.clip, first, static_cast<int>(m_indices.size()), 0});
-    Batch& batch = m_batches.back();
+        m_coverage.emplace_back();
+    }
+    Batch& batch = m_batches[target];
+    m_isInOrder = m_isInOrder && target + 1 == static_cast<int>(m_batches.size());
+    m_coverage[target].add(box);
+    const int firstIndex = static_cast<int>(m_indices.size());
     for (const int index : indices)
         m_indices.push_back(first - batch.firstVertex + index);
     batch.indexCount += static_cast<int>(indices.size());
+
+    const int vertexCount = static_cast<int>(m_vertices.size()) - first;
+    if (!m_pieces.empty() && m_pieces.back().batch == target) {
+        m_pieces.back().vertexCount += vertexCount;
+        m_pieces.back().indexCount += static_cast<int>(indices.size());
+    } else {
+        m_pieces.push_back({target, first, vertexCount, firstIndex, static_cast<int>(indices.size())});
+    }
+}
+
+// Looks back only a little way, so that a frame of many batches stays cheap.
+int DrawList::batchToJoin(const std::shared_ptr<const Texture>& texture, const Rect& box) const {
+    constexpr int lookBack = 16;
+    const int last = static_cast<int>(m_batches.size()) - 1;
+    for (int i = last; i >= 0 && i >= last - lookBack; --i) {
+        if (m_batches[i].texture == texture && m_batches[i].clip == state.clip)
+            return i;
+        if (m_coverage[i].overlaps(box))
+            return -1;
+    }
+    return -1;
+}
+
+void DrawList::finish() {
+    if (m_isInOrder)
+        return;
+    // Each batch's triangles go after those of the batches before it, in the order they were added.
+    std::vector<int> vertexCounts(m_batches.size(), 0);
+    for (const Piece& piece : m_pieces)
+        vertexCounts[piece.batch] += piece.vertexCount;
+    std::vector<int> oldFirstVertex(m_batches.size());
+    int vertexCount = 0;
+    int indexCount = 0;
+    for (std::size_t i = 0; i < m_batches.size(); ++i) {
+        oldFirstVertex[i] = std::exchange(m_batches[i].firstVertex, vertexCount);
+        m_batches[i].firstIndex = indexCount;
+        vertexCount += vertexCounts[i];
+        indexCount += m_batches[i].indexCount;
+    }
+
+    m_sortedVertices.resize(m_vertices.size());
+    m_sortedIndices.resize(m_indices.size());
+    std::vector<int> filled(m_batches.size(), 0);
+    std::vector<int> indexFilled(m_batches.size(), 0);
+    for (const Piece& piece : m_pieces) {
+        const Batch& batch = m_batches[piece.batch];
+        const int vertex = batch.firstVertex + filled[piece.batch];
+        std::copy_n(m_vertices.begin() + piece.firstVertex, piece.vertexCount, m_sortedVertices.begin() + vertex);
+        // The indices were counted from the batch's old first vertex.
+        const int shift = oldFirstVertex[piece.batch] - piece.firstVertex + filled[piece.batch];
+        const int index = batch.firstIndex + indexFilled[piece.batch];
+        for (int i = 0; i < piece.indexCount; ++i)
+            m_sortedIndices[index + i] = m_indices[piece.firstIndex + i] + shift;
+        filled[piece.batch] += piece.vertexCount;
+        indexFilled[piece.batch] += piece.indexCount;
+    }
+    std::swap(m_vertices, m_sortedVertices);
+    std::swap(m_indices, m_sortedIndices);
+
+    m_pieces.clear();
+    for (std::size_t i = 0; i < m_batches.size(); ++i) {
+        const Batch& batch = m_batches[i];
+        m_pieces.push_back(
+            {static_cast<int>(i), batch.firstVertex, vertexCounts[i], batch.firstIndex, batch.indexCount});
+    }
+    m_isInOrder = true;
+}
+
+void DrawList::Coverage::add(const Rect& box) {
+    const auto joined = [](const Rect& a, const Rect& b) -> Rect {
+        return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+    };
+    whole = boxCount == 0 ? box : joined(whole, box);
+    // The parts of one figure come one after another and overlap.
+    if (boxCount > 0 && boxes[lastBox].overlaps(box)) {
+        boxes[lastBox] = joined(boxes[lastBox], box);
+        return;
+    }
+    if (boxCount < static_cast<int>(boxes.size())) {
+        lastBox = boxCount;
+        boxes[boxCount++] = box;
+        return;
+    }
+    // Full: the box that grows least takes it in.
+    const auto area = [](const Rect& rect) { return rect.size().x * rect.size().y; };
+    float leastGrowth = std::numeric_limits<float>::max();
+    for (int i = 0; i < boxCount; ++i) {
+        const float growth = area(joined(boxes[i], box)) - area(boxes[i]);
+        if (growth < leastGrowth) {
+            lastBox = i;
+            leastGrowth = growth;
+        }
+    }
+    boxes[lastBox] = joined(boxes[lastBox], box);
+}
+
+bool DrawList::Coverage::overlaps(const Rect& box) const {
+    if (!whole.overlaps(box))
+        return false;
+    return std::any_of(boxes.begin(), boxes.begin() + boxCount, [&](const Rect& own) { return own.overlaps(box); });
 }
 
 } // namespace Engine

@@ -8,8 +8,9 @@ namespace Engine {
 
 NAMED_ENUM(eBlend, Normal, Additive);
 
-// The triangles of one target, in drawing order. Neighbours that share a texture and a clip form one batch, and a batch
-// is one draw call; colours are premultiplied, so additive blending does not start a new one.
+// The triangles of one target, in drawing order. What shares a texture and a clip forms one batch, and a batch is one
+// draw call; colours are premultiplied, so additive blending does not start a new one. Order matters only where pixels
+// overlap: a triangle joins a recent batch of its kind when it covers nothing drawn in the batches after that one.
 class DrawList {
 public:
     // A corner in the space of the matrix it is added with.
@@ -61,16 +62,48 @@ public:
     void addMesh(const std::shared_ptr<const Texture>& texture, const Mat4& localToWorld,
                  std::span<const Corner> corners, std::span<const int> indices, eBlend blend = eBlend::Normal);
 
+    // Puts each batch's triangles together, after the last of them was added and before they are read.
+    void finish();
+
     const std::vector<Batch>& batches() const { return m_batches; }
+    // Those of each batch follow one another.
     const std::vector<Vertex>& vertices() const { return m_vertices; }
     // Counted from their batch's first vertex.
     const std::vector<int>& indices() const { return m_indices; }
 
 private:
+    // The pixels a batch may have drawn: a few boxes, which grow to take in more.
+    struct Coverage {
+        Rect whole;
+        std::array<Rect, 8> boxes;
+        int boxCount = 0;
+        // The one that grew last.
+        int lastBox = 0;
+
+        void add(const Rect& box);
+        bool overlaps(const Rect& box) const;
+    };
+    // Triangles added one after another to one batch.
+    struct Piece {
+        int batch;
+        int firstVertex;
+        int vertexCount;
+        int firstIndex;
+        int indexCount;
+    };
+
+    int batchToJoin(const std::shared_ptr<const Texture>& texture, const Rect& box) const;
+
     Mat4 m_worldToPixels{1};
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<Batch> m_batches;
+    std::vector<Coverage> m_coverage;
+    std::vector<Piece> m_pieces;
+    // Whether the batches' triangles already follow one another.
+    bool m_isInOrder = true;
+    std::vector<Vertex> m_sortedVertices;
+    std::vector<int> m_sortedIndices;
 };
 
 } // namespace Engine

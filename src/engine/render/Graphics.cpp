@@ -110,9 +110,14 @@ Vec2 Graphics::toScreen(Vec2 windowPoint) const {
 
 SDL_Texture* Graphics::uploaded(const Texture& texture) {
     texture.m_drawnInFrame = m_frame;
-    if (texture.m_uploaded)
-        return texture.m_uploaded.get();
-    return upload(texture, texture.m_source ? pixelsOrBlank(texture) : Bitmap());
+    SDL_Texture* made = texture.m_uploaded ? texture.m_uploaded.get()
+                                           : upload(texture, texture.m_source ? pixelsOrBlank(texture) : Bitmap());
+    for (const Texture::Write& write : texture.m_writes) {
+        const SDL_Rect part{write.at.x, write.at.y, write.part.width, write.part.height};
+        SDL_UpdateTexture(made, &part, write.part.pixels.data(), write.part.width * 4);
+    }
+    texture.m_writes.clear();
+    return made;
 }
 
 // A new screen shows several pages at once, and each takes long to decode: they are made side by side.

@@ -68,6 +68,7 @@ const DrawList& SceneRenderer::record(const Camera& camera) {
     m_list.setView(camera.worldToPixels(), camera.pixelSize());
     for (const Item& item : sortedItems(camera))
         drawObject(item.drawable->object(), item.drawable->isGroup());
+    m_list.finish();
     return m_list;
 }
 

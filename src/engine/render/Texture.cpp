@@ -42,4 +42,15 @@ void Texture::unloadIfUndrawnSince(std::uint64_t frame) const {
         m_greyTwin->unloadIfUndrawnSince(frame);
 }
 
+void Texture::write(IVec2 at, Bitmap part) {
+    m_writes.push_back({at, std::move(part)});
+}
+
+void Texture::dropWrites(IVec2 at, IVec2 size) {
+    std::erase_if(m_writes, [&](const Write& write) {
+        return glm::all(glm::greaterThanEqual(write.at, at)) &&
+               glm::all(glm::lessThanEqual(write.at + IVec2(write.part.width, write.part.height), at + size));
+    });
+}
+
 } // namespace Engine

@@ -30,8 +30,18 @@ public:
     // `frame`, and the same for its twin. The next draw makes and uploads it anew.
     void unloadIfUndrawnSince(std::uint64_t frame) const;
 
+    // Replaces a part of a blank one's picture when it is next drawn; only that part is uploaded.
+    void write(IVec2 at, Bitmap part);
+    // Forgets what waits to be written within a part that will no longer be shown.
+    void dropWrites(IVec2 at, IVec2 size);
+
 private:
     friend class Graphics;
+
+    struct Write {
+        IVec2 at;
+        Bitmap part;
+    };
 
     IVec2 m_size;
     std::function<Bitmap()> m_source;
@@ -39,6 +49,7 @@ private:
     mutable std::shared_ptr<SDL_Texture> m_uploaded;
     mutable std::uint64_t m_drawnInFrame = 0;
     mutable std::shared_ptr<const Texture> m_greyTwin;
+    mutable std::vector<Write> m_writes;
 };
 
 } // namespace Engine

@@ -82,16 +82,17 @@ void Label::draw(DrawList& list) {
     if (text.empty() || color.a <= 0 || !(scale > 0) || !mayBeSeen(list))
         return;
     refreshPicture(list, scale);
-    if (!m_picture.sprite.texture)
+    if (!m_picture.slot)
         return;
+    const Sprite& picture = m_picture.slot->sprite;
 
     const Rect box = object().rect().bounds();
     const Vec2 origin(box.min.x, box.max.y - (box.size().y - m_picture.textHeight) * shareBefore(align).y);
     const Mat4& localToWorld = object().localToWorld();
     const Rect place = snappedToPixels(list, localToWorld, {origin + m_picture.rect.min, origin + m_picture.rect.max},
-                                       m_picture.sprite.area.size());
+                                       picture.area.size());
     const bool isWhite = m_picture.inputs.style.color == Color{};
-    list.addSprite(m_picture.sprite, localToWorld, place, isWhite ? color : Color{}.withAlpha(color.a));
+    list.addSprite(picture, localToWorld, place, isWhite ? color : Color{}.withAlpha(color.a));
 }
 
 // Spares the rows of a long list their textures until they scroll near. A text may overflow its rect.
@@ -124,9 +125,7 @@ void Label::refreshPicture(const DrawList& list, float scale) {
     m_picture.scale = wantedScale;
     m_picture.rect = image.rect;
     m_picture.textHeight = image.metrics.size.y;
-    m_picture.sprite.area = {{0, 0}, Vec2(image.bitmap.width, image.bitmap.height)};
-    m_picture.sprite.texture =
-        image.bitmap.pixels.empty() ? nullptr : std::make_shared<Texture>(std::move(image.bitmap));
+    m_picture.slot = service<LabelPages>().add(std::move(image.bitmap));
 }
 
 float Label::scaleToDrawAt(const DrawList& list, float scale, bool isScaling) const {

@@ -2,12 +2,13 @@
 
 #include "engine/text/Typesetter.h"
 #include "engine/ui/Alignment.h"
+#include "engine/ui/LabelPages.h"
 #include "engine/ui/UiVisual.h"
 
 namespace Engine {
 
-// A text in its rect; the fields are those of TextStyle. It keeps one texture, which is made when it is first seen and
-// is stretched or tinted while its scale or colour is being animated.
+// A text in its rect; the fields are those of TextStyle. It keeps one picture on the labels' pages, which is made when
+// it is first seen and is stretched or tinted while its scale or colour is being animated.
 class Label : public UiVisual {
 public:
     static void describe(Fields<Label>& f);
@@ -51,7 +52,7 @@ private:
     struct Picture {
         Inputs inputs;
         float scale = 0;
-        Sprite sprite;
+        std::shared_ptr<const LabelPages::Slot> slot;
         Rect rect;
         float textHeight = 0;
     };

@@ -12,16 +12,32 @@ namespace {
 
 class UiDrawingTest : public UiTest {
 protected:
-    std::shared_ptr<const Texture> drawnTexture() {
+    // The part of a texture that the first quad shows, in its pixels.
+    struct Picture {
+        const Texture* texture;
+        // Left, top, right, bottom.
+        std::array<float, 4> area;
+
+        float width() const { return area[2] - area[0]; }
+        auto operator<=>(const Picture&) const = default;
+    };
+
+    Picture drawnPicture() {
         step();
-        return service<SceneRenderer>().record(*Camera::main()).batches().at(0).texture;
+        const DrawList& list = service<SceneRenderer>().record(*Camera::main());
+        const Texture* texture = list.batches().at(0).texture.get();
+        // The quad's first and third corners lie across from each other.
+        const Vec2 low = list.vertices()[0].uv * Vec2(texture->size());
+        const Vec2 high = list.vertices()[2].uv * Vec2(texture->size());
+        return {texture,
+                {std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x), std::max(low.y, high.y)}};
     }
-    // How many textures are drawn over 20 frames of an animation.
-    std::size_t texturesDuring(const std::function<void(float)>& animate) {
-        std::set<std::shared_ptr<const Texture>> seen;
+    // How many pictures are drawn over 20 frames of an animation.
+    std::size_t picturesDuring(const std::function<void(float)>& animate) {
+        std::set<Picture> seen;
         for (float frame = 1; frame <= 20; ++frame) {
             animate(frame / 20);
-            seen.insert(drawnTexture());
+            seen.insert(drawnPicture());
         }
         return seen.size();
     }
@@ -109,17 +125,17 @@ TEST_F(UiDrawingTest, MasksNestAndGroupsFade) {
 
 TEST_F(UiDrawingTest, LabelIsRedrawnForChangesButNotForEachFrameOfAnAnimation) {
     const auto label = show(R"(<Object size="300 50"><Label text="Gold" outlineWidth="3"/></Object>)")->get<Label>();
-    const auto first = drawnTexture();
-    EXPECT_EQ(texturesDuring([&](float t) { label->color.a = t; }), 1u);
-    EXPECT_EQ(texturesDuring([&](float t) { label->object().setLocalPosition({t, t, 0}); }), 1u);
-    EXPECT_EQ(drawnTexture(), first);
-    EXPECT_LE(texturesDuring([&](float t) { label->color.g = 1 - t; }), 2u);
-    EXPECT_LE(texturesDuring([&](float t) { label->object().setLocalScale(Vec3(1 + t)); }), 3u);
+    const Picture first = drawnPicture();
+    EXPECT_EQ(picturesDuring([&](float t) { label->color.a = t; }), 1u);
+    EXPECT_EQ(picturesDuring([&](float t) { label->object().setLocalPosition({t, t, 0}); }), 1u);
+    EXPECT_EQ(drawnPicture(), first);
+    EXPECT_LE(picturesDuring([&](float t) { label->color.g = 1 - t; }), 2u);
+    EXPECT_LE(picturesDuring([&](float t) { label->object().setLocalScale(Vec3(1 + t)); }), 3u);
 
-    const auto atRest = drawnTexture();
-    EXPECT_NEAR(atRest->size().x, 2 * first->size().x, 6);
+    const Picture atRest = drawnPicture();
+    EXPECT_NEAR(atRest.width(), 2 * first.width(), 6);
     label->text = "Gems";
-    EXPECT_NE(drawnTexture(), atRest);
+    EXPECT_NE(drawnPicture(), atRest);
 }
 
 } // namespace
