@@ -63,8 +63,11 @@ void Measurement::endFrame(float gameSeconds, int drawCalls, std::string happeni
     m_frames.push_back({work.count(), drawCalls, m_gameSeconds, scene, isFirst, std::move(happening)});
     m_gameSeconds += gameSeconds;
     // Read now and then: a read costs about as much as a small frame.
-    if (m_frames.size() % 60 == 1)
-        m_peakMegabytes = std::max(m_peakMegabytes, residentMegabytes());
+    if (m_frames.size() % 60 == 1) {
+        const double resident = residentMegabytes();
+        m_peakMegabytes = std::max(m_peakMegabytes, resident);
+        m_scenePeakMegabytes[scene] = std::max(m_scenePeakMegabytes[scene], resident);
+    }
 }
 
 std::string Measurement::report() const {
@@ -105,9 +108,11 @@ std::string Measurement::sceneReport(const std::string& scene) const {
         if (entry.scene == scene)
             loads.push_back(entry.milliseconds);
     const auto first = std::ranges::find(m_entries, scene, &Entry::scene);
-    std::string text =
-        fmt::format("entered {} {} times, first {:.2f} s after launch: 50% within {:.0f} ms of work, most {:.0f}\n",
-                    scene, loads.size(), first->sinceLaunchSeconds, percentile(loads, 0.5), std::ranges::max(loads));
+    const auto peak = m_scenePeakMegabytes.find(scene);
+    std::string text = fmt::format(
+        "entered {} {} times, first {:.2f} s after launch: 50% within {:.0f} ms of work, most {:.0f}{}\n", scene,
+        loads.size(), first->sinceLaunchSeconds, percentile(loads, 0.5), std::ranges::max(loads),
+        peak == m_scenePeakMegabytes.end() ? "" : fmt::format("; {:.0f} MB resident at most", peak->second));
 
     std::vector<const Frame*> frames;
     std::vector<float> times;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ private:
     std::vector<Frame> m_frames;
     double m_gameSeconds = 0;
     double m_peakMegabytes = 0;
+    std::map<std::string, double, std::less<>> m_scenePeakMegabytes;
 };
 
 // The process's resident memory, in megabytes.

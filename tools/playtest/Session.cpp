@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HostSystem.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SceneRenderer.h"
 #include "game/entity/EntityHelper.h"
 #include "zelnor/common/Logx.h"
@@ -15,6 +16,7 @@ namespace {
 struct Sights {
     int windows = 0;
     int monsters = 0;
+    std::uint64_t bytesMade = 0;
 };
 
 Sights sights() {
@@ -23,6 +25,7 @@ Sights sights() {
         seen.windows = Zelnor::UIHelper::instance()->windowCount();
     if (!Game::EntityHelper::isNullInstance())
         seen.monsters = Game::EntityHelper::instance()->getCount(Game::eEntity::Monster);
+    seen.bytesMade = service<Graphics>().bytesMade();
     return seen;
 }
 
@@ -34,6 +37,8 @@ std::string happening(const Sights& before, const Sights& after) {
     }
     if (after.monsters > before.monsters)
         text += fmt::format("{}{} monsters appeared", text.empty() ? "" : " and ", after.monsters - before.monsters);
+    if (const std::uint64_t made = after.bytesMade - before.bytesMade; made >= 1 << 20)
+        text += fmt::format("{}{} MB of pictures were made", text.empty() ? "" : " and ", made >> 20);
     return text;
 }
 

@@ -68,4 +68,12 @@ Asset<Sprite> Atlas::find(std::string_view name) const {
     return found == m_sprites.end() ? nullptr : found->second;
 }
 
+std::vector<std::shared_ptr<const Texture>> Atlas::pages() const {
+    std::vector<std::shared_ptr<const Texture>> pages;
+    for (const auto& [name, sprite] : m_sprites)
+        if (std::ranges::find(pages, sprite->texture) == pages.end())
+            pages.push_back(sprite->texture);
+    return pages;
+}
+
 } // namespace Engine

@@ -13,6 +13,8 @@ public:
 
     // By the sprite's whole name ("Art/UI/Panel"); null when it is not in this atlas.
     Asset<Sprite> find(std::string_view name) const;
+    // Each page once.
+    std::vector<std::shared_ptr<const Texture>> pages() const;
 
 private:
     std::map<std::string, Asset<Sprite>, std::less<>> m_sprites;

@@ -110,8 +110,16 @@ Vec2 Graphics::toScreen(Vec2 windowPoint) const {
 
 SDL_Texture* Graphics::uploaded(const Texture& texture) {
     texture.m_drawnInFrame = m_frame;
-    SDL_Texture* made = texture.m_uploaded ? texture.m_uploaded.get()
-                                           : upload(texture, texture.m_source ? pixelsOrBlank(texture) : Bitmap());
+    if (!texture.m_uploaded) {
+        const auto queued = findPreparing(texture);
+        if (queued != m_preparing.end()) {
+            advance(*queued, texture, 0, true);
+            m_preparing.erase(queued);
+        } else {
+            upload(texture, texture.m_source ? pixelsOrBlank(texture) : Bitmap());
+        }
+    }
+    SDL_Texture* made = texture.m_uploaded.get();
     for (const Texture::Write& write : texture.m_writes) {
         const SDL_Rect part{write.at.x, write.at.y, write.part.width, write.part.height};
         SDL_UpdateTexture(made, &part, write.part.pixels.data(), write.part.width * 4);
@@ -123,47 +131,145 @@ SDL_Texture* Graphics::uploaded(const Texture& texture) {
 // A new screen shows several pages at once, and each takes long to decode: they are made side by side.
 void Graphics::uploadSideBySide(const DrawList& list) {
     std::vector<const Texture*> fresh;
-    for (const DrawList::Batch& batch : list.batches()) {
-        const Texture* texture = batch.texture.get();
-        if (texture && texture->m_isPure && !texture->m_uploaded && std::ranges::find(fresh, texture) == fresh.end())
-            fresh.push_back(texture);
-    }
-    if (fresh.size() < 2)
-        return;
+    for (const DrawList::Batch& batch : list.batches())
+        if (batch.texture && std::ranges::find(fresh, batch.texture.get()) == fresh.end())
+            fresh.push_back(batch.texture.get());
+    if (fresh.size() > 1)
+        makeSideBySide(fresh);
+}
+
+void Graphics::makeNow(const std::vector<std::shared_ptr<const Texture>>& textures) {
+    std::vector<const Texture*> fresh;
+    for (const auto& texture : textures)
+        fresh.push_back(texture.get());
+    if (m_device)
+        makeSideBySide(fresh);
+}
+
+void Graphics::makeSideBySide(std::vector<const Texture*> textures) {
+    std::erase_if(textures, [this](const Texture* texture) {
+        return !texture->m_isPure || texture->m_uploaded || isPreparing(*texture);
+    });
     std::vector<std::future<Bitmap>> made;
-    made.reserve(fresh.size());
-    for (const Texture* texture : fresh)
+    made.reserve(textures.size());
+    for (const Texture* texture : textures)
         made.push_back(std::async(std::launch::async, texture->m_source));
-    for (std::size_t i = 0; i < fresh.size(); ++i) {
+    for (std::size_t i = 0; i < textures.size(); ++i) {
         Bitmap bitmap;
         try {
             bitmap = made[i].get();
         } catch (const std::exception& error) {
             Log::error(error.what());
         }
-        upload(*fresh[i], std::move(bitmap));
+        upload(*textures[i], std::move(bitmap));
     }
 }
 
-SDL_Texture* Graphics::upload(const Texture& texture, Bitmap bitmap) {
+std::shared_ptr<SDL_Texture> Graphics::make(const Texture& texture) {
     const IVec2 size = glm::max(texture.size(), IVec2(1));
     SDL_Texture* made =
         SDL_CreateTexture(device().renderer, SDL_PIXELFORMAT_ARGB8888,
                           texture.m_source ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET, size.x, size.y);
     if (!made)
         fail("cannot make a texture of {}x{}: {}", size.x, size.y, SDL_GetError());
-    // A renderer takes its textures with it, and a Texture may outlive the run.
-    texture.m_uploaded.reset(made, [owner = std::weak_ptr(m_device)](SDL_Texture* unused) {
-        if (!owner.expired())
-            SDL_DestroyTexture(unused);
-    });
     SDL_SetTextureBlendMode(made, premultipliedBlending());
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    // A renderer takes its textures with it, and a Texture may outlive the run.
+    return {made, [owner = std::weak_ptr(m_device)](SDL_Texture* unused) {
+                if (!owner.expired())
+                    SDL_DestroyTexture(unused);
+            }};
+}
 
+void Graphics::write(SDL_Texture* made, const Bitmap& bitmap, int firstRow, int rows) {
+    const SDL_Rect band{0, firstRow, bitmap.width, rows};
+    SDL_UpdateTexture(made, &band, bitmap.pixels.data() + static_cast<std::size_t>(firstRow) * bitmap.width,
+                      bitmap.width * 4);
+    m_bytesMade += static_cast<std::uint64_t>(rows) * bitmap.width * 4;
+}
+
+// The pixels are made to fit: a picture that cannot be made is drawn as nothing.
+SDL_Texture* Graphics::upload(const Texture& texture, Bitmap bitmap) {
+    texture.m_uploaded = make(texture);
+    const IVec2 size = glm::max(texture.size(), IVec2(1));
     if (IVec2(bitmap.width, bitmap.height) != size)
         bitmap = Bitmap(size.x, size.y);
-    SDL_UpdateTexture(made, nullptr, bitmap.pixels.data(), size.x * 4);
-    return made;
+    write(texture.m_uploaded.get(), bitmap, 0, size.y);
+    return texture.m_uploaded.get();
+}
+
+std::vector<Graphics::Preparing>::iterator Graphics::findPreparing(const Texture& texture) {
+    return std::ranges::find(m_preparing, &texture, [](const Preparing& preparing) { return preparing.key; });
+}
+
+bool Graphics::isPreparing(const Texture& texture) {
+    return findPreparing(texture) != m_preparing.end();
+}
+
+void Graphics::startDecoding(Preparing& preparing) {
+    if (const auto texture = preparing.texture.lock(); texture && !preparing.decoding.valid() && !preparing.pixels)
+        preparing.decoding = std::async(std::launch::async, texture->m_source);
+}
+
+void Graphics::prepare(std::shared_ptr<const Texture> texture) {
+    if (!m_device || !texture || !texture->m_isPure || texture->m_uploaded || isPreparing(*texture))
+        return;
+    m_preparing.push_back({.texture = texture, .key = texture.get()});
+    if (m_preparing.size() <= 2)
+        startDecoding(m_preparing.back());
+}
+
+bool Graphics::advance(Preparing& preparing, const Texture& texture, std::size_t bytes, bool isUrgent) {
+    startDecoding(preparing);
+    if (!preparing.pixels) {
+        if (!isUrgent && preparing.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        Bitmap bitmap;
+        try {
+            bitmap = preparing.decoding.get();
+        } catch (const std::exception& error) {
+            Log::error(error.what());
+        }
+        const IVec2 size = glm::max(texture.size(), IVec2(1));
+        preparing.pixels = IVec2(bitmap.width, bitmap.height) == size ? std::move(bitmap) : Bitmap(size.x, size.y);
+        preparing.made = make(texture);
+    }
+    const Bitmap& pixels = *preparing.pixels;
+    const int left = pixels.height - preparing.rowsMade;
+    const int rows = isUrgent ? left : std::clamp(static_cast<int>(bytes / (pixels.width * 4)), 1, left);
+    write(preparing.made.get(), pixels, preparing.rowsMade, rows);
+    preparing.rowsMade += rows;
+    if (preparing.rowsMade < pixels.height)
+        return false;
+    texture.m_uploaded = std::move(preparing.made);
+    // Made for the frames to come, it counts as shown now.
+    texture.m_drawnInFrame = m_frame;
+    return true;
+}
+
+// Each frame hands the device a few megabytes, what it made besides included: a page of 24 MB is there within six
+// frames of being decoded.
+void Graphics::prepareSome() {
+    constexpr std::uint64_t bandBytes = 4 << 20;
+    const std::uint64_t madeInFrame = m_bytesMade - m_bytesMadeAtFrameEnd;
+    while (!m_preparing.empty()) {
+        Preparing& first = m_preparing.front();
+        const auto texture = first.texture.lock();
+        const bool isDecoding =
+            first.decoding.valid() && first.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        if (texture && !texture->m_uploaded) {
+            if (madeInFrame >= bandBytes || !advance(first, *texture, bandBytes - madeInFrame, false))
+                break;
+        } else if (isDecoding) {
+            // A decode's future waits for it when it goes.
+            break;
+        }
+        m_preparing.erase(m_preparing.begin());
+    }
+    m_bytesMadeAtFrameEnd = m_bytesMade;
+    // The next is decoded while the first is handed over.
+    if (m_preparing.size() > 1)
+        startDecoding(m_preparing[1]);
 }
 
 void Graphics::aimAt(const Texture* target) {
@@ -223,13 +329,14 @@ void Graphics::present() {
     aimAt(nullptr);
     if (!m_offscreen) {
         SDL_RenderPresent(m_device->renderer);
-        return;
+    } else {
+        // A window's swap waits for the picture; so that off screen frames cost the same, this waits too.
+        SDL_RenderFlush(m_device->renderer);
+        using Finish = void (*)();
+        if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish")))
+            finish();
     }
-    // A window's swap waits for the picture; so that off screen frames cost the same, this waits too.
-    SDL_RenderFlush(m_device->renderer);
-    using Finish = void (*)();
-    if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish")))
-        finish();
+    prepareSome();
 }
 
 } // namespace Engine

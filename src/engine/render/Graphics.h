@@ -2,6 +2,8 @@
 
 #include "engine/render/DrawList.h"
 
+#include <future>
+
 namespace Engine {
 
 // The graphics device and its window: service<Graphics>(). Without openWindow it draws off screen, and starts up only
@@ -23,20 +25,52 @@ public:
     void present();
     // How many frames have been presented.
     std::uint64_t frame() const { return m_frame; }
+    // The bytes of pictures handed to the device so far: what a frame adds shows what it first showed.
+    std::uint64_t bytesMade() const { return m_bytesMade; }
+    // Makes a picture before it is first drawn: its pixels on another thread, then a band of them each frame, so that
+    // no frame pays for a whole page. One drawn before that is finished at once. Only pure pictures are made ahead, and
+    // only once drawing has begun.
+    void prepare(std::shared_ptr<const Texture> texture);
+    // Makes pure pictures that are not on the device yet, side by side and at once: for a scene's first frames.
+    void makeNow(const std::vector<std::shared_ptr<const Texture>>& textures);
+    // Whether pictures wait to be made ahead.
+    bool isPreparing() const { return !m_preparing.empty(); }
 
 private:
     struct Device;
+    // A picture made ahead: decoded on another thread, then handed to the device a band of rows at a time.
+    struct Preparing {
+        std::weak_ptr<const Texture> texture;
+        const Texture* key;
+        std::future<Bitmap> decoding;
+        std::optional<Bitmap> pixels;
+        std::shared_ptr<SDL_Texture> made;
+        int rowsMade = 0;
+    };
 
     Device& device();
     void aimAt(const Texture* target);
     SDL_Texture* uploaded(const Texture& texture);
     SDL_Texture* upload(const Texture& texture, Bitmap bitmap);
+    std::shared_ptr<SDL_Texture> make(const Texture& texture);
+    void write(SDL_Texture* made, const Bitmap& bitmap, int firstRow, int rows);
     void uploadSideBySide(const DrawList& list);
+    void makeSideBySide(std::vector<const Texture*> textures);
+    std::vector<Preparing>::iterator findPreparing(const Texture& texture);
+    bool isPreparing(const Texture& texture);
+    void startDecoding(Preparing& preparing);
+    void prepareSome();
+    // Returns whether the picture is whole; with `isUrgent`, it is made whole at once.
+    bool advance(Preparing& preparing, const Texture& texture, std::size_t bytes, bool isUrgent);
 
     std::shared_ptr<Device> m_device;
     std::uint64_t m_frame = 0;
+    std::uint64_t m_bytesMade = 0;
+    std::uint64_t m_bytesMadeAtFrameEnd = 0;
     // Stands in for the screen when there is no window.
     std::optional<Texture> m_offscreen;
+    // In the order asked; the first two are being decoded.
+    std::vector<Preparing> m_preparing;
 };
 
 } // namespace Engine

@@ -36,10 +36,16 @@ std::shared_ptr<const Texture> Texture::greyTwin() const {
 }
 
 void Texture::unloadIfUndrawnSince(std::uint64_t frame) const {
-    if (m_source && m_drawnInFrame < frame)
+    if (m_source && m_drawnInFrame < frame && m_keepers == 0)
         m_uploaded.reset();
     if (m_greyTwin)
         m_greyTwin->unloadIfUndrawnSince(frame);
+}
+
+std::shared_ptr<const Texture> Texture::keptOnDevice(std::shared_ptr<const Texture> texture) {
+    ++texture->m_keepers;
+    const Texture* kept = texture.get();
+    return {kept, [owner = std::move(texture)](const Texture*) { --owner->m_keepers; }};
 }
 
 void Texture::write(IVec2 at, Bitmap part) {

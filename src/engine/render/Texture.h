@@ -29,6 +29,8 @@ public:
     // Frees the device's copy when the picture can be made again and no frame of service<Graphics>() has drawn it since
     // `frame`, and the same for its twin. The next draw makes and uploads it anew.
     void unloadIfUndrawnSince(std::uint64_t frame) const;
+    // The same picture, which unloadIfUndrawnSince leaves on the device for as long as the pointer returned lives.
+    static std::shared_ptr<const Texture> keptOnDevice(std::shared_ptr<const Texture> texture);
 
     // Replaces a part of a blank one's picture when it is next drawn; only that part is uploaded.
     void write(IVec2 at, Bitmap part);
@@ -48,6 +50,7 @@ private:
     bool m_isPure = false;
     mutable std::shared_ptr<SDL_Texture> m_uploaded;
     mutable std::uint64_t m_drawnInFrame = 0;
+    mutable int m_keepers = 0;
     mutable std::shared_ptr<const Texture> m_greyTwin;
     mutable std::vector<Write> m_writes;
 };

@@ -4,6 +4,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
+#include <thread>
+
 namespace Testing {
 namespace {
 
@@ -75,7 +77,7 @@ TEST_F(SceneRendererTest, PagesFirstShownTogetherAreAllDrawnAndABrokenOneAsNothi
     EXPECT_THAT(takeFailures(), testing::ElementsAre(testing::HasSubstr("the page is damaged")));
 }
 
-TEST_F(SceneRendererTest, APageUndrawnSinceAFrameLeavesTheDeviceAndIsMadeAgainWhenShown) {
+TEST_F(SceneRendererTest, APageUndrawnSinceAFrameLeavesTheDeviceUnlessKeptAndIsMadeAgainWhenShown) {
     int made = 0;
     const auto texture = std::make_shared<Texture>(
         IVec2(4),
@@ -99,6 +101,87 @@ TEST_F(SceneRendererTest, APageUndrawnSinceAFrameLeavesTheDeviceAndIsMadeAgainWh
     texture->unloadIfUndrawnSince(service<Graphics>().frame());
     EXPECT_EQ(show(), "#ff0000ff");
     EXPECT_EQ(made, 2);
+
+    auto kept = Texture::keptOnDevice(texture);
+    texture->unloadIfUndrawnSince(service<Graphics>().frame());
+    EXPECT_EQ(show(), "#ff0000ff");
+    EXPECT_EQ(made, 2);
+    kept.reset();
+    texture->unloadIfUndrawnSince(service<Graphics>().frame());
+    EXPECT_EQ(show(), "#ff0000ff");
+    EXPECT_EQ(made, 3);
+}
+
+// Taller than what a frame hands over, with a colour of its own in each half.
+class PreparedPageTest : public SceneRendererTest {
+protected:
+    // The device has started, and the page is not drawn yet.
+    PreparedPageTest() {
+        centre();
+        m_square = square({}, {1, 1, 1});
+        m_square->sprite =
+            std::make_shared<Sprite>(Sprite{.texture = m_page, .area = {{0, 0}, Vec2(size)}, .pixelsPerUnit = 4096});
+    }
+
+    static Bitmap halves() {
+        Bitmap bitmap(size.x, size.y, {1, 0, 0});
+        std::fill(bitmap.pixels.begin() + bitmap.pixels.size() / 2, bitmap.pixels.end(),
+                  Bitmap(1, 1, {0, 1, 0}).pixels[0]);
+        return bitmap;
+    }
+    // The page's top and bottom as drawn.
+    static std::string shown() {
+        const Bitmap picture = service<SceneRenderer>().capture();
+        return picture.at(640, 398).toString() + " " + picture.at(640, 402).toString();
+    }
+    static void presentUntilNothingIsPrepared() {
+        for (int frame = 0; frame < 1000 && service<Graphics>().isPreparing(); ++frame) {
+            service<Graphics>().present();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    static constexpr IVec2 size{256, 8192};
+    Ref<SpriteRenderer> m_square;
+    int m_made = 0;
+    std::shared_ptr<Texture> m_page = std::make_shared<Texture>(
+        size,
+        [this] {
+            ++m_made;
+            return halves();
+        },
+        true);
+};
+
+TEST_F(PreparedPageTest, IsHandedOverInBandsBeforeItIsDrawnAndDrawsWhole) {
+    const std::uint64_t before = service<Graphics>().bytesMade();
+    service<Graphics>().prepare(m_page);
+    presentUntilNothingIsPrepared();
+    EXPECT_FALSE(service<Graphics>().isPreparing());
+    EXPECT_EQ(service<Graphics>().bytesMade() - before, 8u << 20);
+    EXPECT_EQ(shown(), "#ff0000ff #00ff00ff");
+    EXPECT_EQ(service<Graphics>().bytesMade() - before, 8u << 20);
+    EXPECT_EQ(m_made, 1);
+}
+
+TEST_F(PreparedPageTest, DrawnBeforeItIsWholeItIsFinishedAtOnce) {
+    service<Graphics>().prepare(m_page);
+    service<Graphics>().present();
+    EXPECT_EQ(shown(), "#ff0000ff #00ff00ff");
+    EXPECT_FALSE(service<Graphics>().isPreparing());
+    service<Graphics>().prepare(m_page);
+    EXPECT_FALSE(service<Graphics>().isPreparing());
+    EXPECT_EQ(m_made, 1);
+}
+
+TEST_F(PreparedPageTest, OneThatGoesBeforeItIsMadeIsForgotten) {
+    service<Graphics>().prepare(m_page);
+    const std::weak_ptr<Texture> page = m_page;
+    m_page.reset();
+    m_square->sprite = nullptr;
+    presentUntilNothingIsPrepared();
+    EXPECT_FALSE(service<Graphics>().isPreparing());
+    EXPECT_TRUE(page.expired());
 }
 
 } // namespace
