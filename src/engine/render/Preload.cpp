@@ -17,11 +17,17 @@ void Preload::onEnabled() {
     for (const Asset<Atlas>& atlas : m_atOnce)
         keep(atlas);
     service<Graphics>().makeNow(m_kept);
-    for (const Asset<Atlas>& atlas : m_soon) {
+    for (const Asset<Atlas>& atlas : m_soon)
         keep(atlas);
+    startRoutine(coPrepareSoon());
+}
+
+// A scene's first frames are its longest, and starting a page adds several milliseconds to a frame.
+Routine Preload::coPrepareSoon() {
+    co_await waitRealSeconds(0.5f);
+    for (const Asset<Atlas>& atlas : m_soon)
         for (const std::shared_ptr<const Texture>& page : atlas->pages())
             service<Graphics>().prepare(page);
-    }
 }
 
 void Preload::keep(const Asset<Atlas>& atlas) {

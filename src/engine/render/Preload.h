@@ -16,6 +16,7 @@ public:
 
 private:
     void keep(const Asset<Atlas>& atlas);
+    Routine coPrepareSoon();
 
     std::vector<Asset<Atlas>> m_atOnce;
     std::vector<Asset<Atlas>> m_soon;
