@@ -7,7 +7,8 @@ namespace Engine {
 
 // The atlases that a scene shows soon after it starts, in its waves and windows: their pages are made in the frames
 // after it loads rather than in the frame that first shows them, and stay on the device while the scene lives. Those
-// that its first frames show are made as it loads.
+// that its first frames show are made as it loads; `greySoon` names those whose grey twins it shows, for what is
+// locked.
 class Preload : public Component {
 public:
     static void describe(Fields<Preload>& f);
@@ -15,11 +16,11 @@ public:
     void onEnabled() override;
 
 private:
-    void keep(const Asset<Atlas>& atlas);
-    Routine coPrepareSoon();
+    Routine coPrepare(std::vector<std::shared_ptr<const Texture>> textures);
 
     std::vector<Asset<Atlas>> m_atOnce;
     std::vector<Asset<Atlas>> m_soon;
+    std::vector<Asset<Atlas>> m_greySoon;
     std::vector<std::shared_ptr<const Texture>> m_kept;
 };
 
