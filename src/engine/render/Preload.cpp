@@ -11,28 +11,33 @@ void Preload::describe(Fields<Preload>& f) {
     f("atOnce", &Preload::m_atOnce)("soon", &Preload::m_soon)("greySoon", &Preload::m_greySoon);
 }
 
+// Kept at once, so that the clean-up after a load leaves what the old scene showed too.
 void Preload::onEnabled() {
     if (!m_kept.empty())
         return;
+    std::vector<std::shared_ptr<const Texture>> atOnce, soon;
     for (const Asset<Atlas>& atlas : m_atOnce)
-        for (const std::shared_ptr<const Texture>& page : atlas->pages())
-            m_kept.push_back(Texture::keptOnDevice(page));
-    service<Graphics>().makeNow(m_kept);
-    std::vector<std::shared_ptr<const Texture>> soon;
+        std::ranges::copy(atlas->pages(), std::back_inserter(atOnce));
     for (const Asset<Atlas>& atlas : m_soon)
         std::ranges::copy(atlas->pages(), std::back_inserter(soon));
     for (const Asset<Atlas>& atlas : m_greySoon)
         for (const std::shared_ptr<const Texture>& page : atlas->pages())
             soon.push_back(page->greyTwin());
-    for (const std::shared_ptr<const Texture>& texture : soon)
+    for (const auto& texture : atOnce)
         m_kept.push_back(Texture::keptOnDevice(texture));
-    startRoutine(coPrepare(std::move(soon)));
+    for (const auto& texture : soon)
+        m_kept.push_back(Texture::keptOnDevice(texture));
+    startRoutine(coMake(std::move(atOnce), std::move(soon)));
 }
 
-// A scene's first frames are its longest, and starting a page adds several milliseconds to a frame.
-Routine Preload::coPrepare(std::vector<std::shared_ptr<const Texture>> textures) {
+// Once the load's frame is drawn, the old scene's pages are gone. A scene's first frames are its longest, and starting
+// a page adds several milliseconds to a frame.
+Routine Preload::coMake(std::vector<std::shared_ptr<const Texture>> atOnce,
+                        std::vector<std::shared_ptr<const Texture>> soon) {
+    co_await endOfFrame();
+    service<Graphics>().makeNow(atOnce);
     co_await waitRealSeconds(0.5f);
-    for (const std::shared_ptr<const Texture>& texture : textures)
+    for (const std::shared_ptr<const Texture>& texture : soon)
         service<Graphics>().prepare(texture);
 }
 

@@ -16,7 +16,8 @@ public:
     void onEnabled() override;
 
 private:
-    Routine coPrepare(std::vector<std::shared_ptr<const Texture>> textures);
+    Routine coMake(std::vector<std::shared_ptr<const Texture>> atOnce,
+                   std::vector<std::shared_ptr<const Texture>> soon);
 
     std::vector<Asset<Atlas>> m_atOnce;
     std::vector<Asset<Atlas>> m_soon;
