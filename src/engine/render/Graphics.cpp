@@ -215,7 +215,7 @@ void Graphics::prepare(std::shared_ptr<const Texture> texture) {
     if (!m_device || !texture || !texture->m_isPure || texture->m_uploaded || isPreparing(*texture))
         return;
     m_preparing.push_back({.texture = texture, .key = texture.get()});
-    if (m_preparing.size() <= 2)
+    if (m_preparing.size() == 1)
         startDecoding(m_preparing.back());
 }
 
@@ -267,9 +267,9 @@ void Graphics::prepareSome() {
         m_preparing.erase(m_preparing.begin());
     }
     m_bytesMadeAtFrameEnd = m_bytesMade;
-    // The next is decoded while the first is handed over.
-    if (m_preparing.size() > 1)
-        startDecoding(m_preparing[1]);
+    // One at a time, so that no more than one page's pixels wait beside what the device holds.
+    if (!m_preparing.empty())
+        startDecoding(m_preparing.front());
 }
 
 void Graphics::aimAt(const Texture* target) {

@@ -69,7 +69,7 @@ private:
     std::uint64_t m_bytesMadeAtFrameEnd = 0;
     // Stands in for the screen when there is no window.
     std::optional<Texture> m_offscreen;
-    // In the order asked; the first two are being decoded.
+    // In the order asked; the first is being decoded or handed over.
     std::vector<Preparing> m_preparing;
 };
 

@@ -30,8 +30,8 @@ void Preload::onEnabled() {
     startRoutine(coMake(std::move(atOnce), std::move(soon)));
 }
 
-// Once the load's frame is drawn, the old scene's pages are gone. A scene's first frames are its longest, and starting
-// a page adds several milliseconds to a frame.
+// Once the load's frame is drawn, the old scene's pages are gone. The others wait past the scene's first frames, its
+// longest, and until the pages that only caches hold have left the device.
 Routine Preload::coMake(std::vector<std::shared_ptr<const Texture>> atOnce,
                         std::vector<std::shared_ptr<const Texture>> soon) {
     co_await endOfFrame();

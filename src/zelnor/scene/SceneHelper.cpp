@@ -89,10 +89,10 @@ void SceneHelper::cleanUp(SceneLoadConfig config) {
 }
 
 // What is cached for later keeps its sprites, and they their pages: those that the new scene does not show in its first
-// second leave the graphics device until they are shown again.
+// frames leave the graphics device until they are shown again, before the pages it will show soon are made.
 Routine SceneHelper::coUnloadUnshownPages() {
     const std::uint64_t entered = service<Graphics>().frame();
-    co_await waitRealSeconds(1);
+    co_await waitRealSeconds(0.4f);
     Atlas::unloadPagesUndrawnSince(entered);
 }
 
