@@ -8,6 +8,9 @@ namespace Engine {
 class Atlas {
 public:
     static Asset<Atlas> load(const std::string& path);
+    // After a load, pages that only caches keep and that the new scene has not drawn within this many seconds leave the
+    // device; what a scene makes ahead waits until then.
+    static constexpr float unshownPagesLeaveAfter = 0.4f;
     // Frees the device's copies of the live pages that no frame has drawn since `frame`.
     static void unloadPagesUndrawnSince(std::uint64_t frame);
 

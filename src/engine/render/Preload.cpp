@@ -23,10 +23,9 @@ void Preload::onEnabled() {
     for (const Asset<Atlas>& atlas : m_greySoon)
         for (const std::shared_ptr<const Texture>& page : atlas->pages())
             soon.push_back(page->greyTwin());
-    for (const auto& texture : atOnce)
-        m_kept.push_back(Texture::keptOnDevice(texture));
-    for (const auto& texture : soon)
-        m_kept.push_back(Texture::keptOnDevice(texture));
+    for (const auto* textures : {&atOnce, &soon})
+        for (const auto& texture : *textures)
+            m_kept.push_back(Texture::keptOnDevice(texture));
     startRoutine(coMake(std::move(atOnce), std::move(soon)));
 }
 
@@ -36,7 +35,7 @@ Routine Preload::coMake(std::vector<std::shared_ptr<const Texture>> atOnce,
                         std::vector<std::shared_ptr<const Texture>> soon) {
     co_await endOfFrame();
     service<Graphics>().makeNow(atOnce);
-    co_await waitRealSeconds(0.5f);
+    co_await waitRealSeconds(Atlas::unshownPagesLeaveAfter + 0.1f);
     for (const std::shared_ptr<const Texture>& texture : soon)
         service<Graphics>().prepare(texture);
 }

@@ -92,7 +92,7 @@ void SceneHelper::cleanUp(SceneLoadConfig config) {
 // frames leave the graphics device until they are shown again, before the pages it will show soon are made.
 Routine SceneHelper::coUnloadUnshownPages() {
     const std::uint64_t entered = service<Graphics>().frame();
-    co_await waitRealSeconds(0.4f);
+    co_await waitRealSeconds(Atlas::unshownPagesLeaveAfter);
     Atlas::unloadPagesUndrawnSince(entered);
 }
 
