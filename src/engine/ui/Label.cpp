@@ -115,7 +115,8 @@ void Label::refreshPicture(const DrawList& list, float scale) {
     const bool isOneColor = outlineWidth <= 0 && !(isRich && text.find("<color") != text.npos);
     if (!isOneColor && !(isColorChanging && m_last.wasColorChanging))
         wanted.color = opaque;
-    const float wantedScale = scaleToDrawAt(list, scale, followsLast && !isSameScale(scale, m_last.scale));
+    const float wantedScale =
+        scaleToDrawAt(list, scale, !followsLast, followsLast && !isSameScale(scale, m_last.scale));
     m_last = {frame, scale, opaque, isColorChanging};
 
     const Vec2 box = object().rect().size();
@@ -128,13 +129,13 @@ void Label::refreshPicture(const DrawList& list, float scale) {
     m_picture.slot = service<LabelPages>().add(std::move(image.bitmap));
 }
 
-float Label::scaleToDrawAt(const DrawList& list, float scale, bool isScaling) const {
-    if (!isScaling)
-        return scale;
-    if (scale <= m_picture.scale * mostStretch)
+float Label::scaleToDrawAt(const DrawList& list, float scale, bool isFirstSight, bool isScaling) const {
+    if (isScaling && scale <= m_picture.scale * mostStretch)
         return m_picture.scale;
-    // What grows from nothing most likely ends at its canvas's scale.
-    const Ref<Canvas> canvas = object().getInParents<Canvas>();
+    // What grows from nothing, as a window or a number pops up, most likely ends at its canvas's scale: drawn at that
+    // from the start, it is drawn once.
+    const bool mayGrow = isScaling || (isFirstSight && !isSameScale(scale, m_picture.scale));
+    const Ref<Canvas> canvas = mayGrow ? object().getInParents<Canvas>() : nullptr;
     return std::max(scale, canvas ? largerScale(list, canvas->object()) : 0);
 }
 

@@ -69,7 +69,7 @@ private:
     const TextMetrics& measure(Measurement& cache, const TextStyle& style, Vec2 box) const;
     bool mayBeSeen(const DrawList& list) const;
     void refreshPicture(const DrawList& list, float scale);
-    float scaleToDrawAt(const DrawList& list, float scale, bool isScaling) const;
+    float scaleToDrawAt(const DrawList& list, float scale, bool isFirstSight, bool isScaling) const;
 
     mutable Measurement m_unwrapped;
     mutable Measurement m_wrapped;

@@ -138,5 +138,15 @@ TEST_F(UiDrawingTest, LabelIsRedrawnForChangesButNotForEachFrameOfAnAnimation) {
     EXPECT_NE(drawnPicture(), atRest);
 }
 
+TEST_F(UiDrawingTest, LabelThatPopsUpFromSmallIsDrawnOnceAtItsCanvasScale) {
+    const auto label =
+        show(R"(<Object size="300 50" scale="0.3 0.3"><Label text="Gold" outlineWidth="3"/></Object>)")->get<Label>();
+    EXPECT_EQ(picturesDuring([&](float t) { label->object().setLocalScale(Vec3(0.3f + 0.7f * t)); }), 1u);
+    const Picture grown = drawnPicture();
+    label->object().setLocalScale(Vec3(0.3f));
+    drawnPicture();
+    EXPECT_LT(drawnPicture().width(), grown.width() / 2);
+}
+
 } // namespace
 } // namespace Testing
