@@ -45,6 +45,7 @@ void Scenes::enter(const Load& load) {
         m_current = load.name;
     }
     world.instantiateChildren(load.scene->prototype());
+    ++m_entries;
 }
 
 } // namespace Engine

@@ -25,6 +25,8 @@ public:
     }
     // The scene that last replaced the others.
     const std::string& current() const { return m_current; }
+    // How many scenes have been entered, added ones included.
+    int entries() const { return m_entries; }
 
     void runPendingLoads();
 
@@ -42,6 +44,7 @@ private:
 
     std::deque<Load> m_loads;
     std::string m_current;
+    int m_entries = 0;
 };
 
 } // namespace Engine

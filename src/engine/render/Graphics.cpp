@@ -219,6 +219,32 @@ void Graphics::prepare(std::shared_ptr<const Texture> texture) {
         startDecoding(m_preparing.back());
 }
 
+// One that a frame has left out goes before those only made ahead, after those being handed over already, and its
+// decoding starts at once.
+void Graphics::hurry(const std::shared_ptr<const Texture>& texture) {
+    if (findPreparing(*texture) == m_preparing.end())
+        m_preparing.push_back({.texture = texture, .key = texture.get()});
+    const auto queued = findPreparing(*texture);
+    if (queued->isAwaited)
+        return;
+    queued->isAwaited = true;
+    const auto place = std::ranges::find_if(
+        m_preparing, [](const Preparing& preparing) { return !preparing.isAwaited && !preparing.pixels; });
+    if (place < queued)
+        std::rotate(place, queued, queued + 1);
+    startDecoding(place < queued ? *place : *queued);
+}
+
+bool Graphics::isLeftOut(const DrawList::Batch& batch) {
+    const std::shared_ptr<const Texture>& texture = batch.texture;
+    if (!texture || texture->m_uploaded || !texture->m_isPure)
+        return false;
+    // Shown, as far as leaving the device goes.
+    texture->m_drawnInFrame = m_frame;
+    hurry(texture);
+    return true;
+}
+
 bool Graphics::advance(Preparing& preparing, const Texture& texture, std::size_t bytes, bool isUrgent) {
     startDecoding(preparing);
     if (!preparing.pixels) {
@@ -233,6 +259,10 @@ bool Graphics::advance(Preparing& preparing, const Texture& texture, std::size_t
         const IVec2 size = glm::max(texture.size(), IVec2(1));
         preparing.pixels = IVec2(bitmap.width, bitmap.height) == size ? std::move(bitmap) : Bitmap(size.x, size.y);
         preparing.made = make(texture);
+        // Making room for a page on the device costs about as much as handing it a band of twice the size: a frame
+        // that makes room for a large one hands over nothing more.
+        if (!isUrgent && static_cast<std::size_t>(size.x) * size.y * 4 > bytes)
+            return false;
     }
     const Bitmap& pixels = *preparing.pixels;
     const int left = pixels.height - preparing.rowsMade;
@@ -248,9 +278,10 @@ bool Graphics::advance(Preparing& preparing, const Texture& texture, std::size_t
 }
 
 // Each frame hands the device a few megabytes, what it made besides included: a page of 24 MB is there within six
-// frames of being decoded.
+// frames of being decoded, and within three when a frame waits for it.
 void Graphics::prepareSome() {
-    constexpr std::uint64_t bandBytes = 4 << 20;
+    const bool isAwaited = std::ranges::any_of(m_preparing, &Preparing::isAwaited);
+    const std::uint64_t bandBytes = (isAwaited ? 8 : 4) << 20;
     const std::uint64_t madeInFrame = m_bytesMade - m_bytesMadeAtFrameEnd;
     while (!m_preparing.empty()) {
         Preparing& first = m_preparing.front();
@@ -292,14 +323,16 @@ void Graphics::clear(const Texture* target, Color color) {
 
 void Graphics::draw(const Texture* target, const DrawList& list) {
     aimAt(target);
-    uploadSideBySide(list);
+    const bool mayLeaveOut = !target && m_picturesMayComeLater;
+    if (!mayLeaveOut)
+        uploadSideBySide(list);
     constexpr int stride = sizeof(DrawList::Vertex);
     const auto& batches = list.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const DrawList::Batch& batch = batches[i];
         const IVec2 low = glm::round(batch.clip.min);
         const IVec2 size = IVec2(glm::round(batch.clip.max)) - low;
-        if (size.x <= 0 || size.y <= 0)
+        if (size.x <= 0 || size.y <= 0 || (mayLeaveOut && isLeftOut(batch)))
             continue;
         const SDL_Rect clip{low.x, low.y, size.x, size.y};
         SDL_RenderSetClipRect(m_device->renderer, &clip);

@@ -35,6 +35,10 @@ public:
     void makeNow(const std::vector<std::shared_ptr<const Texture>>& textures);
     // Whether pictures wait to be made ahead.
     bool isPreparing() const { return !m_preparing.empty(); }
+    // While set, a pure picture that the screen shows before it is on the device is left out of the frames until it
+    // has been made ahead, first of those waiting, rather than holding its frame up: for what opens within a scene.
+    // Targets are drawn whole.
+    void letPicturesComeLater(bool mayComeLater) { m_picturesMayComeLater = mayComeLater; }
 
 private:
     struct Device;
@@ -46,6 +50,8 @@ private:
         std::optional<Bitmap> pixels;
         std::shared_ptr<SDL_Texture> made;
         int rowsMade = 0;
+        // A frame has left it out.
+        bool isAwaited = false;
     };
 
     Device& device();
@@ -60,6 +66,9 @@ private:
     bool isPreparing(const Texture& texture);
     void startDecoding(Preparing& preparing);
     void prepareSome();
+    // Whether the batch's picture is left out of this frame, as one that may come later.
+    bool isLeftOut(const DrawList::Batch& batch);
+    void hurry(const std::shared_ptr<const Texture>& texture);
     // Returns whether the picture is whole; with `isUrgent`, it is made whole at once.
     bool advance(Preparing& preparing, const Texture& texture, std::size_t bytes, bool isUrgent);
 
@@ -71,6 +80,7 @@ private:
     std::optional<Texture> m_offscreen;
     // In the order asked; the first is being decoded or handed over.
     std::vector<Preparing> m_preparing;
+    bool m_picturesMayComeLater = false;
 };
 
 } // namespace Engine

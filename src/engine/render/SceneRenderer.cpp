@@ -1,5 +1,6 @@
 #include "engine/render/SceneRenderer.h"
 
+#include "engine/assets/Scenes.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 
@@ -33,7 +34,13 @@ bool isDrawnBefore(const SceneRenderer::Item& a, const SceneRenderer::Item& b) {
 } // namespace
 
 void SceneRenderer::render() {
+    const int entries = service<Scenes>().entries();
+    draw(std::exchange(m_entriesDrawn, entries) != entries);
+}
+
+void SceneRenderer::draw(bool isWhole) {
     Graphics& graphics = service<Graphics>();
+    graphics.letPicturesComeLater(!isWhole);
     auto cameras = Camera::all();
     // Textures first: the screen may show them.
     std::stable_partition(cameras.begin(), cameras.end(),
@@ -52,7 +59,7 @@ void SceneRenderer::render() {
 }
 
 Bitmap SceneRenderer::capture() {
-    render();
+    draw(true);
     return service<Graphics>().read(nullptr);
 }
 

@@ -16,8 +16,10 @@ public:
         Vec3 position;
     };
 
+    // Pictures that the screen shows for the first time within a scene may come a few frames late; a scene's first
+    // frame shows them all.
     void render();
-    // Draws the world as it is now and reads the screen back.
+    // Draws the world as it is now, every picture in it, and reads the screen back.
     Bitmap capture();
     // Of the last render.
     int drawCalls() const { return m_drawCalls; }
@@ -28,12 +30,15 @@ public:
     const std::vector<Item>& sortedItems(const Camera& camera);
 
 private:
+    void draw(bool isWhole);
     void collect(Object& parent, const Camera& camera);
     void drawObject(Object& object, bool withChildren);
 
     std::vector<Item> m_items;
     DrawList m_list;
     int m_drawCalls = 0;
+    // So that the first frame of all is whole.
+    int m_entriesDrawn = -1;
 };
 
 } // namespace Engine

@@ -174,6 +174,28 @@ TEST_F(PreparedPageTest, DrawnBeforeItIsWholeItIsFinishedAtOnce) {
     EXPECT_EQ(m_made, 1);
 }
 
+TEST_F(PreparedPageTest, FirstShownWithinASceneItIsLeftOutUntilMadeUnlessCaptured) {
+    const auto drawn = [] {
+        service<SceneRenderer>().render();
+        const std::string seen = service<Graphics>().read(nullptr).at(640, 402).toString();
+        service<Graphics>().present();
+        return seen;
+    };
+    m_square->object().setActive(false);
+    EXPECT_EQ(drawn(), "#0000ffff");
+    m_square->object().setActive(true);
+    EXPECT_EQ(drawn(), "#0000ffff");
+    presentUntilNothingIsPrepared();
+    EXPECT_EQ(drawn(), "#00ff00ff");
+    EXPECT_EQ(m_made, 1);
+
+    m_page->unloadIfUndrawnSince(service<Graphics>().frame());
+    EXPECT_EQ(drawn(), "#0000ffff");
+    EXPECT_EQ(shown(), "#ff0000ff #00ff00ff");
+    EXPECT_FALSE(service<Graphics>().isPreparing());
+    EXPECT_EQ(m_made, 2);
+}
+
 TEST_F(PreparedPageTest, OneThatGoesBeforeItIsMadeIsForgotten) {
     service<Graphics>().prepare(m_page);
     const std::weak_ptr<Texture> page = m_page;
