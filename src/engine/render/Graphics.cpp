@@ -6,11 +6,14 @@
 
 #include <cstdlib>
 #include <future>
+#include <limits>
 
 namespace Engine {
 namespace {
 
 constexpr SDL_Point smallestWindow{640, 400};
+// What a frame hands the device of the pictures made ahead.
+constexpr std::uint64_t bandBytes = 4 << 20;
 
 SDL_BlendMode premultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -219,8 +222,8 @@ void Graphics::prepare(std::shared_ptr<const Texture> texture) {
         startDecoding(m_preparing.back());
 }
 
-// One that a frame has left out goes before those only made ahead, after those being handed over already, and its
-// decoding starts at once.
+// One that a frame has left out goes before those only made ahead, after one that is being decoded or handed over
+// already: one page's pixels at a time wait beside what the device holds.
 void Graphics::hurry(const std::shared_ptr<const Texture>& texture) {
     if (findPreparing(*texture) == m_preparing.end())
         m_preparing.push_back({.texture = texture, .key = texture.get()});
@@ -228,11 +231,12 @@ void Graphics::hurry(const std::shared_ptr<const Texture>& texture) {
     if (queued->isAwaited)
         return;
     queued->isAwaited = true;
-    const auto place = std::ranges::find_if(
-        m_preparing, [](const Preparing& preparing) { return !preparing.isAwaited && !preparing.pixels; });
+    const auto place = std::ranges::find_if(m_preparing, [](const Preparing& preparing) {
+        return !preparing.isAwaited && !preparing.pixels && !preparing.decoding.valid();
+    });
     if (place < queued)
         std::rotate(place, queued, queued + 1);
-    startDecoding(place < queued ? *place : *queued);
+    startDecoding(m_preparing.front());
 }
 
 bool Graphics::isLeftOut(const DrawList::Batch& batch) {
@@ -245,7 +249,7 @@ bool Graphics::isLeftOut(const DrawList::Batch& batch) {
     return true;
 }
 
-bool Graphics::advance(Preparing& preparing, const Texture& texture, std::size_t bytes, bool isUrgent) {
+bool Graphics::advance(Preparing& preparing, const Texture& texture, std::uint64_t bytes, bool isUrgent) {
     startDecoding(preparing);
     if (!preparing.pixels) {
         if (!isUrgent && preparing.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
@@ -259,14 +263,15 @@ bool Graphics::advance(Preparing& preparing, const Texture& texture, std::size_t
         const IVec2 size = glm::max(texture.size(), IVec2(1));
         preparing.pixels = IVec2(bitmap.width, bitmap.height) == size ? std::move(bitmap) : Bitmap(size.x, size.y);
         preparing.made = make(texture);
-        // Making room for a page on the device costs about as much as handing it a band of twice the size: a frame
-        // that makes room for a large one hands over nothing more.
-        if (!isUrgent && static_cast<std::size_t>(size.x) * size.y * 4 > bytes)
+        // Making room for a page on the device costs about as much as handing it twice its size: a frame that makes
+        // room for one larger than a band hands over nothing more.
+        if (!isUrgent && static_cast<std::uint64_t>(size.x) * size.y * 4 > bandBytes)
             return false;
     }
     const Bitmap& pixels = *preparing.pixels;
     const int left = pixels.height - preparing.rowsMade;
-    const int rows = isUrgent ? left : std::clamp(static_cast<int>(bytes / (pixels.width * 4)), 1, left);
+    const std::uint64_t rowBytes = static_cast<std::uint64_t>(pixels.width) * 4;
+    const int rows = isUrgent ? left : static_cast<int>(std::clamp<std::uint64_t>(bytes / rowBytes, 1, left));
     write(preparing.made.get(), pixels, preparing.rowsMade, rows);
     preparing.rowsMade += rows;
     if (preparing.rowsMade < pixels.height)
@@ -277,11 +282,11 @@ bool Graphics::advance(Preparing& preparing, const Texture& texture, std::size_t
     return true;
 }
 
-// Each frame hands the device a few megabytes, what it made besides included: a page of 24 MB is there within six
-// frames of being decoded, and within three when a frame waits for it.
+// Each frame hands the device a band of a few megabytes, what it made besides included: a page of 24 MB is there
+// within six frames of being decoded. When a frame waits for one, those before it and it are handed over whole, in
+// the frame after the one that makes room for each.
 void Graphics::prepareSome() {
     const bool isAwaited = std::ranges::any_of(m_preparing, &Preparing::isAwaited);
-    const std::uint64_t bandBytes = (isAwaited ? 8 : 4) << 20;
     const std::uint64_t madeInFrame = m_bytesMade - m_bytesMadeAtFrameEnd;
     while (!m_preparing.empty()) {
         Preparing& first = m_preparing.front();
@@ -289,7 +294,8 @@ void Graphics::prepareSome() {
         const bool isDecoding =
             first.decoding.valid() && first.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
         if (texture && !texture->m_uploaded) {
-            if (madeInFrame >= bandBytes || !advance(first, *texture, bandBytes - madeInFrame, false))
+            const std::uint64_t bytes = isAwaited ? std::numeric_limits<std::uint64_t>::max() : bandBytes - madeInFrame;
+            if ((!isAwaited && madeInFrame >= bandBytes) || !advance(first, *texture, bytes, false))
                 break;
         } else if (isDecoding) {
             // A decode's future waits for it when it goes.

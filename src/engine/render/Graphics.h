@@ -70,7 +70,7 @@ private:
     bool isLeftOut(const DrawList::Batch& batch);
     void hurry(const std::shared_ptr<const Texture>& texture);
     // Returns whether the picture is whole; with `isUrgent`, it is made whole at once.
-    bool advance(Preparing& preparing, const Texture& texture, std::size_t bytes, bool isUrgent);
+    bool advance(Preparing& preparing, const Texture& texture, std::uint64_t bytes, bool isUrgent);
 
     std::shared_ptr<Device> m_device;
     std::uint64_t m_frame = 0;
