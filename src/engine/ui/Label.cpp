@@ -82,15 +82,16 @@ void Label::draw(DrawList& list) {
     if (text.empty() || color.a <= 0 || !(scale > 0) || !mayBeSeen(list))
         return;
     refreshPicture(list, scale);
-    if (!m_picture.slot)
+    if (!m_picture.drawn.slot)
         return;
-    const Sprite& picture = m_picture.slot->sprite;
+    const Sprite& picture = m_picture.drawn.slot->sprite;
 
     const Rect box = object().rect().bounds();
-    const Vec2 origin(box.min.x, box.max.y - (box.size().y - m_picture.textHeight) * shareBefore(align).y);
+    const Vec2 origin(box.min.x, box.max.y - (box.size().y - m_picture.drawn.textHeight) * shareBefore(align).y);
     const Mat4& localToWorld = object().localToWorld();
-    const Rect place = snappedToPixels(list, localToWorld, {origin + m_picture.rect.min, origin + m_picture.rect.max},
-                                       picture.area.size());
+    const Rect place =
+        snappedToPixels(list, localToWorld, {origin + m_picture.drawn.rect.min, origin + m_picture.drawn.rect.max},
+                        picture.area.size());
     const bool isWhite = m_picture.inputs.style.color == Color{};
     list.addSprite(picture, localToWorld, place, isWhite ? color : Color{}.withAlpha(color.a));
 }
@@ -122,11 +123,16 @@ void Label::refreshPicture(const DrawList& list, float scale) {
     const Vec2 box = object().rect().size();
     if (!m_picture.inputs.update(text, wanted, box) && isSameScale(wantedScale, m_picture.scale))
         return;
-    TextImage image = service<Typesetter>().draw(text, wanted, box, wantedScale);
     m_picture.scale = wantedScale;
-    m_picture.rect = image.rect;
-    m_picture.textHeight = image.metrics.size.y;
-    m_picture.slot = service<LabelPages>().add(std::move(image.bitmap));
+    LabelPictures::Key key{text, wanted, box, m_picture.inputs.language, wantedScale};
+    LabelPictures& pictures = service<LabelPictures>();
+    if (const LabelPictures::Picture* made = pictures.find(key)) {
+        m_picture.drawn = *made;
+        return;
+    }
+    TextImage image = service<Typesetter>().draw(text, wanted, box, wantedScale);
+    m_picture.drawn = {service<LabelPages>().add(std::move(image.bitmap)), image.rect, image.metrics.size.y};
+    pictures.add(std::move(key), m_picture.drawn);
 }
 
 float Label::scaleToDrawAt(const DrawList& list, float scale, bool isFirstSight, bool isScaling) const {

@@ -2,7 +2,7 @@
 
 #include "engine/text/Typesetter.h"
 #include "engine/ui/Alignment.h"
-#include "engine/ui/LabelPages.h"
+#include "engine/ui/LabelPictures.h"
 #include "engine/ui/UiVisual.h"
 
 namespace Engine {
@@ -52,9 +52,7 @@ private:
     struct Picture {
         Inputs inputs;
         float scale = 0;
-        std::shared_ptr<const LabelPages::Slot> slot;
-        Rect rect;
-        float textHeight = 0;
+        LabelPictures::Picture drawn;
     };
     // Tells an animation from a single change.
     struct LastDraw {

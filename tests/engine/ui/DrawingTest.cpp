@@ -148,5 +148,19 @@ TEST_F(UiDrawingTest, LabelThatPopsUpFromSmallIsDrawnOnceAtItsCanvasScale) {
     EXPECT_LT(drawnPicture().width(), grown.width() / 2);
 }
 
+TEST_F(UiDrawingTest, LabelsThatShowTheSameTakeOnePicture) {
+    show(R"(<Object size="600 300">
+      <Object size="300 50" pos="0 60"><Label text="Gold" outlineWidth="3"/></Object>
+      <Object size="300 50" pos="0 0"><Label text="Gold" outlineWidth="3"/></Object>
+      <Object size="300 50" pos="0 -60"><Label text="Gold" outlineWidth="2"/></Object>
+    </Object>)");
+    step();
+    const DrawList& list = service<SceneRenderer>().record(*Camera::main());
+    ASSERT_EQ(list.vertices().size(), 12u);
+    const auto uvOf = [&](int quad) { return list.vertices()[quad * 4].uv; };
+    EXPECT_EQ(uvOf(0), uvOf(1));
+    EXPECT_NE(uvOf(0), uvOf(2));
+}
+
 } // namespace
 } // namespace Testing
