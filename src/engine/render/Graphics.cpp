@@ -142,9 +142,8 @@ void Graphics::uploadSideBySide(const DrawList& list) {
 }
 
 void Graphics::makeNow(const std::vector<std::shared_ptr<const Texture>>& textures) {
-    std::vector<const Texture*> fresh;
-    for (const auto& texture : textures)
-        fresh.push_back(texture.get());
+    std::vector<const Texture*> fresh(textures.size());
+    std::ranges::transform(textures, fresh.begin(), &std::shared_ptr<const Texture>::get);
     if (m_device)
         makeSideBySide(fresh);
 }
