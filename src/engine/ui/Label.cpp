@@ -38,14 +38,6 @@ void Label::describe(Fields<Label>& f) {
     f("hasEllipsis", &Label::hasEllipsis)("isRich", &Label::isRich);
 }
 
-bool Label::Inputs::update(const std::string& newText, const TextStyle& newStyle, Vec2 newBox) {
-    const std::string& newLanguage = service<Typesetter>().language();
-    if (box == newBox && style == newStyle && text == newText && language == newLanguage)
-        return false;
-    *this = {newText, newStyle, newBox, newLanguage};
-    return true;
-}
-
 TextStyle Label::style() const {
     constexpr std::array columns{TextAlignment::Left, TextAlignment::Center, TextAlignment::Right};
     return {.size = fontSize,
@@ -124,7 +116,7 @@ void Label::refreshPicture(const DrawList& list, float scale) {
     if (!m_picture.inputs.update(text, wanted, box) && isSameScale(wantedScale, m_picture.scale))
         return;
     m_picture.scale = wantedScale;
-    LabelPictures::Key key{text, wanted, box, m_picture.inputs.language, wantedScale};
+    LabelPictures::Key key{m_picture.inputs, wantedScale};
     LabelPictures& pictures = service<LabelPictures>();
     if (const LabelPictures::Picture* made = pictures.find(key)) {
         m_picture.drawn = *made;

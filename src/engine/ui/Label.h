@@ -36,15 +36,7 @@ public:
 
 private:
     // What a result was made from.
-    struct Inputs {
-        std::string text;
-        TextStyle style;
-        Vec2 box{-1};
-        std::string language;
-
-        // False when they were these already.
-        bool update(const std::string& newText, const TextStyle& newStyle, Vec2 newBox);
-    };
+    using Inputs = LabelPictures::Inputs;
     struct Measurement {
         Inputs inputs;
         TextMetrics metrics;

@@ -1,8 +1,18 @@
 #include "engine/ui/LabelPictures.h"
 
+#include "engine/text/Typesetter.h"
+
 #include <algorithm>
 
 namespace Engine {
+
+bool LabelPictures::Inputs::update(const std::string& newText, const TextStyle& newStyle, Vec2 newBox) {
+    const std::string& newLanguage = service<Typesetter>().language();
+    if (box == newBox && style == newStyle && text == newText && language == newLanguage)
+        return false;
+    *this = {newText, newStyle, newBox, newLanguage};
+    return true;
+}
 
 const LabelPictures::Picture* LabelPictures::find(const Key& key) {
     const auto found = std::ranges::find(m_entries, key, &Entry::key);

@@ -12,12 +12,20 @@ namespace Engine {
 // service<LabelPictures>().
 class LabelPictures {
 public:
-    // What a picture is made from.
-    struct Key {
+    // What a label's text is set from.
+    struct Inputs {
         std::string text;
         TextStyle style;
-        Vec2 box;
+        Vec2 box{-1};
         std::string language;
+
+        // False when they were these already.
+        bool update(const std::string& newText, const TextStyle& newStyle, Vec2 newBox);
+        bool operator==(const Inputs&) const = default;
+    };
+    // What a picture is made from.
+    struct Key {
+        Inputs inputs;
         float scale;
 
         bool operator==(const Key&) const = default;
