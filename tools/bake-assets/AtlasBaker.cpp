@@ -55,13 +55,14 @@ std::vector<Page> layOut(const std::vector<Drawing>& drawings) {
     return pages;
 }
 
+// Of even sides, so that the game may keep a page at half its size.
 Canvas canvasFor(const Page& page) {
     int width = 0, height = 0;
     for (const stbrp_rect& rect : page) {
         width = std::max(width, rect.x + rect.w);
         height = std::max(height, rect.y + rect.h);
     }
-    return {width, height};
+    return {width + width % 2, height + height % 2};
 }
 
 } // namespace

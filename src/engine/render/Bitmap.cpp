@@ -36,6 +36,15 @@ std::size_t appendToString(SDL_RWops* stream, const void* data, std::size_t size
     return count;
 }
 
+// Two channels at a time, each in 16 bits: four of them add up to 10 at most.
+std::uint32_t average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    constexpr std::uint32_t even = 0x00ff00ff;
+    constexpr std::uint32_t half = 0x00020002;
+    const std::uint32_t low = (a & even) + (b & even) + (c & even) + (d & even) + half;
+    const std::uint32_t high = (a >> 8 & even) + (b >> 8 & even) + (c >> 8 & even) + (d >> 8 & even) + half;
+    return (low >> 2 & even) | (high << 6 & ~even);
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Color fill)
@@ -75,6 +84,21 @@ std::string Bitmap::encodePng() const {
     if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
         fail("cannot encode a picture: {}", SDL_GetError());
     return bytes;
+}
+
+Bitmap Bitmap::halved() const {
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint32_t* top = pixels.data() + static_cast<std::size_t>(2 * y) * width;
+        const std::uint32_t* bottom = 2 * y + 1 < height ? top + width : top;
+        std::uint32_t* out = half.pixels.data() + static_cast<std::size_t>(y) * half.width;
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, width - 1);
+            out[x] = average(top[left], top[right], bottom[left], bottom[right]);
+        }
+    }
+    return half;
 }
 
 Color Bitmap::at(int x, int y) const {

@@ -22,6 +22,9 @@ struct Bitmap {
     static Bitmap decode(std::string_view bytes);
     std::string encodePng() const;
 
+    // Each two by two pixels averaged into one; an odd last column or row is averaged with itself.
+    Bitmap halved() const;
+
     Color at(int x, int y) const;
     void set(int x, int y, Color color);
 };

@@ -20,14 +20,78 @@ SDL_BlendMode premultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-// A picture that cannot be made is reported once and then drawn as nothing.
-Bitmap pixelsOrBlank(const Texture& texture) {
+// A pure page is kept on the device at half its size, two by two texels averaged into one, unless at least half the
+// pixels drawn from it were drawn larger than this many pixels a texel. The art is baked for twice the reference's
+// pixels, and in a window of that size halved pages look the same (averaging is smoother than filtering that skips
+// texels), take a quarter of the memory and of the time to make, and draw faster. Backdrops shown at their size and
+// pages in larger windows are made whole, ahead, while the half one is drawn.
+constexpr float halvedUpTo = 0.6f;
+constexpr double enlargedShare = 0.5;
+// A piece of a few texels (half of 32 by 32) stretched far is plain by design, such as the middle of a framed panel.
+constexpr float plainPieceTexels = 512;
+
+IVec2 deviceSize(const Texture& texture, bool isHalved) {
+    const IVec2 size = glm::max(texture.size(), IVec2(1));
+    return isHalved ? size / 2 : size;
+}
+
+// Pictures made from pixels are handed to the device with red and blue swapped: in its own order it takes them three
+// times faster. Targets keep the order of a Bitmap, in which they are read back.
+constexpr Uint32 sourcedOrder = SDL_PIXELFORMAT_ABGR8888;
+
+void swapRedAndBlue(Bitmap& bitmap) {
+    for (std::uint32_t& pixel : bitmap.pixels)
+        pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+}
+
+// A picture that cannot be made is reported once and then drawn as nothing. Any thread may run it for a pure one.
+Bitmap pixelsOrBlank(const std::function<Bitmap()>& source, IVec2 size, bool isHalved) {
+    Bitmap bitmap;
     try {
-        return texture.pixels();
+        bitmap = source();
     } catch (const std::exception& error) {
         Log::error(error.what());
-        return {};
     }
+    if (isHalved && bitmap.width == size.x * 2 && bitmap.height == size.y * 2)
+        bitmap = bitmap.halved();
+    if (IVec2(bitmap.width, bitmap.height) != size)
+        return {size.x, size.y};
+    swapRedAndBlue(bitmap);
+    return bitmap;
+}
+
+// The pixels of the target that the batch's triangles cover, and those of them where a texel covers more than
+// `halvedUpTo` across the way the triangle is stretched least.
+std::pair<double, double> enlargedPixels(const DrawList& list, const DrawList::Batch& batch) {
+    const Vec2 texels(batch.texture->size());
+    const DrawList::Vertex* vertices = list.vertices().data() + batch.firstVertex;
+    const int* indices = list.indices().data() + batch.firstIndex;
+    double pixels = 0;
+    double enlarged = 0;
+    for (int i = 0; i + 2 < batch.indexCount; i += 3) {
+        const std::array corners{&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]};
+        const auto areaOf = [&](auto position) {
+            const Vec2 first = position(*corners[1]) - position(*corners[0]);
+            const Vec2 second = position(*corners[2]) - position(*corners[0]);
+            return std::abs(first.x * second.y - first.y * second.x) / 2;
+        };
+        const float area = areaOf([](const DrawList::Vertex& corner) { return corner.position; });
+        const float texelArea = areaOf([&](const DrawList::Vertex& corner) { return corner.uv * texels; });
+        if (texelArea < plainPieceTexels)
+            continue;
+        float scale = std::numeric_limits<float>::max();
+        for (int side = 0; side < 3; ++side) {
+            const DrawList::Vertex& from = *corners[side];
+            const DrawList::Vertex& to = *corners[(side + 1) % 3];
+            // A side along which the texture hardly changes says nothing.
+            if (const float texelSide = glm::length((to.uv - from.uv) * texels); texelSide >= 1)
+                scale = std::min(scale, glm::length(to.position - from.position) / texelSide);
+        }
+        pixels += area;
+        if (scale > halvedUpTo)
+            enlarged += area;
+    }
+    return {pixels, enlarged};
 }
 
 bool isInvisibleDriver(std::string_view driver) {
@@ -119,7 +183,11 @@ SDL_Texture* Graphics::uploaded(const Texture& texture) {
             advance(*queued, texture, 0, true);
             m_preparing.erase(queued);
         } else {
-            upload(texture, texture.m_source ? pixelsOrBlank(texture) : Bitmap());
+            const bool isHalved = isHalvedWhenMade(texture);
+            upload(texture,
+                   texture.m_source ? pixelsOrBlank(texture.m_source, deviceSize(texture, isHalved), isHalved)
+                                    : Bitmap(),
+                   isHalved);
         }
     }
     SDL_Texture* made = texture.m_uploaded.get();
@@ -154,23 +222,19 @@ void Graphics::makeSideBySide(std::vector<const Texture*> textures) {
     });
     std::vector<std::future<Bitmap>> made;
     made.reserve(textures.size());
-    for (const Texture* texture : textures)
-        made.push_back(std::async(std::launch::async, texture->m_source));
-    for (std::size_t i = 0; i < textures.size(); ++i) {
-        Bitmap bitmap;
-        try {
-            bitmap = made[i].get();
-        } catch (const std::exception& error) {
-            Log::error(error.what());
-        }
-        upload(*textures[i], std::move(bitmap));
+    for (const Texture* texture : textures) {
+        const bool isHalved = isHalvedWhenMade(*texture);
+        made.push_back(
+            std::async(std::launch::async, pixelsOrBlank, texture->m_source, deviceSize(*texture, isHalved), isHalved));
     }
+    for (std::size_t i = 0; i < textures.size(); ++i)
+        upload(*textures[i], made[i].get(), isHalvedWhenMade(*textures[i]));
 }
 
-std::shared_ptr<SDL_Texture> Graphics::make(const Texture& texture) {
-    const IVec2 size = glm::max(texture.size(), IVec2(1));
+std::shared_ptr<SDL_Texture> Graphics::make(const Texture& texture, bool isHalved) {
+    const IVec2 size = deviceSize(texture, isHalved);
     SDL_Texture* made =
-        SDL_CreateTexture(device().renderer, SDL_PIXELFORMAT_ARGB8888,
+        SDL_CreateTexture(device().renderer, texture.m_source ? sourcedOrder : Uint32{SDL_PIXELFORMAT_ARGB8888},
                           texture.m_source ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET, size.x, size.y);
     if (!made)
         fail("cannot make a texture of {}x{}: {}", size.x, size.y, SDL_GetError());
@@ -191,9 +255,10 @@ void Graphics::write(SDL_Texture* made, const Bitmap& bitmap, int firstRow, int 
 }
 
 // The pixels are made to fit: a picture that cannot be made is drawn as nothing.
-SDL_Texture* Graphics::upload(const Texture& texture, Bitmap bitmap) {
-    texture.m_uploaded = make(texture);
-    const IVec2 size = glm::max(texture.size(), IVec2(1));
+SDL_Texture* Graphics::upload(const Texture& texture, Bitmap bitmap, bool isHalved) {
+    texture.m_uploaded = make(texture, isHalved);
+    texture.m_isHalved = isHalved;
+    const IVec2 size = deviceSize(texture, isHalved);
     if (IVec2(bitmap.width, bitmap.height) != size)
         bitmap = Bitmap(size.x, size.y);
     write(texture.m_uploaded.get(), bitmap, 0, size.y);
@@ -209,12 +274,16 @@ bool Graphics::isPreparing(const Texture& texture) {
 }
 
 void Graphics::startDecoding(Preparing& preparing) {
-    if (const auto texture = preparing.texture.lock(); texture && !preparing.decoding.valid() && !preparing.pixels)
-        preparing.decoding = std::async(std::launch::async, texture->m_source);
+    const auto texture = preparing.texture.lock();
+    if (!texture || preparing.decoding.valid() || preparing.pixels)
+        return;
+    preparing.isHalved = isHalvedWhenMade(*texture);
+    preparing.decoding = std::async(std::launch::async, pixelsOrBlank, texture->m_source,
+                                    deviceSize(*texture, preparing.isHalved), preparing.isHalved);
 }
 
 void Graphics::prepare(std::shared_ptr<const Texture> texture) {
-    if (!m_device || !texture || !texture->m_isPure || texture->m_uploaded || isPreparing(*texture))
+    if (!m_device || !texture || !texture->m_isPure || isMadeAsWanted(*texture) || isPreparing(*texture))
         return;
     m_preparing.push_back({.texture = texture, .key = texture.get()});
     if (m_preparing.size() == 1)
@@ -253,15 +322,9 @@ bool Graphics::advance(Preparing& preparing, const Texture& texture, std::uint64
     if (!preparing.pixels) {
         if (!isUrgent && preparing.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return false;
-        Bitmap bitmap;
-        try {
-            bitmap = preparing.decoding.get();
-        } catch (const std::exception& error) {
-            Log::error(error.what());
-        }
-        const IVec2 size = glm::max(texture.size(), IVec2(1));
-        preparing.pixels = IVec2(bitmap.width, bitmap.height) == size ? std::move(bitmap) : Bitmap(size.x, size.y);
-        preparing.made = make(texture);
+        preparing.pixels = preparing.decoding.get();
+        const IVec2 size = deviceSize(texture, preparing.isHalved);
+        preparing.made = make(texture, preparing.isHalved);
         // Making room for a page on the device costs about as much as handing it twice its size: a frame that makes
         // room for one larger than a band hands over nothing more.
         if (!isUrgent && static_cast<std::uint64_t>(size.x) * size.y * 4 > bandBytes)
@@ -276,6 +339,7 @@ bool Graphics::advance(Preparing& preparing, const Texture& texture, std::uint64
     if (preparing.rowsMade < pixels.height)
         return false;
     texture.m_uploaded = std::move(preparing.made);
+    texture.m_isHalved = preparing.isHalved;
     // Made for the frames to come, it counts as shown now.
     texture.m_drawnInFrame = m_frame;
     return true;
@@ -292,7 +356,7 @@ void Graphics::prepareSome() {
         const auto texture = first.texture.lock();
         const bool isDecoding =
             first.decoding.valid() && first.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-        if (texture && !texture->m_uploaded) {
+        if (texture && !isMadeAsWanted(*texture)) {
             const std::uint64_t bytes = isAwaited ? std::numeric_limits<std::uint64_t>::max() : bandBytes - madeInFrame;
             if ((!isAwaited && madeInFrame >= bandBytes) || !advance(first, *texture, bytes, false))
                 break;
@@ -328,6 +392,7 @@ void Graphics::clear(const Texture* target, Color color) {
 
 void Graphics::draw(const Texture* target, const DrawList& list) {
     aimAt(target);
+    noteScales(list);
     const bool mayLeaveOut = !target && m_picturesMayComeLater;
     if (!mayLeaveOut)
         uploadSideBySide(list);
@@ -349,6 +414,29 @@ void Graphics::draw(const Texture* target, const DrawList& list) {
                               end - batch.firstVertex, list.indices().data() + batch.firstIndex, batch.indexCount,
                               sizeof(int));
     }
+}
+
+void Graphics::noteScales(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+        const Texture* texture = batch.texture.get();
+        if (!texture || !texture->m_isPure || (texture->m_uploaded && !texture->m_isHalved))
+            continue;
+        const auto [pixels, enlarged] = enlargedPixels(list, batch);
+        texture->m_pixelsDrawn += pixels;
+        texture->m_pixelsEnlarged += enlarged;
+        if (texture->m_uploaded && texture->m_isHalved && !isHalvedWhenMade(*texture))
+            prepare(batch.texture);
+    }
+}
+
+bool Graphics::isHalvedWhenMade(const Texture& texture) {
+    const IVec2 size = texture.size();
+    return texture.m_isPure && size.x > 0 && size.y > 0 && size.x % 2 == 0 && size.y % 2 == 0 &&
+           texture.m_pixelsEnlarged <= enlargedShare * texture.m_pixelsDrawn;
+}
+
+bool Graphics::isMadeAsWanted(const Texture& texture) {
+    return texture.m_uploaded && (!texture.m_isHalved || isHalvedWhenMade(texture));
 }
 
 Bitmap Graphics::read(const Texture* target) {

@@ -52,13 +52,20 @@ private:
         int rowsMade = 0;
         // A frame has left it out.
         bool isAwaited = false;
+        bool isHalved = false;
     };
 
     Device& device();
     void aimAt(const Texture* target);
     SDL_Texture* uploaded(const Texture& texture);
-    SDL_Texture* upload(const Texture& texture, Bitmap bitmap);
-    std::shared_ptr<SDL_Texture> make(const Texture& texture);
+    SDL_Texture* upload(const Texture& texture, Bitmap bitmap, bool isHalved);
+    std::shared_ptr<SDL_Texture> make(const Texture& texture, bool isHalved);
+    // Learns how large the list draws its pure pictures; a page on the device at half size that is now drawn larger is
+    // made whole ahead, and the half one drawn meanwhile.
+    void noteScales(const DrawList& list);
+    // Unless mostly drawn larger than that pays for, a pure page of even sides is kept on the device at half its size.
+    static bool isHalvedWhenMade(const Texture& texture);
+    static bool isMadeAsWanted(const Texture& texture);
     void write(SDL_Texture* made, const Bitmap& bitmap, int firstRow, int rows);
     void uploadSideBySide(const DrawList& list);
     void makeSideBySide(std::vector<const Texture*> textures);

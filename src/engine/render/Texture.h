@@ -50,6 +50,11 @@ private:
     bool m_isPure = false;
     mutable std::shared_ptr<SDL_Texture> m_uploaded;
     mutable std::uint64_t m_drawnInFrame = 0;
+    // The pixels of targets that it has covered, and those where its texels were drawn too large to be halved; whether
+    // the device holds it at half size.
+    mutable double m_pixelsDrawn = 0;
+    mutable double m_pixelsEnlarged = 0;
+    mutable bool m_isHalved = false;
     mutable int m_keepers = 0;
     mutable std::shared_ptr<const Texture> m_greyTwin;
     mutable std::vector<Write> m_writes;

@@ -29,3 +29,18 @@ TEST(BitmapTest, WhatIsNoPictureThrows) {
     EXPECT_THROW(Bitmap::decode("not a picture"), std::exception);
     EXPECT_THROW(Bitmap::decode(palettedPng.substr(0, 40)), std::exception);
 }
+
+TEST(BitmapTest, HalvedAveragesEachTwoByTwoPremultipliedAndAnOddEdgeWithItself) {
+    Bitmap bitmap(3, 3);
+    bitmap.pixels = {0xffff0000u, 0x00000000u, 0xff0000ffu, //
+                     0xff00ff00u, 0xffffffffu, 0x800000ffu, //
+                     0x10203040u, 0xff000000u, 0x00000000u};
+    const Bitmap half = bitmap.halved();
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 2);
+    // Channel by channel, rounded: the first alpha is (255 + 0 + 255 + 255) / 4.
+    EXPECT_EQ(half.pixels[0], 0xbf808040u);
+    EXPECT_EQ(half.pixels[1], 0xc00000ffu);
+    EXPECT_EQ(half.pixels[2], 0x88101820u);
+    EXPECT_EQ(half.pixels[3], 0x00000000u);
+}

@@ -89,7 +89,7 @@ TEST_F(SceneRendererTest, APageUndrawnSinceAFrameLeavesTheDeviceUnlessKeptAndIsM
     square({}, {1, 1, 1})->sprite =
         std::make_shared<Sprite>(Sprite{.texture = texture, .area = {{0, 0}, {4, 4}}, .pixelsPerUnit = 2});
     const auto show = [] {
-        const std::string seen = centre();
+        std::string seen = centre();
         service<Graphics>().present();
         return seen;
     };
@@ -110,6 +110,48 @@ TEST_F(SceneRendererTest, APageUndrawnSinceAFrameLeavesTheDeviceUnlessKeptAndIsM
     texture->unloadIfUndrawnSince(service<Graphics>().frame());
     EXPECT_EQ(show(), "#ff0000ff");
     EXPECT_EQ(made, 3);
+}
+
+TEST_F(SceneRendererTest, APageDrawnAtHalfItsSizeIsHalvedOnTheDeviceAndMadeWholeAheadOnceMostlyDrawnLarger) {
+    // Red and green columns a texel wide: at half size, olive all over.
+    const auto texture = std::make_shared<Texture>(
+        IVec2(64),
+        [] {
+            Bitmap bitmap(64, 64, {1, 0, 0});
+            for (int y = 0; y < 64; ++y)
+                for (int x = 1; x < 64; x += 2)
+                    bitmap.set(x, y, {0, 1, 0});
+            return bitmap;
+        },
+        true);
+    const auto renderer = square({}, {1, 1, 1});
+    const auto drawnAt = [&](float pixelsPerUnit) {
+        renderer->sprite = std::make_shared<Sprite>(
+            Sprite{.texture = texture, .area = {{0, 0}, {64, 64}}, .pixelsPerUnit = pixelsPerUnit});
+    };
+    const auto reddest = [] {
+        service<SceneRenderer>().render();
+        const Bitmap picture = service<Graphics>().read(nullptr);
+        service<Graphics>().present();
+        float red = 0;
+        for (int x = 600; x < 680; ++x)
+            red = std::max(red, picture.at(x, 400).r);
+        return red;
+    };
+    centre();
+    const std::uint64_t before = service<Graphics>().bytesMade();
+    // 20 pixels wide, a texel to a third of a pixel.
+    drawnAt(256);
+    EXPECT_EQ(centre(), "#808000ff");
+    EXPECT_EQ(service<Graphics>().bytesMade() - before, 32 * 32 * 4u);
+
+    // 160 pixels wide: the half page is drawn until the whole one is there.
+    drawnAt(32);
+    EXPECT_NEAR(reddest(), 128.f / 255, 0.01f);
+    for (int frame = 0; frame < 100 && service<Graphics>().isPreparing(); ++frame)
+        reddest();
+    EXPECT_GT(reddest(), 0.85f);
+    EXPECT_EQ(service<Graphics>().bytesMade() - before, (32 * 32 + 64 * 64) * 4u);
 }
 
 // Taller than what a frame hands over, with a colour of its own in each half.
@@ -141,7 +183,8 @@ protected:
         }
     }
 
-    static constexpr IVec2 size{256, 8192};
+    // On the device at half its size: 8 MB.
+    static constexpr IVec2 size{1024, 8192};
     Ref<SpriteRenderer> m_square;
     int m_made = 0;
     std::shared_ptr<Texture> m_page = std::make_shared<Texture>(
@@ -177,7 +220,7 @@ TEST_F(PreparedPageTest, DrawnBeforeItIsWholeItIsFinishedAtOnce) {
 TEST_F(PreparedPageTest, FirstShownWithinASceneItIsLeftOutUntilMadeUnlessCaptured) {
     const auto drawn = [] {
         service<SceneRenderer>().render();
-        const std::string seen = service<Graphics>().read(nullptr).at(640, 402).toString();
+        std::string seen = service<Graphics>().read(nullptr).at(640, 402).toString();
         service<Graphics>().present();
         return seen;
     };
