@@ -30,9 +30,13 @@ constexpr double enlargedShare = 0.5;
 // A piece of a few texels (half of 32 by 32) stretched far is plain by design, such as the middle of a framed panel.
 constexpr float plainPieceTexels = 512;
 
-IVec2 deviceSize(const Texture& texture, bool isHalved) {
-    const IVec2 size = glm::max(texture.size(), IVec2(1));
+IVec2 deviceSize(IVec2 size, bool isHalved) {
+    size = glm::max(size, IVec2(1));
     return isHalved ? size / 2 : size;
+}
+
+IVec2 deviceSize(const Texture& texture, bool isHalved) {
+    return deviceSize(texture.size(), isHalved);
 }
 
 // Pictures made from pixels are handed to the device with red and blue swapped: in its own order it takes them three
@@ -44,8 +48,10 @@ void swapRedAndBlue(Bitmap& bitmap) {
         pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
 }
 
-// A picture that cannot be made is reported once and then drawn as nothing. Any thread may run it for a pure one.
-Bitmap pixelsOrBlank(const std::function<Bitmap()>& source, IVec2 size, bool isHalved) {
+// The pixels of a picture of `wholeSize` as the device takes them. One that cannot be made is reported once and then
+// drawn as nothing. Any thread may run it for a pure picture.
+Bitmap pixelsOrBlank(const std::function<Bitmap()>& source, IVec2 wholeSize, bool isHalved) {
+    const IVec2 size = deviceSize(wholeSize, isHalved);
     Bitmap bitmap;
     try {
         bitmap = source();
@@ -184,9 +190,7 @@ SDL_Texture* Graphics::uploaded(const Texture& texture) {
             m_preparing.erase(queued);
         } else {
             const bool isHalved = isHalvedWhenMade(texture);
-            upload(texture,
-                   texture.m_source ? pixelsOrBlank(texture.m_source, deviceSize(texture, isHalved), isHalved)
-                                    : Bitmap(),
+            upload(texture, texture.m_source ? pixelsOrBlank(texture.m_source, texture.size(), isHalved) : Bitmap(),
                    isHalved);
         }
     }
@@ -220,15 +224,15 @@ void Graphics::makeSideBySide(std::vector<const Texture*> textures) {
     std::erase_if(textures, [this](const Texture* texture) {
         return !texture->m_isPure || texture->m_uploaded || isPreparing(*texture);
     });
-    std::vector<std::future<Bitmap>> made;
+    std::vector<std::pair<bool, std::future<Bitmap>>> made;
     made.reserve(textures.size());
     for (const Texture* texture : textures) {
         const bool isHalved = isHalvedWhenMade(*texture);
-        made.push_back(
-            std::async(std::launch::async, pixelsOrBlank, texture->m_source, deviceSize(*texture, isHalved), isHalved));
+        made.emplace_back(isHalved,
+                          std::async(std::launch::async, pixelsOrBlank, texture->m_source, texture->size(), isHalved));
     }
     for (std::size_t i = 0; i < textures.size(); ++i)
-        upload(*textures[i], made[i].get(), isHalvedWhenMade(*textures[i]));
+        upload(*textures[i], made[i].second.get(), made[i].first);
 }
 
 std::shared_ptr<SDL_Texture> Graphics::make(const Texture& texture, bool isHalved) {
@@ -278,8 +282,8 @@ void Graphics::startDecoding(Preparing& preparing) {
     if (!texture || preparing.decoding.valid() || preparing.pixels)
         return;
     preparing.isHalved = isHalvedWhenMade(*texture);
-    preparing.decoding = std::async(std::launch::async, pixelsOrBlank, texture->m_source,
-                                    deviceSize(*texture, preparing.isHalved), preparing.isHalved);
+    preparing.decoding =
+        std::async(std::launch::async, pixelsOrBlank, texture->m_source, texture->size(), preparing.isHalved);
 }
 
 void Graphics::prepare(std::shared_ptr<const Texture> texture) {
