@@ -69,7 +69,7 @@ TEST_F(MissionWindow, GoLeadsToWhereTheMissionIsDone) {
     EXPECT_EQ(GameUIHelper::getInstance()->windowCount(), 0);
 }
 
-TEST_F(MissionWindow, GoOnAnAccountLevelOpensTheAccount) {
+TEST_F(MissionWindow, GoOnAnAccountLevelOpensTheLineUp) {
     useTable("AccountMission", "201 10 3 0 0 200 10\n");
     start({.clearedStages = 3});
     play(R"(tap BottomMenu/Mission
@@ -77,7 +77,8 @@ TEST_F(MissionWindow, GoOnAnAccountLevelOpensTheAccount) {
             tap AccountTab
             tap Milestones/Mission[0]/Go
             wait 1
-            expect UIAccountWindow/Upgrade
+            expect UIOrganizeWindow
+            expect !UIAccountWindow
             expect !UIMissionWindow)");
 }
 

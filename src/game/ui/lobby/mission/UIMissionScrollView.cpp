@@ -1,5 +1,6 @@
 #include "game/ui/lobby/mission/UIMissionScrollView.h"
 
+#include "game/common/EntityEnums.h"
 #include "game/common/GameHelper.h"
 #include "game/common/ItemEnums.h"
 #include "game/common/ResourceIds.h"
@@ -106,7 +107,7 @@ void UIMissionScrollItem::go(eMission missionType) {
     case eMission::GemConsumption:
         leave();
         return ui->openShopWindow(eShop::General, UIWindowData::eInactiveCurrent::Immediately);
-    case eMission::AccountLevelAchievement: leave(); return ui->openAccountWindow();
+    case eMission::AccountLevelAchievement: leave(); return ui->openOrganizeWindow(eEntity::None);
     case eMission::ClearDailyMission: return sendMessage(eUIMessage::SetMissionWindowTab, eMissionTab::DailyMission);
     case eMission::Login:
     case eMission::None: return;
