@@ -187,9 +187,12 @@ TEST_F(ShopWindow, TheGuaranteedDrawIsRevealedAsLegendary) {
             tap PremiumDraw/One
             tap Touch
             wait-for OnePiece
-            wait 1.1)");
+            wait 0.3)");
     const auto piece =
         GameUIHelper::getInstance()->getCurrentWindow()->object().getInChildren<UIEquipmentDrawEventItem>();
+    // Half a second of fading in, before the glow and the piece itself.
+    EXPECT_NEAR(piece->object().get<UiGroup>()->alpha, 0.6f, 0.1f);
+    play("wait 1.1");
     ASSERT_LT(tableOf<EquipmentGradeTable>().getBaseGrade(piece->setItemId()), eGrade::Legendary);
     EXPECT_EQ(piece->bg()->sprite, GameResourceHelper::getInstance()->getGradeBg(eGrade::Legendary));
     shoot("draw-one");
