@@ -2,6 +2,7 @@
 
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/AccountPackets.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/world/StageHelper.h"
 
@@ -13,7 +14,10 @@ constexpr int narrativeStageId = 1;
 
 void UIStageAnimator::onAnimationEndIntroEvent() {
     UIComponent::sendMessage(eUIMessage::EndStageIntroEvent);
-    requestIsShowNarrative(boundTo(this, [] { UIComponent::sendMessage(eUIMessage::TutorialAnimationEndIntroEvent); }));
+    requestIsShowNarrative(boundTo(this, [] {
+        if (!UITutorialHelper::isNullInstance())
+            UIComponent::sendMessage(eUIMessage::TutorialAnimationEndIntroEvent);
+    }));
 }
 
 void UIStageAnimator::requestIsShowNarrative(const UICallback& continuation) {

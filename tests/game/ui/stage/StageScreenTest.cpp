@@ -13,6 +13,7 @@
 #include "game/skill/SkillHelper.h"
 #include "game/table/AllTables.h"
 #include "game/table/GameTableHelper.h"
+#include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/LoadWidget.h"
 #include "game/ui/lobby/LobbyTest.h"
@@ -68,6 +69,25 @@ TEST_F(StageScreenTest, TheCountDownStartsTheBattleAndOnlyThenEnergyCharges) {
     play("wait-for !Fight 6 \n wait 5.5");
     EXPECT_EQ(state(), State::Battle);
     EXPECT_EQ(energy(), 3);
+}
+
+TEST_F(StageScreenTest, TheEndOfTheIntroReachesNoTutorialWhenNoneIsLeft) {
+    start({.clearedStages = 2});
+    ASSERT_TRUE(UITutorialHelper::isNullInstance());
+    server().enterStage(3, eStageDifficulty::Easy);
+    ASSERT_TRUE(session->waitUntil([] { return WorldScene::instance<StageScene>() != nullptr; }, 10));
+    std::map<eUIMessage, int> told;
+    std::vector<UIHelperMsg::Listener> listeners;
+    for (const auto message : {eUIMessage::EndStageIntroEvent, eUIMessage::TutorialAnimationEndIntroEvent}) {
+        listeners.push_back(
+            std::make_shared<const UIComponentCallback>([&, message](const Args&) { ++told[message]; }));
+        UIHelper::instance()->registMessage(message, listeners.back());
+    }
+    play("wait-for CountDown \n wait 3");
+    EXPECT_EQ(told[eUIMessage::EndStageIntroEvent], 1);
+    EXPECT_EQ(told[eUIMessage::TutorialAnimationEndIntroEvent], 0);
+    UIHelper::instance()->unregistMessage(eUIMessage::EndStageIntroEvent, listeners[0]);
+    UIHelper::instance()->unregistMessage(eUIMessage::TutorialAnimationEndIntroEvent, listeners[1]);
 }
 
 TEST_F(StageScreenTest, SoldiersCostEnergyAndFollowOrders) {
