@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/platform/services/Analytics.h"
 #include "game/server/ServerTest.h"
 #include "game/server/data/InventoryDatas.h"
@@ -15,6 +16,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class AccountProtocolsTest : public ServerTest {
 protected:
@@ -55,6 +57,7 @@ TEST_F(AccountProtocolsTest, ANewDayResetsTheDailyLimitsForGood) {
     });
     const Res_Login login = ask(Req_Login{});
     EXPECT_THAT(events, ElementsAre("Attendance_Day_2"));
+    EXPECT_THAT(readFile(dataFolder() / "analytics.jsonl"), Not(HasSubstr("Attendance_Day_1"))) << "the install";
     EXPECT_TRUE(login.isDailyLogin && login.isNewClearMission);
     killServer();
     EXPECT_EQ(block<LocalShopData>().currencyShop()->getAdViewCount(eShop::Gem), 0);

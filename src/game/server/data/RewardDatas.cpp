@@ -63,20 +63,17 @@ void LocalSeasonPassData::create(LocalDataHelper& helper, std::string name) {
 
 void LocalAttendanceData::create(LocalDataHelper& helper, std::string name) {
     LocalData::create(helper, std::move(name));
-    incLoginDay();
+    m_loginDay = 1;
 }
 
 void LocalAttendanceData::checkValid() {
     if (m_loginDay == 0)
-        incLoginDay();
+        m_loginDay = 1;
 }
 
+// Only a day that comes after the first is reported, and not a count set right on loading.
 void LocalAttendanceData::setDailyReset() {
     m_attendance->checkDailyReset();
-    incLoginDay();
-}
-
-void LocalAttendanceData::incLoginDay() {
     m_loginDay = Zelnor::saturatedSum(m_loginDay, 1);
     GameFirebaseHelper::instance().logAttendanceDay(m_loginDay);
 }
