@@ -70,7 +70,7 @@ TEST_F(SavedStateTest, StageMissionsWantTheirDifficultyAndStageAndDailiesCountFo
 
 TEST_F(SavedStateTest, SpareEquipmentBecomesFragmentsAndUnlocksItsPackageOnce) {
     useTable("PackageShop",
-             {"71 0 0 0 1 1 1 2 101 2 3 1 0 0 0 0 0 0 0 0", "72 0 0 0 1 1 1 2 102 1 3 1 0 0 0 0 0 0 0 0"});
+             {"71 0 0 0 1 1 1 2 101 2 3 1 0 0 0 0 0 0 0 0 0", "72 0 0 0 1 1 1 2 102 1 3 1 0 0 0 0 0 0 0 0 0"});
     AddItemResults results;
     Server::addItem(101, 3, &results);
     Server::addItem(102, 1, &results);

@@ -70,8 +70,8 @@ protected:
     // The first holds the equipment that unlocks the other two, which last 24 hours.
     PackageShopTest() {
         useTable("PackageShop",
-                 {"71 0 0 0 2 600 1 0 0 0 101 1 11 4 0 0 0 0 0 0", "72 0 0 0 1 80 1 2 101 24 3 5 0 0 0 0 0 0 0 0",
-                  "73 0 0 0 1 80 1 2 101 24 3 5 0 0 0 0 0 0 0 0"});
+                 {"71 0 0 0 2 600 1 0 0 0 101 1 11 4 0 0 0 0 0 0 0", "72 0 0 0 1 80 1 2 101 24 3 5 0 0 0 0 0 0 0 0 0",
+                  "73 0 0 0 1 80 1 2 101 24 3 5 0 0 0 0 0 0 0 0 0"});
         block<LocalShopData>().packageShop()->addItem(71);
     }
 };

@@ -105,7 +105,7 @@ TEST_F(UnitProtocolsTest, TheGuaranteedDrawIsLegendaryAndSparesBecomeFragmentsOf
 
 TEST_F(UnitProtocolsTest, TheGuaranteeNeverLowersAGradeAndADrawAnnouncesItsPackage) {
     const int id = equipmentOf(eGrade::Mythic);
-    useTable("PackageShop", {fmt::format("77 0 0 0 1 10 1 2 {} 0 3 1 0 0 0 0 0 0 0 0", id)});
+    useTable("PackageShop", {fmt::format("77 0 0 0 1 10 1 2 {} 0 3 1 0 0 0 0 0 0 0 0 0", id)});
     EXPECT_EQ(drawTenOf(id).results.get(3)->grade, eGrade::Mythic);
     EXPECT_THAT(announcedPackageIds, ElementsAre(77));
 }

@@ -143,7 +143,7 @@ TEST_F(GameTableTest, EquipmentBecomesTheFragmentOfItsFirstGrade) {
 
 TEST_F(GameTableTest, ShopsReadTheirOffers) {
     load({{eTable::ShopSetting, {"4 0.8,1.2", "9 100"}},
-          {eTable::PackageShop, {"2 0 0 0 1 0 1 1 5 24 3 100 0 10 4 7" + zeros(4), "1 0 0 0 1 0 1 1 5" + zeros(11)}}});
+          {eTable::PackageShop, {"2 0 0 0 1 0 1 1 5 24 3 100 0 10 4 7" + zeros(5), "1 0 0 0 1 0 1 1 5" + zeros(12)}}});
     EXPECT_EQ(helper().findRow(ShopSettingRow::eType::GeneralShopItemPriceMultiplierMinMax)->getFMinMax(),
               fMinMax(0.8f, 1.2f));
     EXPECT_EQ(tableOf<ShopSettingTable>().getEquipmentDrawPrice(eEquipmentItemDrawType::Premium, 10), 1000);

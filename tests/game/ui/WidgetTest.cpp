@@ -11,6 +11,7 @@
 #include "game/table/lobby/AccountTables.h"
 #include "game/ui/UITest.h"
 #include "game/ui/common/badge/RewardNotifications.h"
+#include "game/ui/common/badge/ShopNotifications.h"
 #include "game/ui/common/hud/UIConstructionTimeHud.h"
 #include "game/ui/common/widget/UIGameToastMsg.h"
 #include "game/ui/common/widget/UIItem.h"
@@ -213,6 +214,19 @@ TEST_F(WidgetTest, TheShopBadgeNoticesByItselfThatTheWaresAreDue) {
     service<Clock>().advanceVirtualWallClock(2 * ticksPerDay);
     stepSeconds(2.5f);
     EXPECT_TRUE(shop->isActive());
+}
+
+TEST_F(WidgetTest, TheAdvertsPackageNeverLightsThePackageBadge) {
+    // The two packages that a new player is offered at once; the first takes the adverts away.
+    writeAsset("Table/PackageShopTable.tsv", "id\tcells\n"
+                                             "1\t0\t0\t0\t1\t10\t1\t0\t0\t0\t3\t1\t0\t0\t0\t0\t0\t0\t0\t0\t1\n"
+                                             "2\t0\t0\t0\t1\t10\t1\t0\t0\t0\t3\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\n");
+    GameTableHelper::instance().initialize({});
+    const auto packages = badge("UIPackageShopRewardNotification m_types='PackageShopReward'");
+    EXPECT_TRUE(packages->isActive());
+    front().request(Req_CheckPackageShopItem{.packageShopId = 2});
+    badges().refresh(eNotification::PackageShopReward);
+    EXPECT_FALSE(packages->isActive());
 }
 
 TEST_F(WidgetTest, TheRankingBadgeNeedsAnUnclaimedPlaceWithAReward) {

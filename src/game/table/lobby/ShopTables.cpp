@@ -27,6 +27,7 @@ void PackageShopRow::parse(TableCells& cells) {
     for (int i = 0; i < itemColumns; ++i)
         if (const Item item = cells.toIdCount(); item.id > 0)
             m_items.push_back(item);
+    m_isNoAds = cells.toBool();
 }
 
 std::vector<int> PackageShopTable::getUnlockIds(ePackageShopUnlockType unlockType, int unlockValue) const {

@@ -78,6 +78,8 @@ public:
     int unlockValue() const { return m_unlockValue; }
     int timeLimit() const { return m_timeLimit; }
     const std::vector<Item>& items() const { return m_items; }
+    // The package that takes the adverts away.
+    bool isNoAds() const { return m_isNoAds; }
 
     bool isAlwaysOpen() const { return m_unlockType == ePackageShopUnlockType::None; }
     bool isTimeLimit() const { return m_timeLimit > 0; }
@@ -96,6 +98,7 @@ private:
     int m_unlockValue = 0;
     int m_timeLimit = 0;
     std::vector<Item> m_items;
+    bool m_isNoAds = false;
 };
 
 class PackageShopTable : public Table<PackageShopRow> {

@@ -196,7 +196,7 @@ TEST_F(LobbyScreens, TimedPackagesStandInTheOrderOfTheirExpiryAndLeaveWithIt) {
     std::string packages;
     int id = 0;
     for (const int hours : {30, 0, 3, 1, 100, 2})
-        packages += fmt::format("{} 17001 34011 34012 1 10 1 0 0 {} 3 300 0 0 0 0 0 0 0 0\n", ++id, hours);
+        packages += fmt::format("{} 17001 34011 34012 1 10 1 0 0 {} 3 300 0 0 0 0 0 0 0 0 0\n", ++id, hours);
     useTable("PackageShop", packages);
     start({});
     play(R"(expect-text UIPackage[0] 59m

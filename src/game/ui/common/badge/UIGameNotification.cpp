@@ -9,7 +9,7 @@ namespace Game {
 bool UIGameNotification::isActivePackageShopReward(const LocalPackageShop& packageShop, int lastClearStageId) {
     return std::ranges::any_of(tableOf<PackageShopTable>().toList(), [&](const RowPtr<PackageShopRow>& row) {
         const auto item = packageShop.findItem(row->id());
-        return item && !item->isChecked() && row->getUnlockStageId() <= lastClearStageId;
+        return item && !item->isChecked() && row->getUnlockStageId() <= lastClearStageId && !row->isNoAds();
     });
 }
 

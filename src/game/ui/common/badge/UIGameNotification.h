@@ -8,6 +8,7 @@ namespace Game {
 // The base of the game's badges, each of which puts one question to the local server.
 class UIGameNotification : public UINotification<eNotification> {
 public:
+    // An unchecked package on offer, other than the one that takes the adverts away.
     static bool isActivePackageShopReward(const LocalPackageShop& packageShop, int lastClearStageId);
 
     void refresh(const Args& args) override;
