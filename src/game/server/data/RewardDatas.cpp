@@ -71,9 +71,13 @@ void LocalAttendanceData::checkValid() {
         m_loginDay = 1;
 }
 
-// Only a day that comes after the first is reported, and not a count set right on loading.
 void LocalAttendanceData::setDailyReset() {
     m_attendance->checkDailyReset();
+    incLoginDay();
+}
+
+// Reported for a new day only: not for the install's first day, nor for a count mended on loading.
+void LocalAttendanceData::incLoginDay() {
     m_loginDay = Zelnor::saturatedSum(m_loginDay, 1);
     GameFirebaseHelper::instance().logAttendanceDay(m_loginDay);
 }

@@ -59,6 +59,8 @@ public:
     const std::shared_ptr<LocalAttendance>& attendance() const { return m_attendance; }
 
 private:
+    void incLoginDay();
+
     int m_loginDay = 0;
     std::shared_ptr<LocalAttendance> m_attendance = std::make_shared<LocalAttendance>();
 };
