@@ -83,9 +83,10 @@ DatabaseValue FirebaseRankDatas::makeServerDatas(const DatabaseValue& stored, co
         if (!held.contains(entry))
             continue;
         DatabaseValue& kept = elements.emplace_back(element);
-        const DatabaseValue values = entry->makeServerData();
-        if (FirebaseRankData(element).makeServerData() != values)
-            for (const auto& [key, value] : *values.as<DatabaseValue::Map>())
+        const DatabaseValue was = FirebaseRankData(element).makeServerData();
+        const DatabaseValue now = entry->makeServerData();
+        for (const auto& [key, value] : *now.as<DatabaseValue::Map>())
+            if (was.child(key) != value)
                 kept.put(std::array{key}, value);
     }
     const std::unordered_set<Entry> wasRead(read.m_datas.begin(), read.m_datas.end());

@@ -70,8 +70,8 @@ public:
 
     DatabaseValue makeServerDatas() const;
     // What to store in place of `stored`, whose entries `read` holds, so that it holds this list: elements whose
-    // entries have gone are left out, those of changed entries get their five keys, and new entries come last. Every
-    // other element stays as it was written, since other players may read more in it.
+    // entries have gone are left out, those of changed entries get the keys that changed, and new entries come last.
+    // Every other element stays as it was written, since other players may read more in it.
     DatabaseValue makeServerDatas(const DatabaseValue& stored, const FirebaseRankDatas& read) const;
 
     int dataCount() const { return static_cast<int>(m_datas.size()); }
