@@ -24,12 +24,14 @@ std::string rankRewardText(int rank) {
 
 void UIRankingScrollView::initialize(const BaseData& data) {
     Dispose();
-    for (const auto& entry : data.as<Data>().rankDatas.e_datas()) {
+    const Data& list = data.as<Data>();
+    for (const auto& entry : list.rankDatas.e_datas()) {
         UIRankingScrollItem::Data item;
         item.rankData = entry;
         addItem(item);
     }
-    m_empty->setActive(isEmpty());
+    m_empty->setActive(isEmpty() && list.isReachable);
+    m_unreachable->setActive(!list.isReachable);
 }
 
 void UIRankingScrollItem::describe(Fields<UIRankingScrollItem>& f) {

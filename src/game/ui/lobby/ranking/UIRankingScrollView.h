@@ -40,15 +40,20 @@ class UIRankingScrollView : public UIScrollView {
 public:
     struct Data : BaseData {
         FirebaseRankDatas rankDatas;
+        // False when the database could not be read, which an empty list must not pass for.
+        bool isReachable = true;
     };
 
-    static void describe(Fields<UIRankingScrollView>& f) { f("m_empty", &UIRankingScrollView::m_empty); }
+    static void describe(Fields<UIRankingScrollView>& f) {
+        f("m_empty", &UIRankingScrollView::m_empty)("m_unreachable", &UIRankingScrollView::m_unreachable);
+    }
 
     void initialize(const BaseData& data) override;
 
 private:
     // Shown in the place of an empty list.
     Ref<Object> m_empty;
+    Ref<Object> m_unreachable;
 };
 
 } // namespace Game
