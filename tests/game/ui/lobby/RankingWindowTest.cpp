@@ -3,6 +3,7 @@
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/lobby/ranking/UIRankingMyStatus.h"
+#include "game/ui/lobby/ranking/UIRankingScrollView.h"
 #include "support/RedisServer.h"
 #include "zelnor/ui/scroll/UIScrollItem.h"
 
@@ -120,6 +121,17 @@ TEST_F(RankingWindow, ARankingOutOfReachSaysSoAndNoEntryIsCountedThatWasNotMade)
     open();
     play("tap Enter \n wait 1 \n expect !Unreachable \n expect-text Mine/Rank 1");
     EXPECT_THAT(events, testing::Contains("Regist_Ranking"));
+}
+
+TEST(PlainNameTest, ControlsAreDroppedOrBlankedAndTheRestIsKept) {
+    for (const auto& [name, shown] : std::map<std::string, std::string>{
+             {"\u202Eevil", "evil"},
+             {"a\u202Ab\u202Bc\u202Cd\u202De\u2066f\u2067g\u2068h\u2069", "abcdefgh"},
+             {"Wren\nand\tRowan", "Wren and Rowan"},
+             {"Tomás \u2014 \u2069\u200F\u05D0", "Tomás \u2014 \u200F\u05D0"},
+             {"\xE2\x80", "\xE2\x80"},
+         })
+        EXPECT_EQ(toPlainName(name), shown) << name;
 }
 
 TEST_F(RankingWindow, AMarkedRewardIsPaidThoughTheWindowHasGone) {

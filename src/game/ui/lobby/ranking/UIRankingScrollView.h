@@ -9,7 +9,8 @@
 namespace Game {
 using namespace Zelnor;
 
-// A name on one line. Other players choose theirs, so its label must also take no markup and cut it to fit.
+// A name on one line, without the controls that would make it read as another. Other players choose theirs, so its
+// label must also take no markup and cut it to fit.
 std::string toPlainName(std::string name);
 // Empty for a rank without a reward.
 std::string rankRewardText(int rank);
