@@ -10,6 +10,13 @@
 namespace Zelnor {
 namespace {
 
+// Written out only when the line is logged: another player may have stored a large value.
+struct TextOf {
+    std::string toString() const { return value.toText(); }
+
+    const DatabaseValue& value;
+};
+
 void endTask(const DatabaseResult& result, const FirebaseDatabaseHelper::EndCallback& callback) {
     if (result.failure)
         Logx::trace("database task IsFaulted, {0}", *result.failure);
@@ -42,10 +49,10 @@ RealtimeDatabase& FirebaseDatabaseHelper::reference() {
     return *m_reference;
 }
 
-void FirebaseDatabaseHelper::getValueAsync(const std::string& path,
-                                           ReadCallback<std::optional<DatabaseValue>> callback) {
+void FirebaseDatabaseHelper::getValueAsync(const std::string& path, ReadCallback<std::optional<DatabaseValue>> callback,
+                                           RealtimeDatabase::Mutation shape) {
     Logx::trace("database getValueAsync {0}", path);
-    reference().read(path, [path, callback](const DatabaseResult& result) {
+    const auto answer = [path, callback](const DatabaseResult& result) {
         if (result.failure) {
             Logx::trace("database getValueAsync IsFaulted {0}", path + ", " + *result.failure);
             callback(std::nullopt, false);
@@ -53,10 +60,11 @@ void FirebaseDatabaseHelper::getValueAsync(const std::string& path,
             Logx::trace("database getValueAsync value is null {0}", path);
             callback(std::nullopt, true);
         } else {
-            Logx::trace("database getValueAsync {0}, {1}", result.value.toText(), path);
+            Logx::trace("database getValueAsync {0}, {1}", TextOf{result.value}, path);
             callback(result.value, true);
         }
-    });
+    };
+    reference().read(path, answer, std::move(shape));
 }
 
 void FirebaseDatabaseHelper::getSnapShotsAsync(const std::string& path,

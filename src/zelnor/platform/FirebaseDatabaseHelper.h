@@ -23,7 +23,9 @@ public:
     // Of the database in use, fit for a log.
     const std::string& address() const { return m_address; }
 
-    void getValueAsync(const std::string& path, ReadCallback<std::optional<DatabaseValue>> callback);
+    // `shape` makes what was read smaller where that costs no frame; it is a transaction's kind of function.
+    void getValueAsync(const std::string& path, ReadCallback<std::optional<DatabaseValue>> callback,
+                       RealtimeDatabase::Mutation shape = {});
     void getSnapShotsAsync(const std::string& path, ReadCallback<std::optional<DatabaseValue::List>> callback);
     void setValueAsync(const std::string& path, DatabaseValue value, EndCallback callback);
 

@@ -127,17 +127,57 @@ TEST_P(DatabaseTest, EightClientsLoseNoUpdate) {
     EXPECT_EQ(read("counter").value.toInteger(), 200);
 }
 
-TEST_P(DatabaseTest, ADamagedDocumentIsAFailure) {
-    std::unique_ptr<DatabaseBackend> vandal;
-    if (m_server)
-        vandal = std::make_unique<RedisBackend>(m_address);
-    else
-        vandal = std::make_unique<SqliteBackend>(m_address.file);
-    for (const std::string& text : {std::string("{\"a\":"), std::string(100'000, '[') + std::string(100'000, ']')}) {
-        const auto damage = [&](const auto&, auto) { return text; };
-        vandal->update("rank", damage, 0);
-        EXPECT_TRUE(read("rank").failure);
+// What another player may store, whatever it is.
+class PeerDocumentTest : public DatabaseTest {
+protected:
+    void store(const std::string& text) {
+        backend().update(
+            "rank", [&](const auto&, auto) { return text; }, 0);
     }
+    std::string stored() { return backend().read("rank").value_or("nothing"); }
+
+private:
+    DatabaseBackend& backend() {
+        if (!m_backend && m_server)
+            m_backend = std::make_unique<RedisBackend>(m_address);
+        else if (!m_backend)
+            m_backend = std::make_unique<SqliteBackend>(m_address.file);
+        return *m_backend;
+    }
+
+    std::unique_ptr<DatabaseBackend> m_backend;
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, PeerDocumentTest, testing::Values("Sqlite", "Redis"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(PeerDocumentTest, AValueThatCannotBeHeldCostsOnlyItselfAndTheRestIsWrittenBackAsItWas) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    // Nesting ends where it is too deep.
+    const std::string cut = std::string(30, '[') + std::string(30, ']');
+    store(R"({"week":[1,{"po":1.5},2.0,-7e300,1e400,)" + deep + R"(,"end"],"big":18446744073709551615})");
+    const DatabaseResult read = this->read("rank/week");
+    ASSERT_FALSE(read.failure);
+    EXPECT_EQ(read.value.toJson(), R"([1,{"po":1.5},2.0,-7e+300,null,)" + cut + R"(,"end"])");
+    EXPECT_EQ(read.value.child("1").child("po").toInteger(), 0) << "what is not whole counts nothing";
+    EXPECT_EQ(read.value.child("2").toInteger(), 2);
+
+    EXPECT_FALSE(write("rank/mine", 5).failure);
+    EXPECT_EQ(stored(), R"({"week":[1,{"po":1.5},2.0,-7e+300,"end"],"big":1.8446744073709552e+19,"mine":5})")
+        << "without the nulls and empty lists that a stored document does not hold";
+}
+
+TEST_P(PeerDocumentTest, ADocumentThatIsNotJsonOrTooLargeIsAFailureAndIsLeftAsItIs) {
+    const std::string large = "[" + std::string(5 << 20, ' ') + "]";
+    for (const std::string& text : {std::string(R"({"week":)"), large}) {
+        store(text);
+        EXPECT_TRUE(read("rank/week").failure);
+        EXPECT_TRUE(write("rank/mine", 5).failure);
+        EXPECT_EQ(stored(), text);
+    }
+    store("{}");
+    EXPECT_THAT(write("rank/mine", std::string(5 << 20, 'x')).failure.value(), HasSubstr("larger"));
+    EXPECT_EQ(stored(), "{}");
 }
 
 class RedisTest : public DatabaseFixture {

@@ -1,4 +1,6 @@
 #include "engine/platform/Sqlite.h"
+#include "engine/platform/database/RedisBackend.h"
+#include "engine/platform/database/SqliteBackend.h"
 #include "engine/platform/services/Profile.h"
 #include "game/platform/GameSocialHelper.h"
 #include "game/server/ServerTest.h"
@@ -80,24 +82,7 @@ protected:
 
     std::filesystem::path file() const { return dataFolder() / "ranking.db"; }
 
-    std::optional<RealtimeDatabase> m_database;
-};
-
-class RankingTest : public RankingFixture {
-protected:
-    RankingTest() {
-        limitPlacesTo(3);
-        m_database.emplace(DatabaseAddress{file()});
-        start();
-    }
-
     static Ranking& ranking() { return Ranking::instance(); }
-    // Long enough for whatever start-up does by itself.
-    void start() {
-        ranking().initialize();
-        step(30);
-    }
-
     RankingWeek::List getData(bool isImmediately = true) {
         return answerOf<RankingWeek::List>([&](auto keep) {
             ranking().getData(isImmediately, [&, keep](const RankingWeek::List& list, Ticks time) {
@@ -112,10 +97,29 @@ protected:
     bool claim(const std::string& uuid) {
         return answerOf<bool>([&](auto keep) { ranking().receiveReward(uuid, keep); });
     }
-
     static std::pair<int, int> myRank() {
         return {PrefsHelper::getInt(PrefsKey::MyRanking), PrefsHelper::getInt(PrefsKey::MyRankingPoint)};
     }
+
+    std::optional<RealtimeDatabase> m_database;
+    const std::string me = service<Profile>().installId();
+    DateTime resetTime;
+};
+
+class RankingTest : public RankingFixture {
+protected:
+    RankingTest() {
+        limitPlacesTo(3);
+        m_database.emplace(DatabaseAddress{file()});
+        start();
+    }
+
+    // Long enough for whatever start-up does by itself.
+    void start() {
+        ranking().initialize();
+        step(30);
+    }
+
     static int myPoint() { return block<LocalRankingData>().point(); }
 
     // The player has 50 points in a week that is over.
@@ -132,9 +136,6 @@ protected:
                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END",
                                        event, row, key));
     }
-
-    const std::string me = service<Profile>().installId();
-    DateTime resetTime;
 };
 
 TEST(RankDatasTest, WhatPeersWroteIsSkippedOrDefaultedAndTiesKeepTheirOrder) {
@@ -382,6 +383,96 @@ TEST_P(SharedRankingTest, EightClientsRotateOnceAndLoseNoEntry) {
     EXPECT_THAT(all, testing::Contains(expected.front()));
     std::ranges::copy(stored(thisWeek), std::back_inserter(all));
     EXPECT_THAT(all, testing::UnorderedElementsAreArray(expected));
+}
+
+// Lists that other players have written by hand, on the system's clock.
+class PeerRankingTest : public RankingFixture, public testing::WithParamInterface<std::string_view> {
+protected:
+    PeerRankingTest() {
+        const DatabaseAddress address = GetParam() == "Redis" ? m_server.emplace().address() : DatabaseAddress{file()};
+        service<Clock>() = Clock();
+        m_database.emplace(address);
+        if (m_server)
+            m_backend = std::make_unique<RedisBackend>(address);
+        else
+            m_backend = std::make_unique<SqliteBackend>(address.file);
+        FirebaseDatabaseHelper::instance().open(address);
+        limitPlacesTo(4);
+        ranking().join(me);
+        waitFor([&] { return !read("counter").isNull(); });
+    }
+
+    void store(const std::string& key, const std::string& text) {
+        m_backend->update(
+            key, [&](const auto&, auto) { return text; }, 0);
+    }
+    std::string storedText(const std::string& key) { return m_backend->read(key).value_or("nothing"); }
+
+    std::optional<Testing::RedisServer> m_server;
+    std::unique_ptr<DatabaseBackend> m_backend;
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, PeerRankingTest, testing::Values("Sqlite", "Redis"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(PeerRankingTest, ABadEntryCostsOnlyItselfAndTheOthersAreWrittenBackAsTheyWere) {
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    store("thisweek", R"({"rank":[{"uu":"a","po":1.5,"note":"kept"},7,{"uu":"b","un":"Bo","po":40},)"
+                      R"({"uu":"c","po":"30"},{"uu":"d","po":20,"x":)" +
+                          deep + R"(},{"uu":"e","po":1e400}]})");
+    EXPECT_EQ(pointsOf(getData()->sort()), (Points{{"b", 40}, {"c", 30}, {"d", 20}, {"a", 0}}));
+
+    // Four places are taken; of the two lowest, the first goes.
+    EXPECT_TRUE(regist(35));
+    EXPECT_EQ(myRank(), std::pair(2, 35));
+    const std::string mine = fmt::format(R"({{"uu":"{}","un":"","cc":"","po":35,"rv":0}})", me);
+    EXPECT_EQ(storedText("thisweek"), R"({"rank":[7,{"uu":"b","un":"Bo","po":40},{"uu":"c","po":"30"},)"
+                                      R"({"uu":"d","po":20},{"uu":"e"},)" +
+                                          mine + "]}");
+
+    store("lastweek",
+          fmt::format(R"({{"rank":[{{"uu":"{}","po":5,"note":"kept"}},"junk",{{"uu":"z","po":1.5}}]}})", me));
+    EXPECT_TRUE(claim(me));
+    EXPECT_EQ(
+        storedText("lastweek"),
+        fmt::format(R"({{"rank":[{{"uu":"{}","po":5,"note":"kept","rv":1}},"junk",{{"uu":"z","po":1.5}}]}})", me));
+}
+
+TEST_P(PeerRankingTest, AListThatCannotBeReadIsAFailureThatNothingWritesOver) {
+    for (const std::string& text : {std::string(R"({"rank":[{"uu":"a",)"), "[" + std::string(5 << 20, ' ') + "]"}) {
+        store("thisweek", text);
+        store("lastweek", text);
+        EXPECT_FALSE(getData());
+        EXPECT_FALSE(answerOf<RankingWeek::List>([](auto keep) { ranking().getLastWeekRank(keep); }));
+        EXPECT_FALSE(regist(10));
+        EXPECT_FALSE(claim(me));
+        EXPECT_EQ(myRank(), std::pair(0, 0));
+        EXPECT_EQ(storedText("thisweek"), text);
+        EXPECT_EQ(storedText("lastweek"), text);
+    }
+}
+
+TEST_P(PeerRankingTest, OfALongListOnlyTheBestAreKeptAndTheWeekStillTurns) {
+    limitPlacesTo(50);
+    ranking().join(me);
+    Points points;
+    for (int i = 0; i < 20'000; ++i)
+        points.emplace_back(fmt::format("peer-{}", i), i % 1000);
+    write(thisWeek, listOf(points));
+    Points best;
+    for (int point = 999; std::ssize(best) < 50; --point)
+        for (int i = point; i < 20'000 && std::ssize(best) < 50; i += 1000)
+            best.emplace_back(fmt::format("peer-{}", i), point);
+    EXPECT_EQ(pointsOf(getData()->sort()), best);
+
+    EXPECT_TRUE(regist(998));
+    EXPECT_EQ(myRank(), std::pair(41, 998));
+    EXPECT_EQ(stored(thisWeek).size(), 20'000) << "one evicted for the new entry";
+
+    write("resettime", 1);
+    EXPECT_TRUE(getData()->isEmpty());
+    EXPECT_EQ(stored(lastWeek).size(), 50);
+    EXPECT_THAT(stored(thisWeek), IsEmpty());
 }
 
 } // namespace

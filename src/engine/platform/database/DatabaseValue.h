@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-// A value of the realtime database: nothing, a flag, a number, a text, or a list or map of values.
+// A value of the realtime database: nothing, a flag, a number, a text, or a list or map of values. A number that is
+// not a whole 64-bit one is kept as a double, so that it is written back as it was read.
 class DatabaseValue {
 public:
     using List = std::vector<DatabaseValue>;
@@ -23,23 +24,25 @@ public:
     DatabaseValue(bool flag) : m_content(flag) {}
     DatabaseValue(int number) : m_content(std::int64_t{number}) {}
     DatabaseValue(std::int64_t number) : m_content(number) {}
+    explicit DatabaseValue(double number) : m_content(number) {}
     DatabaseValue(const char* text) : m_content(std::string(text)) {}
     DatabaseValue(std::string text) : m_content(std::move(text)) {}
     DatabaseValue(List list) : m_content(std::move(list)) {}
     DatabaseValue(Map map) : m_content(std::move(map)) {}
     DatabaseValue(ServerTime placeholder) : m_content(placeholder) {}
 
-    // Throws when the text is not the JSON of such a value.
+    // Throws when the text is not JSON. Other players write it, so nesting that goes too deep is cut off, and the rest
+    // is kept.
     static DatabaseValue fromJson(std::string_view text);
     std::string toJson() const;
 
     bool isNull() const { return m_content.index() == 0; }
-    // The content when it is a T (bool, std::int64_t, std::string, List or Map), or null.
+    // The content when it is a T (bool, std::int64_t, double, std::string, List or Map), or null.
     template <class T>
     const T* as() const {
         return std::get_if<T>(&m_content);
     }
-    // These convert what is of another kind. Other players write the values, so what spells no number is 0.
+    // These convert what is of another kind. Other players write the values, so what spells no whole number is 0.
     std::int64_t toInteger() const;
     std::string toText() const;
 
@@ -55,7 +58,7 @@ public:
     bool operator==(const DatabaseValue&) const;
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, std::string, List, Map, ServerTime> m_content;
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Map, ServerTime> m_content;
 };
 
 } // namespace Engine

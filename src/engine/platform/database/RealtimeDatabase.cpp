@@ -14,6 +14,15 @@ namespace {
 
 using Document = DatabaseBackend::Document;
 
+// Other players can store anything. This is far more than a document of the game holds (a full ranking is a few
+// kilobytes), and little enough to read on the database's thread in a moment.
+constexpr std::size_t largestDocument = std::size_t{4} << 20;
+
+void checkSize(const std::string& document) {
+    if (document.size() > largestDocument)
+        fail("a document of {} bytes is larger than the {} that are read or written", document.size(), largestDocument);
+}
+
 // The first name of a path is the key of a document, and the others lead into it.
 struct Place {
     explicit Place(std::string_view path) {
@@ -38,7 +47,10 @@ struct Place {
 };
 
 DatabaseValue parse(const Document& document) {
-    return document ? DatabaseValue::fromJson(*document) : DatabaseValue();
+    if (!document)
+        return {};
+    checkSize(*document);
+    return DatabaseValue::fromJson(*document);
 }
 
 } // namespace
@@ -54,10 +66,13 @@ RealtimeDatabase::RealtimeDatabase(const DatabaseAddress& address) {
 
 RealtimeDatabase::~RealtimeDatabase() = default;
 
-void RealtimeDatabase::read(const std::string& path, Answer answer) {
-    const auto request = [this, path] {
+void RealtimeDatabase::read(const std::string& path, Answer answer, Mutation shape) {
+    const auto request = [this, path, shape = std::move(shape)] {
         const Place place(path);
-        return place.valueIn(parse(m_backend->read(place.key)));
+        DatabaseValue value = place.valueIn(parse(m_backend->read(place.key)));
+        if (shape)
+            shape(value);
+        return value;
     };
     serve(request, std::move(answer));
 }
@@ -78,7 +93,11 @@ void RealtimeDatabase::transact(const std::string& path, Mutation mutation, Answ
             mutation(value);
             root.put(place.inside, std::move(value));
             root = root.stored(serverTime);
-            return root.isNull() ? Document() : root.toJson();
+            if (root.isNull())
+                return Document();
+            std::string document = root.toJson();
+            checkSize(document);
+            return Document(std::move(document));
         };
         m_backend->update(place.key, change, localTime);
         return place.valueIn(root);

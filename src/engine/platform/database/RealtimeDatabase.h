@@ -24,13 +24,15 @@ class RealtimeDatabase {
 public:
     using Answer = std::function<void(const DatabaseResult&)>;
     // May run on another thread and more than once, so it must use no service and no log. By throwing it fails the
-    // transaction.
+    // request.
     using Mutation = std::function<void(DatabaseValue&)>;
 
     explicit RealtimeDatabase(const DatabaseAddress& address);
     ~RealtimeDatabase();
 
-    void read(const std::string& path, Answer answer);
+    // `shape`, when given, changes what was read before it is answered, so that a large value is made small where
+    // the time it takes does not hold up a frame.
+    void read(const std::string& path, Answer answer, Mutation shape = {});
     // A null value removes what is there.
     void write(const std::string& path, DatabaseValue value, Answer answer);
     void transact(const std::string& path, Mutation mutation, Answer answer);

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <unordered_set>
 
 namespace Game {
 using Zelnor::FirebaseDatabaseHelper;
@@ -47,11 +49,51 @@ FirebaseRankDatas::FirebaseRankDatas(const DatabaseValue& list) {
                 add(FirebaseRankData(element));
 }
 
+void FirebaseRankDatas::keepBest(DatabaseValue& list, int count) {
+    const FirebaseRankDatas entries(list);
+    // Sorting sets the ranks of the shared entries.
+    entries.sort();
+    DatabaseValue::List kept;
+    for (const Entry& entry : entries.m_datas)
+        if (entry->rank <= count)
+            kept.push_back(entry->makeServerData());
+    list = std::move(kept);
+}
+
 DatabaseValue FirebaseRankDatas::makeServerDatas() const {
     DatabaseValue::List list;
     for (const Entry& entry : m_datas)
         list.push_back(entry->makeServerData());
     return list;
+}
+
+DatabaseValue FirebaseRankDatas::makeServerDatas(const DatabaseValue& stored, const FirebaseRankDatas& read) const {
+    const std::unordered_set<Entry> held(m_datas.begin(), m_datas.end());
+    DatabaseValue::List elements;
+    // The entries were read from the elements that are maps, one each, in order.
+    auto readEntry = read.m_datas.begin();
+    static const DatabaseValue::List none;
+    const auto* storedElements = stored.as<DatabaseValue::List>();
+    for (const DatabaseValue& element : storedElements ? *storedElements : none) {
+        if (!element.as<DatabaseValue::Map>()) {
+            elements.push_back(element);
+            continue;
+        }
+        const Entry& entry = *readEntry++;
+        if (!held.contains(entry))
+            continue;
+        DatabaseValue& kept = elements.emplace_back(element);
+        const DatabaseValue was = FirebaseRankData(element).makeServerData();
+        const DatabaseValue now = entry->makeServerData();
+        for (const auto& [key, value] : *now.as<DatabaseValue::Map>())
+            if (was.child(key) != value)
+                kept.put(std::array{key}, value);
+    }
+    const std::unordered_set<Entry> wasRead(read.m_datas.begin(), read.m_datas.end());
+    for (const Entry& entry : m_datas)
+        if (!wasRead.contains(entry))
+            elements.push_back(entry->makeServerData());
+    return elements;
 }
 
 FirebaseRankDatas::Entry FirebaseRankDatas::findData(std::string_view uuid) const {

@@ -64,7 +64,15 @@ public:
     // Other players write the list: what is not a list is empty, and an element that is not a map is skipped.
     explicit FirebaseRankDatas(const DatabaseValue& list);
 
+    // Leaves in a stored list no more than `count` entries, the best by point (the first of equals), in their order.
+    // Quick enough for the database's thread, where it serves as the shape of a read.
+    static void keepBest(DatabaseValue& list, int count);
+
     DatabaseValue makeServerDatas() const;
+    // What to store in place of `stored`, whose entries `read` holds, so that it holds this list: elements whose
+    // entries have gone are left out, those of changed entries get the keys that changed, and new entries come last.
+    // Every other element stays as it was written, since other players may read more in it.
+    DatabaseValue makeServerDatas(const DatabaseValue& stored, const FirebaseRankDatas& read) const;
 
     int dataCount() const { return static_cast<int>(m_datas.size()); }
     bool isEmpty() const { return m_datas.empty(); }

@@ -45,9 +45,21 @@ int estimateRank(const FirebaseRankDatas& sorted, int point) {
     return MathHelper::truncateToInt(last->rank + 1.0 + std::trunc(ranksPerPoint * above(last->point(), point)));
 }
 
-void setMyRank(int rank, int point) {
-    PrefsHelper::setInt(PrefsKey::MyRanking, rank);
-    PrefsHelper::setInt(PrefsKey::MyRankingPoint, point);
+struct MyRank {
+    int rank = 0;
+    int point = 0;
+};
+
+MyRank myRankIn(const FirebaseRankDatas& list, std::string_view myUuid, int myPoint) {
+    const FirebaseRankDatas sorted = list.sort();
+    if (const auto own = sorted.findData(myUuid))
+        return {own->rank, own->point()};
+    return {estimateRank(sorted, myPoint), myPoint};
+}
+
+void setMyRank(MyRank myRank) {
+    PrefsHelper::setInt(PrefsKey::MyRanking, myRank.rank);
+    PrefsHelper::setInt(PrefsKey::MyRankingPoint, myRank.point);
 }
 
 } // namespace
@@ -74,8 +86,8 @@ void GameFireBaseDataBaseHelper::join(std::string myUuid) {
 }
 
 void GameFireBaseDataBaseHelper::setMaxDisplayRank() {
-    m_maxDisplayRank = rowOf<GameSettingRow>(GameSettingRow::eType::MaxDisplayRank)->toIntValue();
-    Logx::trace("database maxDisplayRank {0}", m_maxDisplayRank);
+    m_week.setMaxDisplayRank(rowOf<GameSettingRow>(GameSettingRow::eType::MaxDisplayRank)->toIntValue());
+    Logx::trace("database maxDisplayRank {0}", m_week.maxDisplayRank());
 }
 
 void GameFireBaseDataBaseHelper::setCoolTime() {
@@ -106,9 +118,12 @@ void GameFireBaseDataBaseHelper::getRankDatas(bool isImmediately, ListCallback c
 void GameFireBaseDataBaseHelper::getLastWeekRank(std::function<void(RankingWeek::List)> callback) {
     const std::string& path = RankingSettings::instance()->getPath().lastWeek.rank;
     Logx::trace("database getLastWeekRank {0}", path);
-    m_database.getValueAsync(path, [callback](const auto& value, bool) {
-        callback(std::make_shared<FirebaseRankDatas>(value.value_or(DatabaseValue())));
-    });
+    m_database.getValueAsync(
+        path,
+        [callback](const auto& value, bool isSuccess) {
+            callback(isSuccess ? std::make_shared<FirebaseRankDatas>(value.value_or(DatabaseValue())) : nullptr);
+        },
+        m_week.keepShown());
 }
 
 void GameFireBaseDataBaseHelper::checkCounter(std::function<void()> callback) {
@@ -135,7 +150,7 @@ void GameFireBaseDataBaseHelper::getCounterAsync(std::function<void(std::optiona
 }
 
 void GameFireBaseDataBaseHelper::clearMyRank() {
-    setMyRank(0, 0);
+    setMyRank({});
     requestResetRankingPoint();
 }
 
@@ -155,27 +170,24 @@ FirebaseRankData GameFireBaseDataBaseHelper::createMyRankData(int point) const {
 void GameFireBaseDataBaseHelper::registRank(const FirebaseRankData& entry, bool isMyData, EndCallback callback) {
     const std::string& path = RankingSettings::instance()->getPath().thisWeek.rank;
     Logx::trace("database registRank path {0}", path);
-    const auto list = std::make_shared<FirebaseRankDatas>();
-    const auto regist = [list, entry, maxCount = m_maxDisplayRank](DatabaseValue& data) {
-        *list = FirebaseRankDatas(data);
-        if (!place(*list, entry, maxCount))
-            return false;
-        data = list->makeServerDatas();
-        return true;
+    // Worked out where the list is, so that a long one costs no frame.
+    const auto myRank = std::make_shared<MyRank>();
+    const auto regist = [myRank, entry, isMyData, myUuid = m_myUuid,
+                         maxCount = m_week.maxDisplayRank()](DatabaseValue& data) {
+        const FirebaseRankDatas read(data);
+        FirebaseRankDatas list = read;
+        const bool isPlaced = place(list, entry, maxCount);
+        if (isPlaced)
+            data = list.makeServerDatas(data, read);
+        if (isMyData)
+            *myRank = myRankIn(list, myUuid, entry.point());
+        return isPlaced;
     };
-    m_database.runTransaction(path, regist, [=, this](bool isSuccess) {
+    m_database.runTransaction(path, regist, [=](bool isSuccess) {
         if (isSuccess && isMyData)
-            saveMyRank(*list, entry.point());
+            setMyRank(*myRank);
         callIfSet(callback, isSuccess);
     });
-}
-
-void GameFireBaseDataBaseHelper::saveMyRank(const FirebaseRankDatas& list, int myPoint) const {
-    const FirebaseRankDatas sorted = list.sort();
-    if (const auto own = sorted.findData(m_myUuid))
-        setMyRank(own->rank, own->point());
-    else
-        setMyRank(estimateRank(sorted, myPoint), myPoint);
 }
 
 void GameFireBaseDataBaseHelper::receiveReward(std::string uuid, EndCallback callback) {
@@ -186,7 +198,7 @@ void GameFireBaseDataBaseHelper::receiveReward(std::string uuid, EndCallback cal
         FirebaseRankDatas list(data);
         *isMarked = list.receiveReward(uuid);
         if (*isMarked)
-            data = list.makeServerDatas();
+            data = list.makeServerDatas(data, list);
         return *isMarked;
     };
     m_database.runTransaction(path, mark, [=](bool isSuccess) { callIfSet(callback, isSuccess && *isMarked); });

@@ -24,7 +24,7 @@ public:
     // This week's list, unsorted, and when the week ends by the device's clock; null and 0 after a failure. Unless
     // `isImmediately`, a list that was read a moment ago will do.
     void getData(bool isImmediately, ListCallback callback);
-    // Empty after a failure.
+    // Null after a failure.
     void getLastWeekRank(std::function<void(RankingWeek::List)> callback);
 
     FirebaseRankData createMyRankData(int point) const;
@@ -39,7 +39,6 @@ private:
     void getRankDatas(bool isImmediately, ListCallback callback);
     void checkCounter(std::function<void()> callback = {});
     void getCounterAsync(std::function<void(std::optional<int>)> callback);
-    void saveMyRank(const FirebaseRankDatas& list, int myPoint) const;
     static void clearMyRank();
     static void requestResetRankingPoint();
 
@@ -48,7 +47,6 @@ private:
     Ticks m_coolTime = 0;
     RankingWeek::List m_thisWeekRankDatasCache;
     Ticks m_clientResetTime = 0;
-    int m_maxDisplayRank = 10;
     std::string m_myUuid;
 };
 

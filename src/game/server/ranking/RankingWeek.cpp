@@ -28,6 +28,10 @@ RankingWeek::RankingWeek(FirebaseDatabaseHelper& database) : m_database(database
             m_unfinished = Rotation{*moment, stored[1] == "1"};
 }
 
+RealtimeDatabase::Mutation RankingWeek::keepShown() const {
+    return [count = m_maxDisplayRank](DatabaseValue& list) { FirebaseRankDatas::keepBest(list, count); };
+}
+
 void RankingWeek::setUnfinished(std::optional<Rotation> rotation) {
     m_unfinished = rotation;
     PrefsHelper::setString(PrefsKey::RankingRotation,
@@ -67,9 +71,12 @@ void RankingWeek::fetch(bool isForced, ListCallback callback) {
 }
 
 void RankingWeek::getThisWeekRank(std::function<void(List)> callback) {
-    m_database.getValueAsync(paths().thisWeek.rank, [callback](const auto& value, bool isSuccess) {
-        callback(isSuccess ? std::make_shared<FirebaseRankDatas>(value.value_or(DatabaseValue())) : nullptr);
-    });
+    m_database.getValueAsync(
+        paths().thisWeek.rank,
+        [callback](const auto& value, bool isSuccess) {
+            callback(isSuccess ? std::make_shared<FirebaseRankDatas>(value.value_or(DatabaseValue())) : nullptr);
+        },
+        keepShown());
 }
 
 void RankingWeek::checkResetRank(List list, TimeStamp serverTime, bool isForced, ListCallback callback) {
@@ -155,12 +162,14 @@ void RankingWeek::setLastWeekRank(const FirebaseRankDatas& list, EndCallback cal
     m_database.setValueAsync(paths().lastWeek.rank, list.makeServerDatas(), std::move(callback));
 }
 
-// Removes the stored list if it still equals `list`, which then holds whatever is left.
+// Removes the stored list if what it shows still equals `list`, which then holds whatever is left.
 void RankingWeek::resetThisWeekRank(List list, EndCallback callback) {
     Logx::trace("database resetThisWeekRank path {0}", paths().thisWeek.rank);
     const auto left = std::make_shared<FirebaseRankDatas>();
-    const auto remove = [left, copied = list->makeServerDatas()](DatabaseValue& data) {
-        *left = FirebaseRankDatas(data);
+    const auto remove = [left, copied = list->makeServerDatas(), keep = keepShown()](DatabaseValue& data) {
+        DatabaseValue shown = data;
+        keep(shown);
+        *left = FirebaseRankDatas(shown);
         if (left->makeServerDatas() != copied)
             return false;
         data = {};

@@ -23,6 +23,12 @@ public:
     // Rotates whether or not it is due.
     void setDebugResetRank(ListCallback callback) { fetch(true, std::move(callback)); }
 
+    // How many entries a list shows, and so keeps of what it reads.
+    int maxDisplayRank() const { return m_maxDisplayRank; }
+    void setMaxDisplayRank(int count) { m_maxDisplayRank = count; }
+    // The shape of a read of a list.
+    RealtimeDatabase::Mutation keepShown() const;
+
     // Both in Unix milliseconds: local midnight of the next reset weekday, and a few minutes on.
     static std::int64_t calcRealServerResetTimeStamp(FirebaseDatabaseTimeStamp serverTime);
     static std::int64_t calcTestServerResetTimeStamp(FirebaseDatabaseTimeStamp serverTime);
@@ -60,6 +66,7 @@ private:
 
     FirebaseDatabaseHelper& m_database;
     std::optional<Rotation> m_unfinished;
+    int m_maxDisplayRank = 10;
 };
 
 } // namespace Game

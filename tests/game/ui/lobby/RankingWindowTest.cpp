@@ -1,7 +1,10 @@
+#include "engine/platform/services/Analytics.h"
 #include "game/server/ranking/GameFireBaseDataBaseHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/lobby/ranking/UIRankingMyStatus.h"
+#include "game/ui/lobby/ranking/UIRankingScrollView.h"
+#include "support/RedisServer.h"
 #include "zelnor/ui/scroll/UIScrollItem.h"
 
 namespace Game {
@@ -66,7 +69,7 @@ TEST_F(RankingWindow, PointsAreEnteredAndRewardedOnceAfterTheWeek) {
 TEST_F(RankingWindow, AFailedMarkPaysNothingAndAFailedReadIsNotRepeated) {
     winAWeek();
     loseDatabase();
-    play("tap LastWeek/Claim \n wait 2 \n expect Enter \n expect Empty");
+    play("tap LastWeek/Claim \n wait 2 \n expect Enter \n expect Unreachable");
     EXPECT_EQ(held(eCurrency::Gem), 0);
     for (int frame = 0; frame < 100; ++frame) {
         session->step();
@@ -78,6 +81,57 @@ TEST_F(RankingWindow, AFailedMarkPaysNothingAndAFailedReadIsNotRepeated) {
     open();
     play("tap LastWeek/Claim \n wait 1");
     EXPECT_EQ(held(eCurrency::Gem), 150);
+}
+
+TEST_F(RankingWindow, ARankingOutOfReachSaysSoAndNoEntryIsCountedThatWasNotMade) {
+    start({.clearedStages = 7});
+    std::vector<std::string> events;
+    const Subscription listening =
+        service<Analytics>().subscribe([&](const AnalyticsEvent& event) { events.push_back(event.name); });
+    const auto unreachable = [&] {
+        play("expect-text Unreachable \"The ranking cannot be reached.\" \n expect !Empty");
+        play("tap Enter \n wait 0.5 \n expect-text Toast \"The ranking cannot be reached.\"");
+    };
+
+    Testing::RedisServer server;
+    DatabaseAddress wrongPassword = server.address();
+    wrongPassword.password = "wrong-secret";
+    Testing::RedisServer gone;
+    const DatabaseAddress noServer = gone.address();
+    gone.kill();
+    const TempFolder folder;
+    const DatabaseAddress damaged{.file = folder.write("ranking.db", std::string(8192, 'x'))};
+    for (const DatabaseAddress& address : {wrongPassword, noServer, damaged}) {
+        FirebaseDatabaseHelper::instance().open(address);
+        open();
+        unreachable();
+        play("back \n wait 0.5");
+    }
+
+    // Lost between the list and the entry.
+    FirebaseDatabaseHelper::instance().open(DatabaseAddress{.file = folder.path() / "new.db"});
+    open();
+    play("expect Empty");
+    loseDatabase();
+    play("tap Enter \n wait 1 \n expect-text Toast \"The ranking cannot be reached.\" \n expect Unreachable");
+    EXPECT_THAT(events, testing::Not(testing::Contains("Regist_Ranking")));
+
+    FirebaseDatabaseHelper::instance().open(DatabaseAddress{.file = folder.path() / "new.db"});
+    play("back \n wait 0.5");
+    open();
+    play("tap Enter \n wait 1 \n expect !Unreachable \n expect-text Mine/Rank 1");
+    EXPECT_THAT(events, testing::Contains("Regist_Ranking"));
+}
+
+TEST(PlainNameTest, ControlsAreDroppedOrBlankedAndTheRestIsKept) {
+    for (const auto& [name, shown] : std::map<std::string, std::string>{
+             {"\u202Eevil", "evil"},
+             {"a\u202Ab\u202Bc\u202Cd\u202De\u2066f\u2067g\u2068h\u2069", "abcdefgh"},
+             {"Wren\nand\tRowan", "Wren and Rowan"},
+             {"Tomás \u2014 \u2069\u200F\u05D0", "Tomás \u2014 \u200F\u05D0"},
+             {"\xE2\x80", "\xE2\x80"},
+         })
+        EXPECT_EQ(toPlainName(name), shown) << name;
 }
 
 TEST_F(RankingWindow, AMarkedRewardIsPaidThoughTheWindowHasGone) {

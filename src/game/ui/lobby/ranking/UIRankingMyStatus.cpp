@@ -39,13 +39,16 @@ void UIRankingMyStatus::setEmptyStatus() const {
 }
 
 void UIRankingMyStatus::initialize(const FirebaseRankData* thisWeekMyRankData,
-                                   const FirebaseRankData* lastWeekMyRankData, int curPoint) {
+                                   const FirebaseRankData* lastWeekMyRankData, int curPoint, bool isReachable) {
     m_curPoint = curPoint;
+    m_isReachable = isReachable;
     m_lastWeekRewardGem = 0;
     m_isListed = thisWeekMyRankData != nullptr;
     const int registered = m_isListed ? thisWeekMyRankData->point() : PrefsHelper::getInt(PrefsKey::MyRankingPoint);
-    m_registRanking->setInteractable(registered < curPoint);
-    m_reregistRanking->setInteractable(registered < curPoint);
+    // Out of reach, entering says why it cannot be done.
+    const bool canEnter = !isReachable || registered < curPoint;
+    m_registRanking->setInteractable(canEnter);
+    m_reregistRanking->setInteractable(canEnter);
 
     const FirebaseRankData* last = lastWeekMyRankData;
     if (last && last->rank != 0 && last->received() != 1 && tableOf<RankingRewardTable>().isReward(last->rank))
@@ -70,6 +73,9 @@ void UIRankingMyStatus::showRegistration() const {
 }
 
 void UIRankingMyStatus::onRegistRanking() {
+    // Before the advert, which would be watched for nothing.
+    if (!m_isReachable)
+        return GameUIHelper::getInstance()->createToastMsg(stringCode("ranking_unreachable"));
     if (PrefsHelper::getInt(PrefsKey::MyRankingPoint) >= m_curPoint)
         return;
     GameAdHelper::getInstance()->showReward([point = m_curPoint](bool isSuccess) {
@@ -81,10 +87,13 @@ void UIRankingMyStatus::onRegistRanking() {
 void UIRankingMyStatus::regist(int point) {
     sendMessage(eUIMessage::SetActiveRankingWindowWait, true);
     auto& database = GameFireBaseDataBaseHelper::instance();
-    database.registRank(database.createMyRankData(point), true, [](bool) {
+    database.registRank(database.createMyRankData(point), true, [](bool isSuccess) {
         sendMessage(eUIMessage::SetActiveRankingWindowWait, false);
         sendMessage(eUIMessage::RefreshRankingWindow);
-        GameFirebaseHelper::instance().logRegistRanking();
+        if (isSuccess)
+            GameFirebaseHelper::instance().logRegistRanking();
+        else
+            GameUIHelper::getInstance()->createToastMsg(stringCode("ranking_unreachable"));
     });
 }
 

@@ -24,9 +24,10 @@ public:
     static void describe(Fields<UIRankingMyStatus>& f);
 
     void setEmptyStatus() const;
-    // An entry is null when the player is not in that week's list.
+    // An entry is null when the player is not in that week's list. Unless `isReachable`, the lists could not be read,
+    // and entering says so.
     void initialize(const FirebaseRankData* thisWeekMyRankData, const FirebaseRankData* lastWeekMyRankData,
-                    int curPoint);
+                    int curPoint, bool isReachable);
     void onRegistRanking();
     void onReceiveReward();
 
@@ -44,6 +45,7 @@ private:
     int m_lastWeekRewardGem = 0;
     std::string m_lastWeekMyUuid;
     bool m_isListed = false;
+    bool m_isReachable = true;
 };
 
 } // namespace Game

@@ -11,10 +11,29 @@ namespace Game {
 REGISTER_COMPONENT(UIRankingScrollView);
 REGISTER_COMPONENT(UIRankingScrollItem);
 
+namespace {
+
+// U+202A to U+202E and U+2066 to U+2069, which reorder the text after them, so that "\u202Eevil" would show as "live".
+bool isDirectionControl(std::string_view text) {
+    if (text.size() < 3 || text[0] != '\xE2')
+        return false;
+    const auto last = static_cast<unsigned char>(text[2]);
+    return (text[1] == '\x80' && last >= 0xAA && last <= 0xAE) || (text[1] == '\x81' && last >= 0xA6 && last <= 0xA9);
+}
+
+} // namespace
+
 std::string toPlainName(std::string name) {
     std::ranges::replace_if(
         name, [](unsigned char c) { return c < ' '; }, ' ');
-    return name;
+    std::string plain;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        if (isDirectionControl(std::string_view(name).substr(at)))
+            at += 2;
+        else
+            plain += name[at];
+    }
+    return plain;
 }
 
 std::string rankRewardText(int rank) {
@@ -24,12 +43,14 @@ std::string rankRewardText(int rank) {
 
 void UIRankingScrollView::initialize(const BaseData& data) {
     Dispose();
-    for (const auto& entry : data.as<Data>().rankDatas.e_datas()) {
+    const Data& list = data.as<Data>();
+    for (const auto& entry : list.rankDatas.e_datas()) {
         UIRankingScrollItem::Data item;
         item.rankData = entry;
         addItem(item);
     }
-    m_empty->setActive(isEmpty());
+    m_empty->setActive(isEmpty() && list.isReachable);
+    m_unreachable->setActive(!list.isReachable);
 }
 
 void UIRankingScrollItem::describe(Fields<UIRankingScrollItem>& f) {

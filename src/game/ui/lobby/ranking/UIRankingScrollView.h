@@ -9,7 +9,8 @@
 namespace Game {
 using namespace Zelnor;
 
-// A name on one line. Other players choose theirs, so its label must also take no markup and cut it to fit.
+// A name on one line, without the controls that would make it read as another. Other players choose theirs, so its
+// label must also take no markup and cut it to fit.
 std::string toPlainName(std::string name);
 // Empty for a rank without a reward.
 std::string rankRewardText(int rank);
@@ -40,15 +41,20 @@ class UIRankingScrollView : public UIScrollView {
 public:
     struct Data : BaseData {
         FirebaseRankDatas rankDatas;
+        // False when the database could not be read, which an empty list must not pass for.
+        bool isReachable = true;
     };
 
-    static void describe(Fields<UIRankingScrollView>& f) { f("m_empty", &UIRankingScrollView::m_empty); }
+    static void describe(Fields<UIRankingScrollView>& f) {
+        f("m_empty", &UIRankingScrollView::m_empty)("m_unreachable", &UIRankingScrollView::m_unreachable);
+    }
 
     void initialize(const BaseData& data) override;
 
 private:
     // Shown in the place of an empty list.
     Ref<Object> m_empty;
+    Ref<Object> m_unreachable;
 };
 
 } // namespace Game

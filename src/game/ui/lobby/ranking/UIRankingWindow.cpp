@@ -25,6 +25,11 @@ FirebaseRankDatas sorted(const RankingWeek::List& list) {
     return list ? list->sort() : FirebaseRankDatas();
 }
 
+// Either list is null when it could not be read.
+bool isReachable(const RankingWeek::List& thisWeek, const RankingWeek::List& lastWeek) {
+    return thisWeek && lastWeek;
+}
+
 } // namespace
 
 void UIRankingLeftTime::initialize() {
@@ -68,7 +73,9 @@ void UIRankingWindow::getThisWeekRank(bool isImmediately) {
     const auto onThisWeek = [this](RankingWeek::List thisWeek, Ticks resetTime) {
         const auto onLastWeek = [=, this](RankingWeek::List lastWeek) {
             setActiveWaiting(false);
-            requestGetRankingPoint([&](int point) { show(sorted(thisWeek), sorted(lastWeek), resetTime, point); });
+            requestGetRankingPoint([&](int point) {
+                show(sorted(thisWeek), sorted(lastWeek), isReachable(thisWeek, lastWeek), resetTime, point);
+            });
         };
         GameFireBaseDataBaseHelper::instance().getLastWeekRank(boundTo(this, onLastWeek));
     };
@@ -82,16 +89,19 @@ void UIRankingWindow::requestGetRankingPoint(const std::function<void(int point)
     });
 }
 
-void UIRankingWindow::show(const FirebaseRankDatas& thisWeek, const FirebaseRankDatas& lastWeek, Ticks resetTime,
-                           int point) const {
+void UIRankingWindow::show(const FirebaseRankDatas& thisWeek, const FirebaseRankDatas& lastWeek, bool isReachable,
+                           Ticks resetTime, int point) const {
     UIRankingScrollView::Data list;
     list.rankDatas = thisWeek;
+    list.isReachable = isReachable;
     m_scrollView->initialize(list);
     const std::string& myUuid = GameFireBaseDataBaseHelper::instance().myUuid();
     m_myRank->initialize(thisWeek.findData(myUuid).get(), point);
-    m_myStatus->initialize(thisWeek.findData(myUuid).get(), lastWeek.findData(myUuid).get(), point);
+    m_myStatus->initialize(thisWeek.findData(myUuid).get(), lastWeek.findData(myUuid).get(), point, isReachable);
     m_leftTime->setResetTime(resetTime);
-    GameUINotificationHelper::getInstance()->refresh(eNotification::RankingReward, Args(lastWeek));
+    // A badge stays as it is while last week's list cannot be read.
+    if (isReachable)
+        GameUINotificationHelper::getInstance()->refresh(eNotification::RankingReward, Args(lastWeek));
 }
 
 void UIRankingWindow::onInfo() {

@@ -43,7 +43,8 @@ public:
 
 private:
     void getThisWeekRank(bool isImmediately);
-    void show(const FirebaseRankDatas& thisWeek, const FirebaseRankDatas& lastWeek, Ticks resetTime, int point) const;
+    void show(const FirebaseRankDatas& thisWeek, const FirebaseRankDatas& lastWeek, bool isReachable, Ticks resetTime,
+              int point) const;
     static void requestGetRankingPoint(const std::function<void(int point)>& callback);
     void setActiveWaiting(bool isActive) { m_waiting->setActive(isActive); }
 
