@@ -13,16 +13,16 @@ namespace Playtest {
 namespace {
 
 constexpr float leastContrast = 3;
+// With an outline that stands out from both the plate and the letters, the letters may lie nearer the plate, but not
+// so near that they look hollow.
+constexpr float leastContrastInOutline = 1.5f;
 constexpr float smallestPixels = 16;
 constexpr float leastEdgePixels = 4;
-// A pixel is a text's ink when its letters or their outline cover it nearly whole and nothing lies over them: a text
+// A pixel belongs to the letters or their outline when they cover it nearly whole and nothing lies over them: a text
 // under a window's shade is not meant to be read.
-constexpr float inkCoverage = 0.9f;
-// The letters read when this share of their ink stands far enough from the plate: the fill does in white letters with
-// a dark outline on a dark plate, the outline in light letters on a light one.
-constexpr float readableShare = 0.25f;
-// Fewer pixels of ink than this are too little of a text to judge.
-constexpr std::size_t fewestInkPixels = 12;
+constexpr float wholeCoverage = 0.9f;
+// Fewer pixels than this are too little of a text to judge.
+constexpr std::size_t fewestPixels = 12;
 
 struct ShownText {
     Ref<Label> label;
@@ -108,12 +108,12 @@ public:
             label->color.a = 0;
         return service<SceneRenderer>().capture();
     }
-    // Letters and outline in one colour, coloured spans included.
-    Bitmap inked(Color ink) {
+    // Letters and outline in colours of their own, coloured spans included.
+    Bitmap inked(Color letters, Color outline) {
         static const std::regex colourTags("</?color[^>]*>");
         for (std::size_t i = 0; i < m_labels.size(); ++i) {
-            m_labels[i]->color = ink;
-            m_labels[i]->outlineColor = ink;
+            m_labels[i]->color = letters;
+            m_labels[i]->outlineColor = outline;
             m_labels[i]->text = std::regex_replace(m_saved[i].text, colourTags, "");
         }
         return service<SceneRenderer>().capture();
@@ -134,29 +134,74 @@ float lightnessAt(const Bitmap& bitmap, int x, int row) {
     return lightnessOf(color.r, color.g, color.b);
 }
 
-// How far the letters stand from the plate behind them, in the share of their ink that stands furthest; none when too
-// little of them shows.
-std::optional<float> contrastOf(const ShownText& text, const Bitmap& shown, const Bitmap& plate, const Bitmap& black,
-                                const Bitmap& white) {
+// How much of a pixel a text covers, from its drawings with the parts in white and in black.
+float coverage(const Bitmap& white, const Bitmap& black, int x, int row) {
+    const Color light = white.at(x, row);
+    const Color dark = black.at(x, row);
+    return (light.r - dark.r + light.g - dark.g + light.b - dark.b) / 3;
+}
+
+float median(std::vector<float> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+// Drawings of the screen: as it is, without the texts, and with the texts' parts in white or black.
+struct Drawings {
+    Bitmap shown;
+    Bitmap plate;
+    Bitmap allBlack;
+    Bitmap allWhite;
+    Bitmap whiteLetters;
+};
+
+// The lightness of the letters, of their outline and of the plate behind each, pixel by pixel.
+struct Pixels {
+    std::vector<float> letters, platesOfLetters, outline, platesOfOutline;
+};
+
+Pixels pixelsOf(const ShownText& text, const Drawings& drawn) {
+    const int height = drawn.shown.height;
     const IVec2 low = glm::max(IVec2(glm::floor(text.area.min)), IVec2(0));
-    const IVec2 high = glm::min(IVec2(glm::ceil(text.area.max)), IVec2(shown.width, shown.height));
-    std::vector<float> contrasts;
+    const IVec2 high = glm::min(IVec2(glm::ceil(text.area.max)), IVec2(drawn.shown.width, height));
+    Pixels pixels;
     for (int y = low.y; y < high.y; ++y) {
-        const int row = shown.height - 1 - y;
+        const int row = height - 1 - y;
         for (int x = low.x; x < high.x; ++x) {
-            const Color dark = black.at(x, row);
-            const Color light = white.at(x, row);
-            const float coverage = (light.r - dark.r + light.g - dark.g + light.b - dark.b) / 3;
-            if (coverage >= inkCoverage)
-                contrasts.push_back(contrastRatio(lightnessAt(shown, x, row), lightnessAt(plate, x, row)));
+            const float letters = coverage(drawn.whiteLetters, drawn.allBlack, x, row);
+            const float ink = coverage(drawn.allWhite, drawn.allBlack, x, row);
+            const bool isLetter = letters >= wholeCoverage;
+            if (isLetter || (ink >= wholeCoverage && letters <= 1 - wholeCoverage)) {
+                (isLetter ? pixels.letters : pixels.outline).push_back(lightnessAt(drawn.shown, x, row));
+                (isLetter ? pixels.platesOfLetters : pixels.platesOfOutline)
+                    .push_back(lightnessAt(drawn.plate, x, row));
+            }
         }
     }
-    if (contrasts.size() < fewestInkPixels)
+    return pixels;
+}
+
+// Why the letters do not stand out from the plate, if they do not; nothing when too little of them shows.
+std::optional<std::string> faintness(const ShownText& text, const Drawings& drawn) {
+    const Pixels pixels = pixelsOf(text, drawn);
+    if (pixels.letters.size() < fewestPixels)
         return std::nullopt;
-    const auto share =
-        contrasts.begin() + static_cast<std::ptrdiff_t>(static_cast<float>(contrasts.size() - 1) * (1 - readableShare));
-    std::ranges::nth_element(contrasts, share);
-    return *share;
+    const float letters = median(pixels.letters);
+    const float fromPlate = contrastRatio(letters, median(pixels.platesOfLetters));
+    if (fromPlate >= leastContrast)
+        return std::nullopt;
+    if (pixels.outline.size() >= fewestPixels) {
+        const float outline = median(pixels.outline);
+        const float outlineFromPlate = contrastRatio(outline, median(pixels.platesOfOutline));
+        const float fromOutline = contrastRatio(letters, outline);
+        if (fromPlate >= leastContrastInOutline && outlineFromPlate >= leastContrast && fromOutline >= leastContrast)
+            return std::nullopt;
+        return fmt::format("its letters stand at {:.1f}:1 from the plate and {:.1f}:1 from their outline, which stands "
+                           "at {:.1f}:1 from the plate",
+                           fromPlate, fromOutline, outlineFromPlate);
+    }
+    return fmt::format("its letters stand at {:.1f}:1 from the plate", fromPlate);
 }
 
 std::string describe(const ShownText& text, std::string_view fault) {
@@ -170,21 +215,23 @@ void findFaintTexts(const std::vector<ShownText>& texts, std::vector<std::string
     for (const ShownText& text : texts)
         labels.push_back(text.label.get());
     Redraw all(labels);
-    const Bitmap shown = service<SceneRenderer>().capture();
-    const Bitmap plate = all.hidden();
+    Drawings drawn;
+    drawn.shown = service<SceneRenderer>().capture();
+    drawn.plate = all.hidden();
     for (const std::vector<const ShownText*>& group : apartGroups(texts)) {
         std::vector<Label*> members;
         for (const ShownText* text : group)
             members.push_back(text->label.get());
-        // The texts of the other groups look the same in both drawings, so they cancel out.
+        // The texts of the other groups are hidden in every drawing, so they cancel out.
         Redraw redraw(members);
-        const Bitmap black = redraw.inked({0, 0, 0, 1});
-        const Bitmap white = redraw.inked({1, 1, 1, 1});
+        const Color black{0, 0, 0, 1};
+        const Color white{1, 1, 1, 1};
+        drawn.allBlack = redraw.inked(black, black);
+        drawn.allWhite = redraw.inked(white, white);
+        drawn.whiteLetters = redraw.inked(white, black);
         for (const ShownText* text : group)
-            if (const auto contrast = contrastOf(*text, shown, plate, black, white);
-                contrast && *contrast < leastContrast)
-                found.push_back(
-                    describe(*text, fmt::format("its letters stand at {:.1f}:1 from the plate", *contrast)));
+            if (const auto fault = faintness(*text, drawn))
+                found.push_back(describe(*text, *fault));
     }
 }
 
@@ -214,7 +261,7 @@ float contrastRatio(float lightness, float otherLightness) {
     return (lighter + 0.05f) / (darker + 0.05f);
 }
 
-std::vector<std::string> findIllegibleTexts() {
+std::vector<std::string> findIllegibleTexts(bool measuresContrast) {
     const std::vector<ShownText> texts = shownTexts();
     std::vector<std::string> found;
     for (const ShownText& text : texts) {
@@ -224,7 +271,8 @@ std::vector<std::string> findIllegibleTexts() {
             found.push_back(describe(text, fmt::format("it lies {:.0f} pixels from the screen's edge",
                                                        std::max(pixelsFromEdge(text.lines), 0.f))));
     }
-    findFaintTexts(texts, found);
+    if (measuresContrast)
+        findFaintTexts(texts, found);
     return found;
 }
 

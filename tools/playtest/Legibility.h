@@ -13,6 +13,7 @@ float lightnessOf(float r, float g, float b);
 
 // Each text that a player would struggle to read, with its path and why: letters that stand at less than 3:1 from the
 // plate behind them, letters smaller than 16 pixels at 1280x800, or ink within a few pixels of the screen's edge.
-std::vector<std::string> findIllegibleTexts();
+// `measuresContrast` false spares the drawings, for a run in another language with the same colours.
+std::vector<std::string> findIllegibleTexts(bool measuresContrast = true);
 
 } // namespace Playtest

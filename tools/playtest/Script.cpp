@@ -62,8 +62,8 @@ void expectText(Session&, const Arguments& args) {
         fail("{} shows \"{}\"", args.text(0), fmt::join(texts, "\", \""));
 }
 
-void expectLegible(Session&, const Arguments&) {
-    const std::vector<std::string> found = findIllegibleTexts();
+void expectLegible(Session& session, const Arguments&) {
+    const std::vector<std::string> found = findIllegibleTexts(session.measuresContrast());
     if (!found.empty())
         fail("{} texts on screen do not read:\n{}", found.size(), fmt::join(found, "\n"));
 }

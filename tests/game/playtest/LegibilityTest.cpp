@@ -11,13 +11,15 @@ using testing::HasSubstr;
 
 namespace {
 
-// A green plate with texts on it, each wrong in one way but the first two, and a shade over the last.
+// A green plate with texts on it, each wrong in one way but the first and the third, and a shade over the last.
 constexpr std::string_view scene = R"(<Scene>
     <Object name="Camera" tag="MainCamera" pos="0 0 -10"><Camera/></Object>
     <Object name="Canvas" use="UI/Kit/Canvas">
         <Object name="Plate" size="1200 700"><Image color="#4caf3a"/>
             <Object name="Outlined" pos="0 250" size="400 60">
                 <Label text="Outlined" fontSize="32" outlineColor="#2b1d2e" outlineWidth="3"/></Object>
+            <Object name="Price" pos="300 250" size="200 60">
+                <Label text="1,200" fontSize="32" color="#ff6b57" outlineColor="#2b1d2e" outlineWidth="4"/></Object>
             <Object name="Dark" pos="0 150" size="400 60"><Label text="Dark" fontSize="32" color="#2b1d2e"/></Object>
             <Object name="Red" pos="0 50" size="400 60"><Label text="Red" fontSize="32" color="#e04848"/></Object>
             <Object name="Hidden" pos="0 -50" size="400 60"><Label text="Hidden" fontSize="32" color="#4caf3a"/></Object>
@@ -48,8 +50,10 @@ std::string faultsIn() {
 
 TEST(Legibility, FindsFaintSmallAndCrampedTextsFromThePixels) {
     const std::string faults = faultsIn();
-    EXPECT_THAT(faults, HasSubstr("4 texts on screen do not read"));
+    EXPECT_THAT(faults, HasSubstr("5 texts on screen do not read"));
     EXPECT_THAT(faults, HasSubstr("Red \"Red\": its letters stand at 1."));
+    EXPECT_THAT(faults,
+                HasSubstr("Price \"1,200\": its letters stand at 1.0:1 from the plate and 5.7:1 from their outline"));
     EXPECT_THAT(faults, HasSubstr("Hidden \"Hidden\": its letters stand at 1.0:1"));
     EXPECT_THAT(faults, HasSubstr("Squeezed \"Squeezed\": its letters are"));
     EXPECT_THAT(faults, HasSubstr("Edge \"At the edge\": it lies 0 pixels"));
