@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
+#include "playtest/Legibility.h"
 #include "playtest/Measurement.h"
 #include "playtest/Progress.h"
 #include "playtest/Targets.h"
@@ -59,6 +60,12 @@ void expectText(Session&, const Arguments& args) {
     const std::vector<std::string> texts = textsOf(findTarget(args.text(0)));
     if (std::ranges::find(texts, args.text(1)) == texts.end())
         fail("{} shows \"{}\"", args.text(0), fmt::join(texts, "\", \""));
+}
+
+void expectLegible(Session& session, const Arguments&) {
+    const std::vector<std::string> found = findIllegibleTexts(session.measuresContrast());
+    if (!found.empty())
+        fail("{} texts on screen do not read:\n{}", found.size(), fmt::join(found, "\n"));
 }
 
 // Like a player, waits a moment for a window that is still opening or a cover that is still closing.
@@ -119,6 +126,7 @@ constexpr Command commands[] = {
     {"back", [](Session& s, Args) { s.pressBack(); }},
     {"expect TARGET", expect},
     {"expect-text TARGET TEXT", expectText},
+    {"expect-legible", expectLegible},
     {"expect-failure TEXT", [](Session& s, Args a) { s.expectFailure(a.text(0)); }},
     {"screenshot FILE", screenshot},
     {"tree", [](Session&, Args) { fmt::print("{}", describeScreen()); }},

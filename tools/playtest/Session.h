@@ -27,6 +27,9 @@ public:
     bool isQuitting() const { return m_app->isQuitting(); }
 
     const std::optional<Measurement>& measurement() const { return m_measurement; }
+    // Whether expect-legible draws the screen to measure how far texts stand from their plates.
+    bool measuresContrast() const { return m_measuresContrast; }
+    void setMeasuresContrast(bool measures) { m_measuresContrast = measures; }
 
     void step();
     void wait(float seconds);
@@ -56,6 +59,7 @@ private:
     std::optional<std::string> m_failure;
     Subscription m_logging;
     std::optional<Measurement> m_measurement;
+    bool m_measuresContrast = true;
     std::optional<Application> m_app;
 };
 

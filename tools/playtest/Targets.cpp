@@ -93,25 +93,42 @@ std::optional<std::string> whyUnreachable(const Object& object, Vec2 point) {
     return std::nullopt;
 }
 
-} // namespace
-
-Rect visibleArea(const Object& object) {
+// Without a rect, an object counts as one pixel.
+Rect areaOf(const Object& object) {
     const Ref<Camera> camera = cameraOf(object);
     if (!camera)
         return {};
-    const auto areaOf = [&](const Object& shown) {
-        if (!shown.hasRect())
-            return Rect::around(camera->worldToScreen(shown.position()), Vec2(1));
-        const Rect world = shown.rect().worldBounds();
-        const Rect pixels{camera->worldToScreen({world.min, 0}), camera->worldToScreen({world.max, 0})};
-        return Rect::around(pixels.centre(), glm::max(pixels.size(), Vec2(1)));
-    };
-    Rect area = areaOf(object).intersection({{0, 0}, service<Screen>().size});
-    for (Ref<const Object> above = object; above; above = above->parent()) {
+    if (!object.hasRect())
+        return Rect::around(camera->worldToScreen(object.position()), Vec2(1));
+    const Rect pixels = screenArea(object, object.rect().bounds());
+    return Rect::around(pixels.centre(), glm::max(pixels.size(), Vec2(1)));
+}
+
+} // namespace
+
+Rect visibleArea(const Object& object) {
+    for (Ref<const Object> above = object; above; above = above->parent())
         if (const auto group = above->get<UiGroup>(); group && group->isLive() && group->alpha <= 0)
             return {};
+    return unmaskedPart(object, areaOf(object));
+}
+
+Rect unmaskedPart(const Object& object, Rect area) {
+    area = area.intersection({{0, 0}, service<Screen>().size});
+    for (Ref<const Object> above = object; above; above = above->parent())
         if (const auto mask = above->get<UiMask>(); mask && mask->isLive())
             area = area.intersection(areaOf(*above));
+    return area;
+}
+
+Rect screenArea(const Object& object, const Rect& local) {
+    const Ref<Camera> camera = cameraOf(object);
+    if (!camera)
+        return {};
+    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        const Vec2 point = camera->worldToScreen(object.toWorld({local.at(corner), 0}));
+        area = {glm::min(area.min, point), glm::max(area.max, point)};
     }
     return area;
 }

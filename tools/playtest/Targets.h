@@ -14,6 +14,10 @@ Object& findTarget(std::string_view target);
 
 // The part of the screen that an object covers, less what masks cut off. Without a rect it counts as one pixel.
 Rect visibleArea(const Object& object);
+// The pixels that a rect in the object's own units covers, from the bottom left of the screen.
+Rect screenArea(const Object& object, const Rect& local);
+// What the masks above the object and the screen's edges leave of an area.
+Rect unmaskedPart(const Object& object, Rect area);
 
 // The screen position at which a touch lands on the target. Throws when it is missing, covered or takes no touches.
 Vec2 pointToTouch(std::string_view target);

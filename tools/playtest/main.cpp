@@ -22,6 +22,8 @@ int main(int argc, char** argv) try {
     CLI::App& run = *commandLine.add_subcommand("run", "Runs a script; docs/playtest.md lists the commands");
     run.add_option("FILE", file, "The script, or - for standard input")->required();
     Game::addCommonOptions(run, options);
+    bool skipsContrast = false;
+    run.add_flag("--no-contrast", skipsContrast, "expect-legible checks the texts' sizes and room only");
 
     float minutes = 0;
     CLI::App& monkey = *commandLine.add_subcommand("monkey", "Plays at random; prints a script that repeats a failure");
@@ -57,6 +59,7 @@ int main(int argc, char** argv) try {
         options.dataFolder = newSave.path();
 
     Playtest::Session session(options, measures);
+    session.setMeasuresContrast(!skipsContrast);
     if (!language.empty())
         Zelnor::PrefsHelper::setInt(Zelnor::PrefsKey::Language,
                                     Engine::toInt(Engine::parseValue<Zelnor::eLanguage>(language)));

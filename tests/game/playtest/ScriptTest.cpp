@@ -2,10 +2,12 @@
 
 #include "engine/core/TempFolder.h"
 #include "game/app/CommandLine.h"
+#include "playtest/Legibility.h"
 
 #include <gmock/gmock.h>
 
 using namespace Playtest;
+using testing::HasSubstr;
 
 namespace {
 
@@ -18,9 +20,30 @@ constexpr std::string_view scene = R"(<Scene>
         <Object name="Far" use="UI/Kit/Button" pos="2000 0"/>
     </Object></Scene>)";
 
-std::string outcomeOf(std::string_view script) {
+// A green plate with texts on it, each wrong in one way but the first and the third, and a shade over the last.
+constexpr std::string_view textScene = R"(<Scene>
+    <Object name="Camera" tag="MainCamera" pos="0 0 -10"><Camera/></Object>
+    <Object name="Canvas" use="UI/Kit/Canvas">
+        <Object name="Plate" size="1200 700"><Image color="#4caf3a"/>
+            <Object name="Outlined" pos="0 250" size="400 60">
+                <Label text="Outlined" fontSize="32" outlineColor="#2b1d2e" outlineWidth="3"/></Object>
+            <Object name="Price" pos="300 250" size="200 60">
+                <Label text="1,200" fontSize="32" color="#ff6b57" outlineColor="#2b1d2e" outlineWidth="4"/></Object>
+            <Object name="Dark" pos="0 150" size="400 60"><Label text="Dark" fontSize="32" color="#2b1d2e"/></Object>
+            <Object name="Red" pos="0 50" size="400 60"><Label text="Red" fontSize="32" color="#e04848"/></Object>
+            <Object name="Hidden" pos="0 -50" size="400 60"><Label text="Hidden" fontSize="32" color="#4caf3a"/></Object>
+            <Object name="Squeezed" pos="0 -150" size="60 30">
+                <Label text="Squeezed" fontSize="32" color="#2b1d2e" shrinksToFit="true" wraps="false"/></Object>
+            <Object name="Edge" pos="-560 -250" size="200 60">
+                <Label text="At the edge" fontSize="32" color="#2b1d2e" align="Left" wraps="false"/></Object>
+            <Object name="Shaded" pos="400 -250" size="200 60"><Label text="Shaded" fontSize="32" color="#e04848"/></Object>
+        </Object>
+        <Object name="Shade" pos="400 -250" size="300 100"><Image color="#00000099"/></Object>
+    </Object></Scene>)";
+
+std::string outcomeOf(std::string_view script, std::string_view sceneXml = scene) {
     const TempFolder pack;
-    pack.write("assets/Scene/Buttons.xml", scene);
+    pack.write("assets/Scene/Buttons.xml", sceneXml);
     AppOptions options = Game::defaultAppOptions();
     options.assetPacks.push_back(pack.path());
     options.firstScene = "Buttons";
@@ -50,6 +73,27 @@ TEST(Script, FailsWhereAPlayerWouldAndSaysWhy) {
     };
     for (const auto& [script, outcome] : cases)
         EXPECT_THAT(outcomeOf(script), testing::HasSubstr(outcome)) << script;
+}
+
+TEST(Legibility, FindsFaintSmallAndCrampedTextsFromThePixels) {
+    const std::string faults = outcomeOf("expect-legible", textScene);
+    EXPECT_THAT(faults, HasSubstr("5 texts on screen do not read"));
+    EXPECT_THAT(faults, HasSubstr("Red \"Red\": its letters stand at 1."));
+    EXPECT_THAT(faults,
+                HasSubstr("Price \"1,200\": its letters stand at 1.0:1 from the plate and 5.7:1 from their outline"));
+    EXPECT_THAT(faults, HasSubstr("Hidden \"Hidden\": its letters stand at 1.0:1"));
+    EXPECT_THAT(faults, HasSubstr("Squeezed \"Squeezed\": its letters are"));
+    EXPECT_THAT(faults, HasSubstr("Edge \"At the edge\": it lies 0 pixels"));
+    EXPECT_THAT(faults, Not(HasSubstr("Outlined")));
+    EXPECT_THAT(faults, Not(HasSubstr("\"Dark\"")));
+    EXPECT_THAT(faults, Not(HasSubstr("Shaded")));
+}
+
+TEST(Legibility, ContrastFollowsTheLightnessOfTheScreensColours) {
+    EXPECT_NEAR(contrastRatio(lightnessOf(0, 0, 0), lightnessOf(1, 1, 1)), 21, 0.01f);
+    EXPECT_NEAR(contrastRatio(lightnessOf(1, 1, 1), lightnessOf(1, 1, 1)), 1, 1e-6f);
+    // Mid grey in the screen's gamma is far darker than half of white.
+    EXPECT_NEAR(contrastRatio(lightnessOf(0.5f, 0.5f, 0.5f), lightnessOf(1, 1, 1)), 3.98f, 0.01f);
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Whether the texts on the screen's canvases read, judged from the pixels drawn.
+namespace Playtest {
+
+// How far apart two colours stand in lightness: from 1 (the same) to 21 (black and white).
+float contrastRatio(float lightness, float otherLightness);
+// The relative lightness of a colour whose channels are in the screen's gamma, from 0 for black to 1 for white.
+float lightnessOf(float r, float g, float b);
+
+// Each text that a player would struggle to read, with its path and why: letters that stand at less than 3:1 from the
+// plate behind them, letters smaller than 16 pixels at 1280x800, or ink within a few pixels of the screen's edge.
+// `measuresContrast` false spares the drawings, for a run in another language with the same colours.
+std::vector<std::string> findIllegibleTexts(bool measuresContrast = true);
+
+} // namespace Playtest
