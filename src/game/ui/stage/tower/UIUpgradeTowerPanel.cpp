@@ -69,10 +69,8 @@ void UIUpgradeTowerPanel::requestGetTower(int mapPointId) {
         if (!res.isSuccess())
             return;
         const Ref<OurTower> built = tower();
-        if (!built || !res.tower) {
-            Logx::error("The tower at map point {0} is gone", mapPointId);
-            return onClose();
-        }
+        if (!built || !res.tower)
+            return Logx::error("The tower at map point {0} is gone", mapPointId);
         const OurTower& entity = *built;
         const UICallback close = boundTo(this, [this] { onClose(); });
         updateStats(entity.stats(), *res.tower);
