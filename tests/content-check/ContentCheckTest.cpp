@@ -124,6 +124,17 @@ TEST_F(ContentCheckTest, FindsWhatATemplateLeavesUnbound) {
                               StartsWith("UI/Hud/UIDamageHud.xml: no template binds UIDamageHud.m_value")}));
 }
 
+TEST_F(ContentCheckTest, FindsWhatTheLobbyHasNoPlaceFor) {
+    setCell("Stage", 41, "chapterId", "5");
+    setCell("AdditionalMissionReward", 5, "rewardType", "1");
+    const std::string towers = service<Resources>().readText("Table/TowerTable.tsv").value();
+    writeAsset("Table/TowerTable.tsv", towers.substr(0, towers.find('\n') + 1));
+    const auto found = breaches();
+    for (const char* breach : {"Table/StageTable.tsv:41: chapter 5 has no node on the world map",
+                               "Table/TowerTable.tsv: has no rows", "Bonuses has 3 slots for 4 Daily bonuses"})
+        EXPECT_THAT(found, Contains(HasSubstr(breach)));
+}
+
 TEST_F(ContentCheckTest, EveryOfferedLanguageHasAName) {
     setCell("String", 53, "code", "language_gone");
     EXPECT_THAT(breaches(), Contains(StartsWith("src/game/text/StringHelper.cpp: It has no name")));

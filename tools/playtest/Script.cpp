@@ -1,14 +1,18 @@
 #include "playtest/Script.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/World.h"
 #include "playtest/Legibility.h"
 #include "playtest/Measurement.h"
 #include "playtest/Progress.h"
 #include "playtest/Targets.h"
+#include "zelnor/system/LanguageHelper.h"
 
 #include <iomanip>
+#include <set>
 #include <sstream>
 
 namespace Playtest {
@@ -66,6 +70,25 @@ void expectLegible(Session& session, const Arguments&) {
     const std::vector<std::string> found = findIllegibleTexts(session.measuresContrast());
     if (!found.empty())
         fail("{} texts on screen do not read:\n{}", found.size(), fmt::join(found, "\n"));
+}
+
+// Texts of the string table that the language lacks but another has are left over from that other language.
+void expectLanguage(Session&, const Arguments& args) {
+    const auto language = enumFromName<Zelnor::eLanguage>(args.text(0));
+    if (!language || *language == Zelnor::eLanguage::None)
+        fail("\"{}\" is not a language", args.text(0));
+    std::set<std::string> own, others;
+    const std::string table = service<Resources>().readText("Table/StringTable.tsv").value();
+    const auto lines = split(table, '\n');
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        const auto cells = split(lines[line], '\t');
+        for (std::size_t column = 2; column < cells.size(); ++column)
+            (column - 2 == static_cast<std::size_t>(toInt(*language)) ? own : others).emplace(cells[column]);
+    }
+    std::vector<std::string> strays = textsOf(service<World>().root());
+    std::erase_if(strays, [&](const std::string& text) { return own.contains(text) || !others.contains(text); });
+    if (!strays.empty())
+        fail("texts of another language than {}: \"{}\"", args.text(0), fmt::join(strays, "\", \""));
 }
 
 // Like a player, waits a moment for a window that is still opening or a cover that is still closing.
@@ -127,6 +150,7 @@ constexpr Command commands[] = {
     {"expect TARGET", expect},
     {"expect-text TARGET TEXT", expectText},
     {"expect-legible", expectLegible},
+    {"expect-language LANGUAGE", expectLanguage},
     {"expect-failure TEXT", [](Session& s, Args a) { s.expectFailure(a.text(0)); }},
     {"screenshot FILE", screenshot},
     {"tree", [](Session&, Args) { fmt::print("{}", describeScreen()); }},

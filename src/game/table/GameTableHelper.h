@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "game/common/StageUnlockData.h"
 #include "game/table/system/SettingTables.h"
 #include "zelnor/table/TableHelper.h"
@@ -17,6 +18,8 @@ class StageRow;
 class GameTableHelper : public TableHelper<GameTableHelper> {
 public:
     void load(const Crypto& crypto) override;
+    // After every load, such as the one that a change of language makes.
+    Signal<> loaded;
 
     // StringHelper::get also fills in arguments.
     std::string getString(int id) const;

@@ -81,6 +81,7 @@ void GameTableHelper::load(const Crypto& crypto) {
     loadTable<SoundGroupTable>(eTable::SoundGroup, "Table/SoundGroupTable", crypto);
     loadTable<TutorialTable>(eTable::Tutorial, "Table/TutorialTable", crypto);
     loadTable<TutorialStepTable>(eTable::TutorialStep, "Table/TutorialStepTable", crypto);
+    loaded.emit();
 }
 
 } // namespace Game

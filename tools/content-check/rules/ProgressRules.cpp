@@ -1,7 +1,10 @@
 #include "content-check/Rule.h"
+#include "engine/assets/Template.h"
+#include "game/common/ResourceIds.h"
 #include "game/table/lobby/MissionTables.h"
 #include "game/table/lobby/SeasonPassTables.h"
 #include "game/table/system/TutorialTables.h"
+#include "game/ui/lobby/mission/UIMissionAdditionalReward.h"
 
 #include <set>
 
@@ -38,6 +41,21 @@ CONTENT_RULE(onlyAccountMissionsCountDailyOnes) {
         for (const auto& mission : rows<MissionRow>(key))
             expect(mission->missionType() != eMission::ClearDailyMission, mission,
                    "a ClearDailyMission mission advances only in the account list");
+}
+
+CONTENT_RULE(everyMissionBonusHasASlot) {
+    const auto path = GameTableHelper::instance().getResourcePath(toInt(eResource::UIMissionWindow));
+    if (!path)
+        return;
+    const Place place(*path + ".xml");
+    const auto window = service<Resources>().require<Template>(*path);
+    for (const auto& strip : window->prototype().getAllInChildren<UIMissionAdditionalReward>(true)) {
+        const auto type = *strip->findField("m_rewardType").as<eAdditionalMissionReward>();
+        const auto slots = strip->findField("m_datas").as<std::vector<Ref<UIMissionAdditionalRewardData>>>()->size();
+        const auto bonuses = tableOf<AdditionalMissionRewardTable>().findIds(type).size();
+        expect(bonuses <= slots, place, "{0} has {1} slots for {2} {3} bonuses", strip->object().path(), slots, bonuses,
+               type);
+    }
 }
 
 CONTENT_RULE(tutorialsCanStart) {

@@ -1,8 +1,14 @@
 #include "content-check/Cells.h"
+#include "engine/assets/Template.h"
 #include "game/table/battle/CharacterTables.h"
 #include "game/table/battle/MonsterTables.h"
 #include "game/table/battle/StageTables.h"
 #include "game/table/battle/WaveTables.h"
+#include "game/ui/lobby/worldmap/UIWorldMap.h"
+#include "game/ui/lobby/worldmap/UIWorldMapChapter.h"
+#include "game/world/scene/GameSceneLoadData.h"
+
+#include <set>
 
 namespace ContentCheck {
 
@@ -19,6 +25,27 @@ CONTENT_RULE(everyStageIsComplete) {
                        std::pair(next->chapterId(), next->stageNumber()),
                    next, "chapters and stage numbers should ascend with the id");
     }
+}
+
+// A chapter's rewards fly from its node, and the camera stops at the first node beyond the last open chapter.
+CONTENT_RULE(everyChapterWithStagesIsOnTheWorldMap) {
+    const std::string lobby = fmt::format("Scene/{}", enumName(eScene::Lobby));
+    const Place place(lobby + ".xml");
+    const auto maps = service<Resources>().require<Template>(lobby)->prototype().getAllInChildren<UIWorldMap>(true);
+    if (!expect(maps.size() == 1, place, "has {0} world maps, not one", maps.size()))
+        return;
+    using Nodes = std::vector<Ref<UIWorldMapChapter>>;
+    const Nodes* nodes = maps.front()->findField("m_chapters").as<Nodes>();
+    std::set<int> placed;
+    for (int previous = 0; const Ref<UIWorldMapChapter>& node : nodes ? *nodes : Nodes()) {
+        const int id = node ? node->chapterId() : 0;
+        expect(id > previous, place, "the world map's chapter {0} should come after chapter {1}", id, previous);
+        placed.insert(id);
+        previous = id;
+    }
+    for (const auto& stage : rows<StageRow>())
+        expect(placed.contains(stage->chapterId()), stage, "chapter {0} has no node on the world map",
+               stage->chapterId());
 }
 
 CONTENT_RULE(everyWaveSpawnsSomething) {

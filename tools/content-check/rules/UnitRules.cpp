@@ -8,7 +8,9 @@ namespace {
 
 template <class R>
 void expectFirstUnlocked() {
-    if (const auto units = Table<R>::sortIdByAscending(rows<R>()); !units.empty())
+    const auto units = Table<R>::sortIdByAscending(rows<R>());
+    // The line-up window opens on the first of them.
+    if (expect(!units.empty(), R::tableKey, "has no rows"))
         expect(units.front()->unlockStageId() == 0, units.front(), "the lowest {0} should be unlocked from the start",
                R::tableKey);
 }

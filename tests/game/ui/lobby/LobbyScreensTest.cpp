@@ -113,6 +113,21 @@ TEST_F(LobbyScreens, ChapterRewardsArePaidOnTheReturnFromABattleAndNotAtStartUp)
     EXPECT_EQ(held(eCurrency::Gem), 60);
 }
 
+TEST_F(LobbyScreens, ARewardOfAChapterWithoutANodeIsLoggedAndTheOthersFly) {
+    std::string stages;
+    for (int id = 1; id <= 10; ++id)
+        stages += fmt::format("{} {} {} 35001 1 2 1 1 1 20 59 {}\n", id, (id + 1) / 2, 2 - id % 2, (id + 1) % 11);
+    useTable("Stage", stages);
+    std::string chapters;
+    for (int id = 1; id <= 5; ++id)
+        chapters += fmt::format("{} 10501 3000 10501 6 0 1 30 60 60 120 100 240 {}\n", id, id - 1);
+    useTable("Chapter", chapters);
+    start({.clearedStages = 10});
+    session->expectFailure("Chapter 5 has no node on the world map");
+    GameSceneHelper::getInstance()->loadLobbyScene();
+    play("wait-for Chapter4/First/Check");
+}
+
 TEST_F(LobbyScreens, ALockedChapterLeadsOnlyToStagesThatMayBePlayed) {
     useThreeChapters();
     start({.clearedStages = 2});

@@ -1,5 +1,6 @@
 #include "game/server/packet/SeasonPassPackets.h"
 #include "game/ui/common/GameUIHelper.h"
+#include "game/ui/common/eUIMessage.h"
 #include "game/ui/common/window/LobbyWindowLinks.h"
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/lobby/season/UISeasonPassRewardScrollItem.h"
@@ -45,6 +46,16 @@ TEST_F(MissionWindow, ClaimsPayOnceAndOpenTheirOwnBonus) {
     EXPECT_EQ(held(eCurrency::Gold), 100 + 250 + 200);
     EXPECT_EQ(held(eCurrency::Gem), 5 + 10);
     play("tap BottomMenu/Mission \n wait 0.5 \n expect Daily/First/Tick \n expect Daily/Mission[0]/Go");
+}
+
+TEST_F(MissionWindow, WhatTheStripOrTheTrackHasNoPlaceForIsLoggedAndLeftOut) {
+    useTable("AdditionalMissionReward", "1 1 2 5\n2 1 4 10\n3 1 6 15\n4 1 8 20\n5 2 3 20\n");
+    start({.clearedStages = 3});
+    session->expectFailure("has 3 slots for 4 Daily bonuses");
+    play("tap BottomMenu/Mission \n wait 0.5 \n expect-text Daily/Third/Needed 6 \n tap SeasonTab \n wait 1");
+    session->expectFailure("no reward cell for level 99");
+    UIComponent::sendMessage(eUIMessage::ApplySeasonPassReservedExp, 99, false);
+    play("wait 1 \n expect SeasonLevel[0]");
 }
 
 TEST_F(MissionWindow, GoLeadsToWhereTheMissionIsDone) {

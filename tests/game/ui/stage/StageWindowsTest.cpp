@@ -8,8 +8,10 @@
 #include "game/server/packet/AllPackets.h"
 #include "game/table/AllTables.h"
 #include "game/table/GameTableHelper.h"
+#include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/lobby/LobbyTest.h"
+#include "game/ui/stage/tower/UIUpgradeTowerPanel.h"
 #include "game/world/StageHelper.h"
 #include "game/world/stage/StageScene.h"
 #include "playtest/Targets.h"
@@ -113,6 +115,38 @@ TEST_F(StageWindowsTest, ATowerIsBuiltUpgradedRepairedRebuiltAndSold) {
     tapField(place);
     play("expect UIDeployTowerWindow \n back \n wait 0.5");
     EXPECT_FALSE(TimeHelper::isPause());
+}
+
+TEST_F(StageWindowsTest, APanelWhoseTowerIsGoneChangesNothing) {
+    fight({.clearedStages = 4});
+    buildTower();
+    setMinerals(1000);
+    tower()->setDamage(400, 1, 0);
+    tapTower();
+    const Uuid uuid = tower()->uuid();
+    units().addRemoveEntity(uuid);
+    play("wait 0.3 \n tap UIUpgradeTowerPanel/Repair \n tap UIUpgradeTowerPanel/Upgrade \n wait 0.3");
+    EXPECT_EQ(minerals(), 1000);
+    play("tap 60,400 \n wait-for !UIUpgradeTowerPanel 2");
+
+    const auto stale = std::make_shared<UIUpgradeTowerPanelData>();
+    stale->resourceId = eResource::UIUpgradeTowerPanel;
+    stale->entityUuid = uuid;
+    stale->mapPointId = site;
+    session->expectFailure("is gone");
+    GameUIHelper::getInstance()->openGamePanel(stale);
+    play("wait 0.5 \n tap UIUpgradeTowerPanel/Repair \n tap UIUpgradeTowerPanel/Upgrade \n wait 0.3");
+    EXPECT_EQ(minerals(), 1000);
+}
+
+// As a saved line-up can after an update that took the soldier out.
+TEST_F(StageWindowsTest, ALineUpSoldierThatIsNotOwnedLeavesItsSitEmpty) {
+    start({.clearedStages = 6});
+    GameLocalDataHelper::getInstance()->enterStage(7, eStageDifficulty::Easy);
+    GameLocalDataHelper::getInstance()->stage()->soldierPreset()->regist(99, 0);
+    session->expectFailure("Soldier 99 of the line-up is not owned");
+    // The server's box says that it has no such soldier.
+    play("wait-for Fight \n wait 1.5 \n expect UIMsgBox_1 \n expect UISoldierSpawnButton/Empty");
 }
 
 TEST_F(StageWindowsTest, TheKeepGrowsToItsLastLevelAndAShortfallOffersOneDelivery) {

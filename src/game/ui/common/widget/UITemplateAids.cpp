@@ -6,6 +6,7 @@
 #include "game/common/GameHelper.h"
 #include "game/helper/GameSoundHelper.h"
 #include "game/settings/DebugSettings.h"
+#include "game/table/GameTableHelper.h"
 #include "game/text/StringHelper.h"
 
 namespace Game {
@@ -29,8 +30,16 @@ void UIApplyDBString::onCreated() {
     const Ref<Label> label = object().get<Label>();
     if (!label || m_stringCode.empty())
         return Logx::error("{0} needs a label and a string code", object().path());
+    applyText(*label);
+    m_tablesLoaded = GameTableHelper::instance().loaded.subscribe(boundTo(this, [this, label] {
+        if (label)
+            applyText(*label);
+    }));
+}
+
+void UIApplyDBString::applyText(Label& label) const {
     const std::string text = StringHelper::get(m_stringCode);
-    label->text = m_isUpper ? toUpperCase(text) : text;
+    label.text = m_isUpper ? toUpperCase(text) : text;
 }
 
 void UIPlayButtonSfx::onCreated() {

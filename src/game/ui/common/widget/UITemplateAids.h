@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Label.h"
 
 namespace Game {
 
@@ -25,7 +26,8 @@ private:
     Ref<Object> m_moveToCenterObject;
 };
 
-// Gives the label on its object a text of the string table.
+// Gives the label on its object a text of the string table, and gives it again whenever the tables are loaded anew:
+// what outlives a scene then also speaks the language that the restart brought.
 class UIApplyDBString : public Component {
 public:
     static void describe(Fields<UIApplyDBString>& f) {
@@ -37,8 +39,11 @@ public:
     const std::string& code() const { return m_stringCode; }
 
 private:
+    void applyText(Label& label) const;
+
     std::string m_stringCode;
     bool m_isUpper = false;
+    Subscription m_tablesLoaded;
 };
 
 // The values are sound ids.

@@ -37,8 +37,10 @@ void UIMissionAdditionalReward::initDatas(const LocalAdditionalMissionReward& re
                                           eMissionClass missionClass) {
     m_missionClass = missionClass;
     const std::vector<int> ids = tableOf<AdditionalMissionRewardTable>().findIds(m_rewardType);
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        m_datas.at(i)->initialize(ids[i], reward.isReceived(ids[i]), clearCount, missionClass);
+    if (ids.size() > m_datas.size())
+        Logx::error("{0} has {1} slots for {2} {3} bonuses", object().path(), m_datas.size(), ids.size(), m_rewardType);
+    for (std::size_t i = 0; i < std::min(ids.size(), m_datas.size()); ++i)
+        m_datas[i]->initialize(ids[i], reward.isReceived(ids[i]), clearCount, missionClass);
 }
 
 void UIMissionAdditionalReward::setClearCount(int clearCount) const {

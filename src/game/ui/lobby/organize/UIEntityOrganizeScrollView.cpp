@@ -64,8 +64,9 @@ void UIEntityOrganizeScrollView::refreshStatus() {
         });
 }
 
-std::pair<eEntity, int> UIEntityOrganizeScrollView::getFirstItem() const {
-    return {entityType(), getItem<Item>(0)->id()};
+std::optional<std::pair<eEntity, int>> UIEntityOrganizeScrollView::getFirstItem() const {
+    const Ref<Item> first = getItem<Item>(0);
+    return first ? std::optional(std::pair(entityType(), first->id())) : std::nullopt;
 }
 
 std::vector<int> UISoldierOrganizeScrollView::getRowIds(int tabId) const {

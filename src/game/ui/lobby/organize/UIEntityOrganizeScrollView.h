@@ -39,7 +39,8 @@ public:
     void onCreated() override;
     void initialize(const BaseData& data) override;
     void selectTab(int tabId);
-    std::pair<eEntity, int> getFirstItem() const;
+    // None for an empty list.
+    std::optional<std::pair<eEntity, int>> getFirstItem() const;
 
 private:
     using Item = UIEntityOrganizeScrollItem;

@@ -40,8 +40,12 @@ void UIEntityOrganizeWindow::initialize(const UIWidgetData& data) {
     m_scrollView->initialize({});
     m_tab->initialize({});
     m_tab->setTab(1);
-    sendMessage(eUIMessage::SelectOrganizeObject, m_entityType,
-                lineUp.selectId > 0 ? lineUp.selectId : m_scrollView->getFirstItem().second);
+    if (lineUp.selectId > 0)
+        return sendMessage(eUIMessage::SelectOrganizeObject, m_entityType, lineUp.selectId);
+    if (const auto first = m_scrollView->getFirstItem())
+        sendMessage(eUIMessage::SelectOrganizeObject, first->first, first->second);
+    else
+        Logx::error("The {0} list has nothing to select", m_entityType);
 }
 
 void UIEntityOrganizeWindow::Dispose() {

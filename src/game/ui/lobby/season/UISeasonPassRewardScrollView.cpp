@@ -3,6 +3,7 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/SeasonPassTables.h"
 #include "game/ui/common/eUIMessage.h"
+#include "zelnor/common/Logx.h"
 
 namespace Game {
 
@@ -68,6 +69,8 @@ void UISeasonPassRewardScrollView::onBuyPremiumPass(const std::shared_ptr<LocalS
 
 void UISeasonPassRewardScrollView::onApplyReservedExp(int level, bool isActivePremium) {
     const Ref<Cell> cell = findItem(level);
+    if (!cell)
+        return Logx::error("The season pass has no reward cell for level {0}", level);
     cell->setEnableReceiveStatus(isActivePremium);
     snapToHorizontal(getItemIndex(cell), false);
 }

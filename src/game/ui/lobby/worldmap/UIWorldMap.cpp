@@ -76,6 +76,10 @@ void UIWorldMap::requestReceiveChapterReward() {
                 return;
             for (const int chapterId : res.chapterIds) {
                 const Ref<UIWorldMapChapter> chapter = findChapter(chapterId);
+                if (!chapter) {
+                    Logx::error("Chapter {0} has no node on the world map", chapterId);
+                    continue;
+                }
                 chapter->requestGetChapterStatus();
                 if (res.gem)
                     SetCurrencyItemMsg::post(eUICurrencyPosition::Main, res.gem, chapter->rewardParent(), m_safeArea);

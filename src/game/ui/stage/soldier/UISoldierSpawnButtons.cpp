@@ -41,9 +41,13 @@ void UISoldierSpawnButtons::createSoldierSpawnButton(const LocalStage& stage,
                                                      const LocalMembers<LocalSoldier>& soldiers, int index) {
     const auto button = loadWidget<UISoldierSpawnButton>(eResource::UISoldierSpawnButton, object());
     m_sapwnButtons.push_back(button);
-    const int id = stage.getSoldierId(index);
-    button->initialize(id, id > 0 ? soldiers.findMember(id)->level() : 0, stage.energy()->count(), index,
-                       stage.cardIds());
+    int id = stage.getSoldierId(index);
+    const auto owned = id > 0 ? soldiers.findMember(id) : nullptr;
+    if (id > 0 && !owned) {
+        Logx::error("Soldier {0} of the line-up is not owned", id);
+        id = 0;
+    }
+    button->initialize(id, owned ? owned->level() : 0, stage.energy()->count(), index, stage.cardIds());
 }
 
 void UISoldierSpawnButtons::initStatToggleButton() {

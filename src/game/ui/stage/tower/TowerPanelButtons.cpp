@@ -74,6 +74,9 @@ void UITowerPanelRepair::setIcon(bool isDead) {
 }
 
 void UITowerPanelRepair::requestRepairTower() {
+    // The button may still be on from before the tower went.
+    if (!tower())
+        return checkEnableRepair();
     const Req_RepairTower request{.mapPointId = m_mapPointId,
                                   .repairMineral = static_cast<int>(m_outOfCurrencyButton->needValue())};
     GameLocalDataHelper::getInstance()->request(request, [this](const Res_RepairTower& res) {

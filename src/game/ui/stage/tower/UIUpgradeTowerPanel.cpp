@@ -68,7 +68,10 @@ void UIUpgradeTowerPanel::requestGetTower(int mapPointId) {
     GameLocalDataHelper::getInstance()->request(request, [&](const Res_GetStageTower& res) {
         if (!res.isSuccess())
             return;
-        const OurTower& entity = *tower();
+        const Ref<OurTower> built = tower();
+        if (!built || !res.tower)
+            return Logx::error("The tower at map point {0} is gone", mapPointId);
+        const OurTower& entity = *built;
         const UICallback close = boundTo(this, [this] { onClose(); });
         updateStats(entity.stats(), *res.tower);
         m_undeploy->initialize(entity, mapPointId, close);
