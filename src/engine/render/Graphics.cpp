@@ -163,9 +163,9 @@ Graphics::Device& Graphics::device() {
     return *m_device;
 }
 
-void Graphics::showNotice(const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(device().window), text.c_str(),
-                             device().window);
+bool Graphics::showNotice(const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(device().window), text.c_str(),
+                                    device().window) == 0;
 }
 
 void Graphics::followWindow() {

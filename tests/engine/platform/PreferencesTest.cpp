@@ -88,11 +88,11 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
     const std::vector<std::string> damaged = {"not a database", "", sound.substr(0, 8192),
                                               sound.substr(0, sound.size() - 100),
                                               std::string(sound).replace(8192, 4096, 4096, '\7')};
-    std::vector<std::string> notices;
+    std::vector<Notice> notices;
     for (const std::string& content : damaged) {
         folder.write("prefs.db", content);
         Preferences preferences;
-        notices.push_back(preferences.open(folder.path()).value_or("no notice"));
+        notices.push_back(preferences.open(folder.path()).value_or(Notice{.english = "no notice"}));
         EXPECT_FALSE(preferences.hasKey("save"));
         preferences.setInt("new", 1);
         preferences.flush();
@@ -100,7 +100,8 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
     }
     for (std::size_t index = 0; index < damaged.size(); ++index) {
         const std::string kept = fmt::format("{}.damaged-{}", file.string(), index + 1);
-        EXPECT_THAT(notices[index], HasSubstr(kept));
+        EXPECT_THAT(notices[index].english, HasSubstr(kept));
+        EXPECT_THAT(notices[index].values, testing::ElementsAre(kept));
         EXPECT_TRUE(readFile(kept) == damaged[index]) << kept;
     }
 }
