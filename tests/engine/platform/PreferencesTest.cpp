@@ -5,10 +5,14 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 
 using namespace Engine;
 using testing::HasSubstr;
@@ -104,6 +108,34 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
         EXPECT_THAT(notices[index].values, testing::ElementsAre(kept));
         EXPECT_TRUE(readFile(kept) == damaged[index]) << kept;
     }
+}
+
+TEST_F(PreferencesTest, AFullDiskIsToldWithTheRoomThatTheGameNeeds) {
+    // A small disk of this process's own, which goes with it.
+    const bool hasDisk = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                         mount("small", folder.path().c_str(), "tmpfs", 0, "size=256k") == 0;
+    if (!hasDisk)
+        GTEST_SKIP() << "cannot mount a small disk: " << std::strerror(errno);
+    {
+        Preferences preferences = opened();
+        preferences.setString("save", std::string(20'000, 'x'));
+        preferences.flush();
+    }
+    std::FILE* filler = std::fopen((folder.path() / "filler").c_str(), "w");
+    const std::string block(4096, 'x');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+
+    try {
+        (void)Preferences().open(folder.path());
+        ADD_FAILURE() << "opened on a full disk";
+    } catch (const NoticeError& error) {
+        EXPECT_EQ(error.notice().code, "notice_disk_full");
+        EXPECT_THAT(error.notice().values, testing::ElementsAre(folder.path().string(), "5"));
+    }
+    fs::remove(folder.path() / "filler");
+    EXPECT_EQ(opened().getString("save").size(), 20'000u);
 }
 
 TEST_F(PreferencesTest, AReadOnlyFolderIsAnErrorAndNotDamage) {
