@@ -163,9 +163,10 @@ Graphics::Device& Graphics::device() {
     return *m_device;
 }
 
-bool Graphics::showNotice(const std::string& text) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(device().window), text.c_str(),
-                                    device().window) == 0;
+std::string Graphics::showNotice(const std::string& text) {
+    const bool isShown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(device().window),
+                                                  text.c_str(), device().window) == 0;
+    return isShown ? "" : SDL_GetError();
 }
 
 void Graphics::followWindow() {
