@@ -64,21 +64,32 @@ void Application::startServices() {
 }
 
 void Application::openDataFolder() {
-    std::optional<std::string> notice;
+    std::optional<Notice> notice;
+    // Whoever starts the game from a desktop sees no terminal, and whoever starts it from one reads the English.
     try {
         m_dataFolder.emplace(m_options.dataFolder);
         notice = service<Preferences>().open(m_dataFolder->path());
+    } catch (const NoticeError& error) {
+        showNotice(error.notice());
+        throw;
     } catch (const std::exception& error) {
-        // Whoever starts the game from a desktop sees no terminal.
         if (m_options.hasWindow)
             service<Graphics>().showNotice(error.what());
         throw;
     }
     if (!notice)
         return;
-    Log::warning(*notice);
-    if (m_options.hasWindow)
-        service<Graphics>().showNotice(*notice);
+    Log::warning(notice->english);
+    showNotice(*notice);
+}
+
+void Application::showNotice(const Notice& notice) {
+    if (!m_options.hasWindow)
+        return;
+    std::string text = notice.english;
+    if (m_options.noticeText)
+        logExceptions([&] { text = m_options.noticeText(notice); });
+    service<Graphics>().showNotice(text);
 }
 
 Application::~Application() {

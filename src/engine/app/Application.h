@@ -2,9 +2,11 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "engine/core/Notice.h"
 #include "engine/platform/DataFolder.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@ struct AppOptions {
     bool drawsEveryFrame = false;
     // The UTC time at which a virtual wall clock starts; the system's clock otherwise.
     std::optional<Ticks> virtualClock;
+    // Says a notice in the player's language, once the asset packs are mounted; the box shows the English without it.
+    std::function<std::string(const Notice&)> noticeText;
 };
 
 // One run of the program, from start-up to the reset of every service. Only one exists at a time.
@@ -66,6 +70,7 @@ public:
 private:
     void startServices();
     void openDataFolder();
+    void showNotice(const Notice& notice);
 
     AppOptions m_options;
     std::optional<DataFolder> m_dataFolder;

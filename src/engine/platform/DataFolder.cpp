@@ -1,17 +1,31 @@
 #include "engine/platform/DataFolder.h"
 
 #include "engine/core/Error.h"
+#include "engine/platform/SaveNotices.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace Engine {
+namespace {
 
 namespace fs = std::filesystem;
+
+// A lock lasts while any copy of its descriptor is open, and a forked child has copies of all of them: the desktop's
+// notice box runs in one, which would hold the folder after the game had been killed.
+std::mutex heldMutex;
+std::vector<DataFolder*> held;
+
+} // namespace
 
 fs::path DataFolder::defaultPath() {
     // By the XDG convention an empty or relative value counts as unset.
@@ -23,26 +37,45 @@ fs::path DataFolder::defaultPath() {
 }
 
 DataFolder::DataFolder(const fs::path& path) : m_path(fs::absolute(path)) {
+    // It can fail only for want of memory, which the start-up would not survive anyway.
+    [[maybe_unused]] static const int isWatchingForks =
+        pthread_atfork([] { heldMutex.lock(); }, [] { heldMutex.unlock(); }, dropLocksInChild);
+
     std::error_code error;
     fs::create_directories(m_path, error);
+    if (error && isDiskFull(error.value()))
+        throw NoticeError(diskFullNotice(m_path));
     if (error)
-        fail("The data folder {} cannot be created: {}.", m_path.string(), error.message());
+        throw NoticeError(cannotSaveNotice(m_path, error.message()));
 
-    // The lock ends with the process, so the file that a crash leaves behind does no harm.
-    m_lock = open((m_path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    m_lock = open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_lock < 0)
-        fail("The game cannot save in {}: {}.", m_path.string(), std::strerror(errno));
+        throw NoticeError(cannotSaveNotice(m_path, std::strerror(errno)));
     if (flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
         close(m_lock);
         if (reason == EWOULDBLOCK)
-            fail("Another copy of the game is already running with the data folder {}.", m_path.string());
-        fail("The data folder {} cannot be locked: {}.", m_path.string(), std::strerror(reason));
+            throw NoticeError(
+                {"notice_already_running",
+                 {m_path.string()},
+                 fmt::format("Another copy of the game is already running with the data folder {}.", m_path.string())});
+        throw NoticeError(cannotSaveNotice(m_path, std::strerror(reason)));
     }
+    const std::scoped_lock guard(heldMutex);
+    held.push_back(this);
 }
 
 DataFolder::~DataFolder() {
-    close(m_lock);
+    const std::scoped_lock guard(heldMutex);
+    std::erase(held, this);
+    if (m_lock >= 0)
+        close(m_lock);
+}
+
+void DataFolder::dropLocksInChild() {
+    for (DataFolder* folder : held)
+        close(std::exchange(folder->m_lock, -1));
+    heldMutex.unlock();
 }
 
 } // namespace Engine

@@ -10,7 +10,7 @@ public:
     // $XDG_DATA_HOME/bramblekeep, or ~/.local/share/bramblekeep.
     static std::filesystem::path defaultPath();
 
-    // Creates the folder if need be. Throws one sentence for the player when it cannot be had.
+    // Creates the folder if need be. Throws a NoticeError when it cannot be had.
     explicit DataFolder(const std::filesystem::path& path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
@@ -19,7 +19,11 @@ public:
     const std::filesystem::path& path() const { return m_path; }
 
 private:
+    // Processes forked from this one drop their copies of the lock.
+    static void dropLocksInChild();
+
     std::filesystem::path m_path;
+    // Of the folder itself: no file that can be deleted beneath a running game holds the lock.
     int m_lock = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 
 #include "engine/core/Error.h"
+#include "engine/platform/SaveNotices.h"
 
 #include <unistd.h>
 
@@ -36,12 +37,18 @@ fs::path moveAside(const fs::path& file) {
     return target;
 }
 
+[[noreturn]] void tellWhy(const SqlError& error, const fs::path& folder) {
+    if (error.isDiskFull())
+        throw NoticeError(diskFullNotice(folder));
+    throw NoticeError(cannotSaveNotice(folder, fmt::format("the saved game cannot be opened ({})", error.what())));
+}
+
 } // namespace
 
-std::optional<std::string> Preferences::open(const fs::path& folder) {
+std::optional<Notice> Preferences::open(const fs::path& folder) {
     *this = {};
     if (access(folder.c_str(), W_OK | X_OK) != 0)
-        fail("The game cannot save in {}: {}.", folder.string(), std::strerror(errno));
+        throw NoticeError(cannotSaveNotice(folder, std::strerror(errno)));
     const fs::path file = folder / "prefs.db";
     restrictToOwner(file);
     try {
@@ -51,13 +58,19 @@ std::optional<std::string> Preferences::open(const fs::path& folder) {
             return std::nullopt;
         }
     } catch (const SqlError& error) {
-        if (!error.isBadContent())
-            fail("The saved game cannot be opened ({}).", error.what());
+        if (!error.isBadContent() || error.isDiskFull())
+            tellWhy(error, folder);
     }
-    const fs::path kept = moveAside(file);
-    load(file);
-    return fmt::format("Your saved game could not be read, so a new one was started. The old file is kept as {}.",
-                       kept.string());
+    const std::string kept = moveAside(file).string();
+    try {
+        load(file);
+    } catch (const SqlError& error) {
+        tellWhy(error, folder);
+    }
+    return Notice{
+        "notice_save_reset",
+        {kept},
+        fmt::format("Your saved game could not be read, so a new one was started. The old file is kept as {}.", kept)};
 }
 
 void Preferences::load(const fs::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Notice.h"
 #include "engine/platform/Sqlite.h"
 
 #include <map>
@@ -16,8 +17,8 @@ public:
     static constexpr std::string_view saveFailure = "The game could not be saved";
 
     // Replaces the content with that of prefs.db in the folder. A damaged file is moved aside and the result is what to
-    // tell the player. Any other trouble, such as a read-only folder, throws.
-    [[nodiscard]] std::optional<std::string> open(const std::filesystem::path& folder);
+    // tell the player. Any other trouble, such as a read-only folder or a full disk, throws a NoticeError.
+    [[nodiscard]] std::optional<Notice> open(const std::filesystem::path& folder);
 
     bool hasKey(const std::string& key) const { return m_values.contains(key); }
     // The fallback also stands in for a value of another type.

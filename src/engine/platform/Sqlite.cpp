@@ -1,6 +1,7 @@
 #include "engine/platform/Sqlite.h"
 
 #include "engine/core/Owned.h"
+#include "engine/platform/SaveNotices.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -20,7 +21,7 @@ void createPrivately(const std::filesystem::path& file) {
     if (descriptor >= 0)
         close(descriptor);
     else if (errno != EEXIST)
-        throw SqlError(fmt::format("{}: {}", file.string(), std::strerror(errno)), false);
+        throw SqlError(fmt::format("{}: {}", file.string(), std::strerror(errno)), false, isDiskFull(errno));
 }
 
 int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
@@ -81,8 +82,11 @@ int SqlConnection::check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return result;
     const bool isDamaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+    // A full disk often comes as an I/O error, as when the index beside the log cannot grow.
+    const bool isFull =
+        result == SQLITE_FULL || ((result & 0xff) == SQLITE_IOERR && isDiskFull(sqlite3_system_errno(m_handle.get())));
     const SqlError error(fmt::format("{}: {}", m_file.string(), sqlite3_errmsg(m_handle.get())),
-                         isDamaged || result == SQLITE_ERROR);
+                         isDamaged || result == SQLITE_ERROR, isFull);
     // Closing would otherwise write the log into the damaged file and delete it.
     if (isDamaged)
         sqlite3_db_config(m_handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

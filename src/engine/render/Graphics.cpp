@@ -163,9 +163,10 @@ Graphics::Device& Graphics::device() {
     return *m_device;
 }
 
-void Graphics::showNotice(const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(device().window), text.c_str(),
-                             device().window);
+std::string Graphics::showNotice(const std::string& text) {
+    const bool isShown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(device().window),
+                                                  text.c_str(), device().window) == 0;
+    return isShown ? "" : SDL_GetError();
 }
 
 void Graphics::followWindow() {

@@ -13,7 +13,8 @@ public:
     // Throws, with one sentence for the player, when there is no display.
     void openWindow(const std::string& title);
     // A box of the desktop's own, for what the player must know before the game has any UI. Waits for the player.
-    void showNotice(const std::string& text);
+    // Empty once answered; otherwise why the desktop could not show one, as an X server without its core fonts.
+    std::string showNotice(const std::string& text);
     // Takes the window's size into service<Screen>().
     void followWindow();
     // A position of a window event as a screen position.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/database/DatabaseAddress.h"
+#include "game/app/NoticeText.h"
 
 #include <CLI/CLI.hpp>
 
@@ -59,7 +60,8 @@ AppOptions defaultAppOptions() {
             .version = BRAMBLEKEEP_VERSION,
             .identifier = "game.bramblekeep",
             .assetPacks = {Resources::builtPack("bramblekeep")},
-            .firstScene = "Init"};
+            .firstScene = "Init",
+            .noticeText = noticeText};
 }
 
 void addCommonOptions(CLI::App& commandLine, AppOptions& options) {

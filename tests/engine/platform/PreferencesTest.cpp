@@ -5,10 +5,14 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 
 using namespace Engine;
 using testing::HasSubstr;
@@ -88,11 +92,11 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
     const std::vector<std::string> damaged = {"not a database", "", sound.substr(0, 8192),
                                               sound.substr(0, sound.size() - 100),
                                               std::string(sound).replace(8192, 4096, 4096, '\7')};
-    std::vector<std::string> notices;
+    std::vector<Notice> notices;
     for (const std::string& content : damaged) {
         folder.write("prefs.db", content);
         Preferences preferences;
-        notices.push_back(preferences.open(folder.path()).value_or("no notice"));
+        notices.push_back(preferences.open(folder.path()).value_or(Notice{.english = "no notice"}));
         EXPECT_FALSE(preferences.hasKey("save"));
         preferences.setInt("new", 1);
         preferences.flush();
@@ -100,9 +104,38 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
     }
     for (std::size_t index = 0; index < damaged.size(); ++index) {
         const std::string kept = fmt::format("{}.damaged-{}", file.string(), index + 1);
-        EXPECT_THAT(notices[index], HasSubstr(kept));
+        EXPECT_THAT(notices[index].english, HasSubstr(kept));
+        EXPECT_THAT(notices[index].values, testing::ElementsAre(kept));
         EXPECT_TRUE(readFile(kept) == damaged[index]) << kept;
     }
+}
+
+TEST_F(PreferencesTest, AFullDiskIsToldWithTheRoomThatTheGameNeeds) {
+    // A small disk of this process's own, which goes with it.
+    const bool hasDisk = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                         mount("small", folder.path().c_str(), "tmpfs", 0, "size=256k") == 0;
+    if (!hasDisk)
+        GTEST_SKIP() << "cannot mount a small disk: " << std::strerror(errno);
+    {
+        Preferences preferences = opened();
+        preferences.setString("save", std::string(20'000, 'x'));
+        preferences.flush();
+    }
+    std::FILE* filler = std::fopen((folder.path() / "filler").c_str(), "w");
+    const std::string block(4096, 'x');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+
+    try {
+        (void)Preferences().open(folder.path());
+        ADD_FAILURE() << "opened on a full disk";
+    } catch (const NoticeError& error) {
+        EXPECT_EQ(error.notice().code, "notice_disk_full");
+        EXPECT_THAT(error.notice().values, testing::ElementsAre(folder.path().string(), "5"));
+    }
+    fs::remove(folder.path() / "filler");
+    EXPECT_EQ(opened().getString("save").size(), 20'000u);
 }
 
 TEST_F(PreferencesTest, AReadOnlyFolderIsAnErrorAndNotDamage) {

@@ -1,0 +1,28 @@
+#include "engine/platform/SaveNotices.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+
+namespace Engine {
+
+Notice diskFullNotice(const std::filesystem::path& folder) {
+    // In whole megabytes, rounded up, as a desktop shows free space.
+    const std::string megabytes = std::to_string((roomToSave + 999'999) / 1'000'000);
+    return {"notice_disk_full",
+            {folder.string(), megabytes},
+            fmt::format("The disk that holds {} is full. Free at least {} MB on it, then start the game again.",
+                        folder.string(), megabytes)};
+}
+
+Notice cannotSaveNotice(const std::filesystem::path& folder, const std::string& reason) {
+    return {"notice_cannot_save",
+            {folder.string()},
+            fmt::format("The game cannot save in {}: {}.", folder.string(), reason)};
+}
+
+bool isDiskFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+} // namespace Engine

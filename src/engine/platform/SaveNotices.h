@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Notice.h"
+
+#include <filesystem>
+
+namespace Engine {
+
+// The room that the saved game takes beside its file while the game runs: the log grows to about a thousand pages
+// before it is folded back into the file, and its index takes 32 KiB.
+constexpr std::uintmax_t roomToSave = 1000 * (4096 + 24) + 32 * 1024;
+
+// The disk that holds the folder has no room left: says how much the game needs.
+Notice diskFullNotice(const std::filesystem::path& folder);
+// The folder cannot be written, for `reason`, which only the English tells.
+Notice cannotSaveNotice(const std::filesystem::path& folder, const std::string& reason);
+// Whether a failed call's errno says that the disk is full.
+bool isDiskFull(int error);
+
+} // namespace Engine

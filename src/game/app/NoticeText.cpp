@@ -1,0 +1,28 @@
+#include "game/app/NoticeText.h"
+
+#include "game/settings/AppSettings.h"
+#include "game/table/system/StringTable.h"
+#include "zelnor/store/PrefsHelper.h"
+#include "zelnor/store/PrefsKey.h"
+
+namespace Game {
+namespace {
+
+eLanguage playersLanguage() {
+    const auto saved = static_cast<eLanguage>(PrefsHelper::getInt(PrefsKey::Language, toInt(eLanguage::None)));
+    const bool isKnown = saved != eLanguage::None && std::ranges::count(enumValues<eLanguage>(), saved) > 0;
+    return isKnown ? saved : LanguageHelper::getDeviceLanguage();
+}
+
+} // namespace
+
+std::string noticeText(const Engine::Notice& notice) {
+    // The table reads the column of the current language; the start-up settles the language again later.
+    LanguageHelper::setLanguage(playersLanguage());
+    StringTable table;
+    table.load(toInt(StringRow::tableKey), "Table/StringTable", AESSettings::instance()->table);
+    const auto value = [&](std::size_t index) { return index < notice.values.size() ? notice.values[index] : ""; };
+    return formatText(table.getString(notice.code), value(0), value(1));
+}
+
+} // namespace Game
