@@ -25,6 +25,15 @@ namespace fs = std::filesystem;
 std::mutex heldMutex;
 std::vector<DataFolder*> held;
 
+// 0, or why the lock was not had.
+int lock(int descriptor) {
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+
+bool cannotLockFolders(int reason) {
+    return reason == EBADF || reason == ENOLCK || reason == EOPNOTSUPP || reason == EINVAL;
+}
+
 } // namespace
 
 fs::path DataFolder::defaultPath() {
@@ -51,8 +60,16 @@ DataFolder::DataFolder(const fs::path& path) : m_path(fs::absolute(path)) {
     m_lock = open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_lock < 0)
         throw NoticeError(cannotSaveNotice(m_path, std::strerror(errno)));
-    if (flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
-        const int reason = errno;
+    int reason = lock(m_lock);
+    if (cannotLockFolders(reason)) {
+        // Network file systems lock only what is open for writing, which a folder never is: there a file stands in.
+        close(m_lock);
+        m_lock = open((m_path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_lock < 0)
+            throw NoticeError(cannotSaveNotice(m_path, std::strerror(errno)));
+        reason = lock(m_lock);
+    }
+    if (reason != 0) {
         close(m_lock);
         if (reason == EWOULDBLOCK)
             throw NoticeError(

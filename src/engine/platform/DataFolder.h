@@ -23,7 +23,8 @@ private:
     static void dropLocksInChild();
 
     std::filesystem::path m_path;
-    // Of the folder itself: no file that can be deleted beneath a running game holds the lock.
+    // Of the folder itself, so that no file that can be deleted beneath a running game holds the lock; of a file in
+    // it only where the file system cannot lock a folder.
     int m_lock = -1;
 };
 
