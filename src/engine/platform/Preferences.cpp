@@ -89,16 +89,23 @@ float Preferences::getFloat(const std::string& key, float fallback) const {
 }
 
 void Preferences::set(const std::string& key, SqlValue value) {
-    SqlValue& stored = m_values[key];
-    if (stored == value)
+    // A new key is a change even when it holds NULL.
+    const auto [stored, isNew] = m_values.try_emplace(key);
+    if (!isNew && stored->second == value)
         return;
-    stored = std::move(value);
+    stored->second = std::move(value);
     m_changedKeys.insert(key);
 }
 
 void Preferences::remove(const std::string& key) {
     if (m_values.erase(key))
         m_changedKeys.insert(key);
+}
+
+void Preferences::copy(const std::string& from, const std::string& to) {
+    const auto found = m_values.find(from);
+    if (found != m_values.end())
+        set(to, found->second);
 }
 
 void Preferences::flush() {

@@ -29,6 +29,8 @@ public:
     void setInt(const std::string& key, int value) { set(key, std::int64_t{value}); }
     void setFloat(const std::string& key, float value) { set(key, double{value}); }
     void remove(const std::string& key);
+    // Sets `to` to what `from` holds, whatever its type.
+    void copy(const std::string& from, const std::string& to);
 
     // Commits all changes since the last flush as one transaction. When that fails it throws: the file is as it was,
     // and the changes wait for the next flush.
