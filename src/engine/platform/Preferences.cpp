@@ -113,8 +113,10 @@ void Preferences::flush() {
         if (m_database && !m_changedKeys.empty())
             writeChanges();
     } catch (const SqlError& error) {
+        m_lastFailure = Failure{error.isDiskFull(), roomForChanges()};
         fail("{} ({}).", saveFailure, error.what());
     }
+    m_lastFailure.reset();
     m_changedKeys.clear();
 }
 
@@ -128,6 +130,20 @@ void Preferences::writeChanges() {
             m_database->run("DELETE FROM prefs WHERE key = ?", {key});
     }
     transaction.commit();
+}
+
+// Each change in whole pages with their headers in the log, and as much again for when the log is copied into the file.
+std::uintmax_t Preferences::roomForChanges() const {
+    constexpr std::uintmax_t page = 4096;
+    constexpr std::uintmax_t frameHeader = 24;
+    std::uintmax_t pages = 1;
+    for (const std::string& key : m_changedKeys) {
+        const auto found = m_values.find(key);
+        const auto* text = found == m_values.end() ? nullptr : std::get_if<std::string>(&found->second);
+        // One more for the tree above the row, and one for a row cut short by the page's end.
+        pages += (key.size() + (text ? text->size() : sizeof(double))) / page + 2;
+    }
+    return 2 * pages * (page + frameHeader);
 }
 
 } // namespace Engine

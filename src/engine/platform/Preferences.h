@@ -36,16 +36,27 @@ public:
     // and the changes wait for the next flush.
     void flush();
 
+    // What the player can be told of a flush() that failed.
+    struct Failure {
+        bool isDiskFull = false;
+        // The free space that the changes may take, in bytes.
+        std::uintmax_t roomNeeded = 0;
+    };
+    // Of the last flush(), when it failed.
+    const std::optional<Failure>& lastFailure() const { return m_lastFailure; }
+
 private:
     template <class T>
     T get(const std::string& key, T fallback) const;
     void set(const std::string& key, SqlValue value);
     void load(const std::filesystem::path& file);
     void writeChanges();
+    std::uintmax_t roomForChanges() const;
 
     std::map<std::string, SqlValue> m_values;
     std::set<std::string> m_changedKeys;
     std::optional<SqlConnection> m_database;
+    std::optional<Failure> m_lastFailure;
 };
 
 } // namespace Engine

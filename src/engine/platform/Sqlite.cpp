@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace Engine {
@@ -81,8 +82,12 @@ int SqlConnection::check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return result;
     const bool isDamaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+    // SQLite calls only some writes that find no room full; the others are errors of the disk that say why.
+    const int reason = sqlite3_system_errno(m_handle.get());
+    const bool isFull =
+        result == SQLITE_FULL || ((result & 0xff) == SQLITE_IOERR && (reason == ENOSPC || reason == EDQUOT));
     const SqlError error(fmt::format("{}: {}", m_file.string(), sqlite3_errmsg(m_handle.get())),
-                         isDamaged || result == SQLITE_ERROR);
+                         isDamaged || result == SQLITE_ERROR, isFull);
     // Closing would otherwise write the log into the damaged file and delete it.
     if (isDamaged)
         sqlite3_db_config(m_handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -20,13 +20,17 @@ using SqlRow = std::vector<SqlValue>;
 
 class SqlError : public std::runtime_error {
 public:
-    SqlError(const std::string& message, bool isBadContent) : runtime_error(message), m_isBadContent(isBadContent) {}
+    SqlError(const std::string& message, bool isBadContent, bool isDiskFull = false)
+        : runtime_error(message), m_isBadContent(isBadContent), m_isDiskFull(isDiskFull) {}
 
     // The file is damaged or lacks the tables that were asked for, as opposed to being locked, full or out of reach.
     bool isBadContent() const { return m_isBadContent; }
+    // The disk, or its owner's share of it, had no room for what was written.
+    bool isDiskFull() const { return m_isDiskFull; }
 
 private:
     bool m_isBadContent;
+    bool m_isDiskFull;
 };
 
 // A connection in write-ahead mode. A file that it creates is for its owner alone, and so are that file's side files.
