@@ -102,10 +102,11 @@ float Preferences::getFloat(const std::string& key, float fallback) const {
 }
 
 void Preferences::set(const std::string& key, SqlValue value) {
-    SqlValue& stored = m_values[key];
-    if (stored == value)
+    // A new key is a change even when it holds NULL.
+    const auto [stored, isNew] = m_values.try_emplace(key);
+    if (!isNew && stored->second == value)
         return;
-    stored = std::move(value);
+    stored->second = std::move(value);
     m_changedKeys.insert(key);
 }
 
@@ -114,13 +115,21 @@ void Preferences::remove(const std::string& key) {
         m_changedKeys.insert(key);
 }
 
+void Preferences::copy(const std::string& from, const std::string& to) {
+    const auto found = m_values.find(from);
+    if (found != m_values.end())
+        set(to, found->second);
+}
+
 void Preferences::flush() {
     try {
         if (m_database && !m_changedKeys.empty())
             writeChanges();
     } catch (const SqlError& error) {
+        m_lastFailure = Failure{error.isDiskFull(), roomForChanges()};
         fail("{} ({}).", saveFailure, error.what());
     }
+    m_lastFailure.reset();
     m_changedKeys.clear();
 }
 
@@ -134,6 +143,20 @@ void Preferences::writeChanges() {
             m_database->run("DELETE FROM prefs WHERE key = ?", {key});
     }
     transaction.commit();
+}
+
+// Each change in whole pages with their headers in the log, and as much again for when the log is copied into the file.
+std::uintmax_t Preferences::roomForChanges() const {
+    constexpr std::uintmax_t page = 4096;
+    constexpr std::uintmax_t frameHeader = 24;
+    std::uintmax_t pages = 1;
+    for (const std::string& key : m_changedKeys) {
+        const auto found = m_values.find(key);
+        const auto* text = found == m_values.end() ? nullptr : std::get_if<std::string>(&found->second);
+        // One more for the tree above the row, and one for a row cut short by the page's end.
+        pages += (key.size() + (text ? text->size() : sizeof(double))) / page + 2;
+    }
+    return 2 * pages * (page + frameHeader);
 }
 
 } // namespace Engine

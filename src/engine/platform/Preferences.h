@@ -30,10 +30,21 @@ public:
     void setInt(const std::string& key, int value) { set(key, std::int64_t{value}); }
     void setFloat(const std::string& key, float value) { set(key, double{value}); }
     void remove(const std::string& key);
+    // Sets `to` to what `from` holds, whatever its type.
+    void copy(const std::string& from, const std::string& to);
 
     // Commits all changes since the last flush as one transaction. When that fails it throws: the file is as it was,
     // and the changes wait for the next flush.
     void flush();
+
+    // What the player can be told of a flush() that failed.
+    struct Failure {
+        bool isDiskFull = false;
+        // The free space that the changes may take, in bytes.
+        std::uintmax_t roomNeeded = 0;
+    };
+    // Of the last flush(), when it failed.
+    const std::optional<Failure>& lastFailure() const { return m_lastFailure; }
 
 private:
     template <class T>
@@ -41,10 +52,12 @@ private:
     void set(const std::string& key, SqlValue value);
     void load(const std::filesystem::path& file);
     void writeChanges();
+    std::uintmax_t roomForChanges() const;
 
     std::map<std::string, SqlValue> m_values;
     std::set<std::string> m_changedKeys;
     std::optional<SqlConnection> m_database;
+    std::optional<Failure> m_lastFailure;
 };
 
 } // namespace Engine

@@ -25,6 +25,7 @@ public:
 
     // The file is damaged or lacks the tables that were asked for, as opposed to being locked, full or out of reach.
     bool isBadContent() const { return m_isBadContent; }
+    // The disk, or its owner's share of it, had no room for what was written.
     bool isDiskFull() const { return m_isDiskFull; }
 
 private:

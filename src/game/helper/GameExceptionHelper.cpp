@@ -12,13 +12,14 @@
 namespace Game {
 namespace {
 
-// The store's own words after the sentence that opens every failed save, such as "database or disk is full".
-std::string saveFailureReason(std::string_view condition) {
-    condition.remove_prefix(Preferences::saveFailure.size());
-    const auto first = condition.find_first_not_of(" (");
-    const auto last = condition.find_last_not_of(" ).");
-    return first == std::string_view::npos || last < first ? std::string()
-                                                           : std::string(condition.substr(first, last - first + 1));
+// The store's own words stay in the log: the player is told what to do.
+std::string saveFailureText() {
+    const auto& failure = service<Preferences>().lastFailure();
+    if (!failure || !failure->isDiskFull)
+        return StringHelper::get("save_failure_quit");
+    constexpr std::uintmax_t megabyte = 1 << 20;
+    const auto megabytes = static_cast<std::int64_t>((failure->roomNeeded + megabyte - 1) / megabyte);
+    return StringHelper::get("save_failure_disk_full", megabytes);
 }
 
 } // namespace
@@ -44,10 +45,8 @@ void GameExceptionHelper::openReportBox(const std::string& condition, const std:
         return;
     // Not a fault to report, but something that only the player can put right. Quitting tries the save once more.
     if (condition.starts_with(Preferences::saveFailure)) {
-        const std::string body =
-            StringHelper::toFormat(StringHelper::get("save_failure_quit"), saveFailureReason(condition));
-        m_boxes[condition] =
-            GameUIHelper::getInstance()->openCenterMsgBox(StringHelper::get("information"), body, quitApplication);
+        m_boxes[condition] = GameUIHelper::getInstance()->openCenterMsgBox(StringHelper::get("information"),
+                                                                           saveFailureText(), quitApplication);
         return;
     }
     const auto report = [this, condition, stackTrace] {

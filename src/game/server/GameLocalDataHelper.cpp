@@ -13,6 +13,35 @@ namespace Game {
 
 REGISTER_COMPONENT(GameLocalDataHelper);
 
+namespace {
+
+// The screen or the thing whose state the block holds.
+std::string_view titleCodeOf(eLocalData data) {
+    switch (data) {
+    case eLocalData::Uuid:
+    case eLocalData::User:
+    case eLocalData::Game:
+    case eLocalData::Ad: return stringCode("lobby_account");
+    case eLocalData::Item: return stringCode("equipment_info_title");
+    case eLocalData::Currency: return stringCode("currency");
+    case eLocalData::Hero: return stringCode("lobby_hero");
+    case eLocalData::Soldier: return stringCode("organize_soldiers");
+    case eLocalData::Chapter:
+    case eLocalData::Stage: return stringCode("saved_stage_progress");
+    case eLocalData::Organize: return stringCode("lobby_organize");
+    case eLocalData::Shop: return stringCode("shop_title");
+    case eLocalData::Mission: return stringCode("mission_title");
+    case eLocalData::SeasonPass: return stringCode("season_title");
+    case eLocalData::Attendance: return stringCode("lobby_attendance");
+    case eLocalData::Ranking: return stringCode("ranking_title");
+    case eLocalData::Tutorial: return stringCode("saved_tutorials");
+    case eLocalData::AFK: return stringCode("lobby_afk");
+    }
+    return {};
+}
+
+} // namespace
+
 GameLocalDataHelper::GameLocalDataHelper() : m_stage(std::make_shared<LocalStage>()) {}
 
 template <class... Blocks>
@@ -36,6 +65,16 @@ void GameLocalDataHelper::initProtocols() {
 
 std::int64_t GameLocalDataHelper::makeMemberUuid() {
     return LocalUuidData::instance()->makeUuid();
+}
+
+std::vector<std::string> GameLocalDataHelper::takeResetDataTitles() {
+    std::vector<std::string> titles;
+    for (const std::string& name : takeResetDatas()) {
+        std::string title = StringHelper::get(titleCodeOf(enumFromName<eLocalData>(name).value()));
+        if (std::ranges::find(titles, title) == titles.end())
+            titles.push_back(std::move(title));
+    }
+    return titles;
 }
 
 void GameLocalDataHelper::send(const Req_LocalData& request, const std::type_info& type, const Completion& completion) {

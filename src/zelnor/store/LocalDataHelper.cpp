@@ -36,7 +36,7 @@ std::string keepDamagedText(const std::string& name) {
     do
         key = fmt::format("{}.damaged-{}", name, ++number);
     while (preferences.hasKey(key));
-    preferences.setString(key, preferences.getString(name));
+    preferences.copy(name, key);
     return key;
 }
 
@@ -115,7 +115,7 @@ std::shared_ptr<LocalData> LocalDataHelper::getData(const std::string& name, Blo
     return block->data;
 }
 
-std::optional<LocalDataHelper::Block> LocalDataHelper::getPrefsData(const std::string& name, BlockType type) const {
+std::optional<LocalDataHelper::Block> LocalDataHelper::getPrefsData(const std::string& name, BlockType type) {
     if (!service<Preferences>().hasKey(name))
         return std::nullopt;
     try {
@@ -123,8 +123,13 @@ std::optional<LocalDataHelper::Block> LocalDataHelper::getPrefsData(const std::s
     } catch (const std::exception& error) {
         Log::error(fmt::format("The saved block {} cannot be read and starts anew; its text is kept as {} ({})", name,
                                keepDamagedText(name), error.what()));
+        m_resetDatas.push_back(name);
         return std::nullopt;
     }
+}
+
+std::vector<std::string> LocalDataHelper::takeResetDatas() {
+    return std::exchange(m_resetDatas, {});
 }
 
 void LocalDataHelper::setPrefsData(const Block& block) const {

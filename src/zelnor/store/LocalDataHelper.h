@@ -37,6 +37,8 @@ public:
     std::shared_ptr<T> getData(const std::string& name) {
         return std::dynamic_pointer_cast<T>(getData(name, blockType<T>));
     }
+    // The blocks that could not be read since the last call, each once, in the order they were found.
+    std::vector<std::string> takeResetDatas();
     // Whether it is in the cache.
     bool isExistData(const std::string& name) const { return m_datas.contains(name); }
     // In one transaction, so that a kill cannot store an item without its price.
@@ -93,7 +95,7 @@ private:
 
     std::shared_ptr<LocalData> addData(const std::string& name, BlockType type);
     std::shared_ptr<LocalData> getData(const std::string& name, BlockType type);
-    std::optional<Block> getPrefsData(const std::string& name, BlockType type) const;
+    std::optional<Block> getPrefsData(const std::string& name, BlockType type);
     void setPrefsData(const Block& block) const;
     std::vector<Block> cachedBlocks() const;
     StoredTexts readCloudData(std::string_view text, const Crypto& crypto) const;
@@ -104,6 +106,7 @@ private:
     OrderedMap<std::string, Block> m_datas;
     OrderedMap<int, std::shared_ptr<LocalDataProtocol>> m_protocols;
     Crypto m_crypto;
+    std::vector<std::string> m_resetDatas;
 };
 
 } // namespace Zelnor

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/TempFolder.h"
+#include "support/FullDisk.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -80,6 +81,35 @@ TEST_F(PreferencesTest, AFlushThatRunsOutOfRoomChangesNothingAndCanBeRepeated) {
     preferences.flush();
     EXPECT_EQ(opened().getInt("gold"), 2);
     EXPECT_EQ(opened().getString("items").size(), 500'000u);
+}
+
+TEST_F(PreferencesTest, AFailedFlushTellsWhetherTheDiskWasFullAndHowMuchRoomItWants) {
+    Preferences preferences = opened();
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto tooLarge = [&] {
+        const rlimit tight{100'000, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        EXPECT_THROW(preferences.flush(), std::runtime_error);
+        setrlimit(RLIMIT_FSIZE, &usual);
+    };
+    const auto full = [&] {
+        const Testing::FullDisk disk;
+        EXPECT_THROW(preferences.flush(), std::runtime_error);
+    };
+    for (const auto& [fill, isDiskFull] : {std::pair<std::function<void()>, bool>(full, true), {tooLarge, false}}) {
+        preferences.setString("items", std::string(500'000, isDiskFull ? 'x' : 'y'));
+        fill();
+        ASSERT_TRUE(preferences.lastFailure());
+        EXPECT_EQ(preferences.lastFailure()->isDiskFull, isDiskFull);
+        EXPECT_GT(preferences.lastFailure()->roomNeeded, 1'000'000u);
+        EXPECT_LT(preferences.lastFailure()->roomNeeded, 1'100'000u);
+    }
+    std::signal(SIGXFSZ, handler);
+    preferences.flush();
+    EXPECT_FALSE(preferences.lastFailure());
+    EXPECT_EQ(opened().getString("items"), std::string(500'000, 'y'));
 }
 
 TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {

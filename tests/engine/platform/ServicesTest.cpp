@@ -5,6 +5,29 @@
 #include "engine/platform/services/SavedGames.h"
 #include "support/EngineTest.h"
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <mutex>
+
+namespace {
+
+// Hears every fsync of the process with the path of what is synced, to tell what a power cut would leave.
+std::mutex syncLock;
+std::function<void(const std::filesystem::path&)> onSync;
+
+} // namespace
+
+extern "C" int fsync(int descriptor) {
+    {
+        const std::scoped_lock lock(syncLock);
+        std::error_code unknown;
+        if (onSync)
+            onSync(std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), unknown));
+    }
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
+
 namespace Testing {
 namespace {
 
@@ -53,6 +76,29 @@ TEST_F(ServicesTest, OfTwoSavesMadeAtOnceTheLongerPlayedStays) {
     EXPECT_EQ(saved.description, "today");
     EXPECT_EQ(read(saved), "later\ngame");
     EXPECT_TRUE(commit(saved, 900, "from a clock that is behind"));
+}
+
+TEST_F(ServicesTest, ASavedGameIsItsOwnersAloneAndItsFolderReachesTheDiskAfterIt) {
+    const auto folder = app().options().dataFolder / "cloud";
+    const auto file = folder / "keep.save";
+    std::filesystem::create_directories(folder);
+    writeFile(file, "from a version that let everyone read it");
+    std::vector<std::string> syncedFolderSaw;
+    {
+        const std::scoped_lock lock(syncLock);
+        onSync = [&](const std::filesystem::path& synced) {
+            if (synced == std::filesystem::canonical(folder))
+                syncedFolderSaw.push_back(readFile(file));
+        };
+    }
+    EXPECT_TRUE(commit(open("keep").value(), 1, "new game"));
+    {
+        const std::scoped_lock lock(syncLock);
+        onSync = {};
+    }
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
+    ASSERT_EQ(syncedFolderSaw.size(), 1u);
+    EXPECT_THAT(syncedFolderSaw[0], testing::EndsWith("new game"));
 }
 
 TEST_F(ServicesTest, ASavedGameNameCannotLeaveItsFolder) {

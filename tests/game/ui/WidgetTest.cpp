@@ -16,6 +16,7 @@
 #include "game/ui/common/widget/UIGameToastMsg.h"
 #include "game/ui/common/widget/UIItem.h"
 #include "game/world/scene/GameSceneHelper.h"
+#include "support/FullDisk.h"
 #include "zelnor/time/TimeHelper.h"
 
 namespace Game {
@@ -171,12 +172,33 @@ TEST_F(WidgetTest, AcceptingTheReportBoxMailsTheExceptionAndQuits) {
     EXPECT_TRUE(app().isQuitting());
 }
 
-TEST_F(WidgetTest, AFailedSaveIsToldInItsOwnWords) {
-    logExceptions([] { fail("{} (the disk is full).", Preferences::saveFailure); });
-    stepSeconds(0.5f);
-    takeFailures();
-    EXPECT_EQ(textOf("Body"),
-              "Your progress could not be saved.\nthe disk is full\nThe game will close now and try once more.");
+TEST_F(WidgetTest, AFailedSaveSaysWhatToDoAndLeavesWhyToTheLog) {
+    const auto save = [] { logExceptions([] { front().saveUsedDatas(); }); };
+    const auto onAFullDisk = [&] {
+        const Testing::FullDisk disk;
+        save();
+    };
+    const auto withEveryKeyRefused = [&] {
+        SqlConnection(dataFolder() / "prefs.db")
+            .run("CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'refused'); END");
+        save();
+    };
+    const std::pair<std::function<void()>, std::string> failures[] = {
+        {onAFullDisk, "The disk is full, so your progress could not be saved.\nFree at least 1 MB before you close "
+                      "this message. The game will then close and try once more."},
+        {withEveryKeyRefused, "Your progress could not be saved.\nThe game will close now and try once more.\nIf "
+                              "this happens again, check that the disk is working and not write-protected."}};
+    std::int64_t gold = 0;
+    for (const auto& [failToSave, text] : failures) {
+        hold(eCurrency::Gold, ++gold);
+        failToSave();
+        stepSeconds(0.5f);
+        EXPECT_THAT(takeFailures(), testing::ElementsAre(testing::HasSubstr("prefs.db")));
+        EXPECT_EQ(textOf("Body"), text);
+        ui().getCurrentWindow<UIMsgBox>()->back();
+        step();
+    }
+    SqlConnection(dataFolder() / "prefs.db").run("DROP TRIGGER refuse");
 }
 
 TEST_F(WidgetTest, MissionBadgesLightWhenAnAnswerClearsAMission) {

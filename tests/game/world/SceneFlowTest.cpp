@@ -1,6 +1,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HostSystem.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/services/Store.h"
 #include "engine/render/Quality.h"
 #include "engine/text/Typesetter.h"
@@ -13,6 +14,7 @@
 #include "game/world/afk/AFKScene.h"
 #include "game/world/scene/LobbyScene.h"
 #include "game/world/scene/PassingScenes.h"
+#include "playtest/Targets.h"
 #include "zelnor/store/PrefsHelper.h"
 #include "zelnor/system/LanguageHelper.h"
 
@@ -72,6 +74,34 @@ TEST_F(SceneFlowTest, AnUpdateOfferHoldsTheStartUpUntilItIsDeclined) {
     EXPECT_FALSE(shown("Title/Logo"));
     service<Input>().pressBack();
     EXPECT_TRUE(stepUntil([] { return shown("Title/Logo") != nullptr; }));
+}
+
+TEST_F(SceneFlowTest, APartOfTheSaveThatCannotBeReadIsToldOnceInThePlayersLanguage) {
+    startUpAsAVeteran();
+    restart();
+    std::string stored = service<Preferences>().getString("Currency");
+    stored[stored.size() / 2] ^= 1;
+    service<Preferences>().setString("Currency", stored);
+    PrefsHelper::setInt("Language", toInt(eLanguage::De));
+
+    launch();
+    ASSERT_TRUE(stepUntil([] { return shown("Boxes/Center") != nullptr; }));
+    EXPECT_EQ(
+        Playtest::textsOf(*shown("Boxes/Body")),
+        std::vector<std::string>{"Ein Teil deines Spielstands war nicht lesbar und beginnt von vorn:\nWährung\nEine "
+                                 "Kopie des beschädigten Teils bleibt bei deinem Spielstand erhalten."});
+    stepSeconds(5);
+    EXPECT_FALSE(shown("Title/Logo"));
+    service<Input>().pressBack();
+    awaitLoadingScreen();
+    EXPECT_TRUE(WorldScene::instance<LobbyScene>());
+    EXPECT_EQ(service<Preferences>().getString("Currency.damaged-1"), stored);
+    takeFailures();
+
+    restart();
+    launch();
+    ASSERT_TRUE(stepUntil([] { return shown("Title/Logo") != nullptr; }));
+    EXPECT_FALSE(shown("Boxes/Center"));
 }
 
 TEST_F(SceneFlowTest, AReturningPlayerGoesToTheLobbyAndFromThereToTheIdleModeAndBack) {

@@ -159,16 +159,32 @@ TEST_F(LocalDataHelperTest, ABatchAnswersOnceAfterItsLastRequest) {
     EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("Failed find protocol Req_Deposit")));
 }
 
-TEST_F(LocalDataHelperTest, ADamagedBlockIsKeptAndStartsAnew) {
+TEST_F(LocalDataHelperTest, ADamagedBlockIsKeptAsItWasStoredAndStartsAnewOnce) {
+    // As the file holds them, so that a value of any type comes back from the disk.
+    const std::vector<std::pair<std::string, SqlValue>> damaged = {{"?", "rubbish"},
+                                                                   {"?", testPair.encode("{\"m_gold\":")},
+                                                                   {"?", stored("Bank")},
+                                                                   {"?", std::int64_t{7}},
+                                                                   {"?", 0.5},
+                                                                   {"?", SqlValue()},
+                                                                   {"CAST(? AS BLOB)", "\1\xff"}};
+    const auto bytesOf = [&](const std::string& key) {
+        return openFile().run("SELECT quote(CAST(value AS BLOB)) FROM prefs WHERE key = ?", {key}).at(0).at(0);
+    };
     int number = 0;
-    for (const std::string& text : {std::string("rubbish"), testPair.encode("{\"m_gold\":"), stored("Bank")}) {
+    for (const auto& [sql, value] : damaged) {
         store->request(Req_Deposit(1));
-        service<Preferences>().setString("Purse", text);
-        store->initDatas();
+        restart();
+        openFile().run(fmt::format("INSERT OR REPLACE INTO prefs(key, value) VALUES('Purse', {})", sql), {value});
+        const SqlValue bytes = bytesOf("Purse");
+        ASSERT_EQ(service<Preferences>().open(dataFolder()), std::nullopt);
+        open();
         EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("Purse")));
-        EXPECT_EQ(stored(fmt::format("Purse.damaged-{}", ++number)), text);
+        EXPECT_EQ(bytesOf(fmt::format("Purse.damaged-{}", ++number)), bytes) << number;
         EXPECT_EQ(storedGold("Purse"), 10);
         EXPECT_EQ(gold("Bank"), 10 + number);
+        EXPECT_THAT(store->takeResetDatas(), ElementsAre("Purse"));
+        EXPECT_THAT(store->takeResetDatas(), testing::IsEmpty());
     }
 }
 

@@ -85,7 +85,9 @@ void SavedGames::commit(const SavedGame& opened, Ticks playedTime, const std::st
             fail("{} has just been replaced by a later game", file.string());
         std::filesystem::create_directories(m_folder);
         const std::string_view firstLine = split(description, '\n').front();
-        writeFile(file, fmt::format("{}\n{}\n{}\n{}\n{}", formatMark, playedTime, firstLine, data.size(), data));
+        // As private as the store that it copies.
+        writeFile(file, fmt::format("{}\n{}\n{}\n{}\n{}", formatMark, playedTime, firstLine, data.size(), data),
+                  FileReaders::Owner);
         return true;
     });
 }

@@ -16,6 +16,8 @@
 #include "game/settings/GameOptionHelper.h"
 #include "game/settings/GameSettings.h"
 #include "game/table/GameTableHelper.h"
+#include "game/text/StringHelper.h"
+#include "game/ui/common/GameUIHelper.h"
 #include "game/world/scene/GameSceneHelper.h"
 #include "zelnor/store/PrefsHelper.h"
 #include "zelnor/store/PrefsKey.h"
@@ -58,6 +60,7 @@ Routine InitializeApp::coInitialize(Ref<LocalePlugin> localePlugin, std::functio
         debug->apply();
     co_await coInitializeLocalePlugin(localePlugin);
     initHelpers();
+    co_await coTellResetDatas();
     co_await coNotificationRequestPermission();
     co_await coCheckAndroidVersion();
     co_await coLoginSocial();
@@ -87,6 +90,20 @@ void InitializeApp::initHelpers() {
     GameSoundHelper::getInstance()->initialize();
     GameOptionHelper::instance().initialize();
     GameQuadTreeHelper::getInstance()->initialize();
+}
+
+Routine InitializeApp::coTellResetDatas() {
+    const Answer answer;
+    const std::vector<std::string> titles = GameLocalDataHelper::getInstance()->takeResetDataTitles();
+    if (titles.empty()) {
+        answer();
+    } else {
+        const std::string body = StringHelper::get("saved_data_reset", fmt::format("{}", fmt::join(titles, "\n")));
+        GameUIHelper::getInstance()
+            ->openCenterMsgBox(StringHelper::get("warning"), body, answer)
+            ->setBackCallback(answer);
+    }
+    return Answer::wait(answer);
 }
 
 Routine InitializeApp::coNotificationRequestPermission() {

@@ -17,6 +17,8 @@ public:
 private:
     Routine coInitialize(Ref<LocalePlugin> localePlugin, std::function<void()> callback);
     static Routine coInitializeLocalePlugin(Ref<LocalePlugin> localePlugin);
+    // Waits until the player has read which of the save could not be read.
+    static Routine coTellResetDatas();
     static Routine coNotificationRequestPermission();
     Routine coCheckAndroidVersion();
     static Routine coLoginSocial();
