@@ -19,6 +19,10 @@ Ref<Hero> findLivingHero();
 std::string formatWholeSeconds(double totalSecond, int day, int hour, int minute, int second);
 std::string formatSecondsPart(double totalSecond, int day, int hour, int minute, int second);
 
+// The boxes of what takes taps under the roots, in the space of `space`. Backdrops as wide or as high as `largest` are
+// no controls.
+std::vector<Rect> controlBoxes(const std::vector<Ref<Object>>& roots, const Object& space, Vec2 largest);
+
 // Swells the object to that scale and back, each in that much game time.
 Routine coPulse(Ref<Object> object, float scale, float time);
 

@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -7,6 +8,8 @@
 #include "game/entity/character/Hero.h"
 #include "game/helper/GameMsgHelper.h"
 #include "game/helper/GameResourceHelper.h"
+#include "game/map/MapData.h"
+#include "game/map/StagePanningZoomingCamera2D.h"
 #include "game/server/data/RewardDatas.h"
 #include "game/server/packet/AllPackets.h"
 #include "game/settings/GameOptionHelper.h"
@@ -17,6 +20,7 @@
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/LoadWidget.h"
 #include "game/ui/lobby/LobbyTest.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "game/ui/stage/UIStagePlaybackSpeed.h"
 #include "game/ui/stage/soldier/UISoldierControlPanel.h"
 #include "game/ui/stage/wave/UIScreenMonsterSigns.h"
@@ -261,6 +265,57 @@ TEST_F(StageScreenTest, ASignHeldInACornerStaysOutFromUnderTheControls) {
             play(fmt::format("tap MonsterSigns/Corner[{}]", i));
         if (layout == eStageLayout::A)
             shoot("stage-corner-signs");
+    }
+}
+
+// Where a fight at a road point is drawn, in world units from it: the units, their bars and the numbers over them.
+const Rect fightAtAPoint{{-1.5f, -0.6f}, {1.5f, 3.f}};
+
+// Whether the camera at its widest view, aimed at the point as it is when it follows the hero there and kept inside the
+// map, shows the fight there whole and with no control over it. The screen and the controls are in canvas units around
+// the screen's centre.
+bool isClearWhenAimedAt(Vec2 point, const Rect& map, const Rect& screen, float unitsPerWorldUnit,
+                        const std::vector<Rect>& controls) {
+    const Vec2 half = screen.size() / (2 * unitsPerWorldUnit);
+    // As the camera keeps to its bounds: a view larger than the map keeps to its right and top edges.
+    const Vec2 highest = map.max - half;
+    const Vec2 centre = glm::min(glm::max(point, map.min + half), highest);
+    const Vec2 onScreen = (point - centre) * unitsPerWorldUnit;
+    const Rect fight{onScreen + fightAtAPoint.min * unitsPerWorldUnit,
+                     onScreen + fightAtAPoint.max * unitsPerWorldUnit};
+    return screen.intersection(fight) == fight &&
+           std::ranges::none_of(controls, [&](const Rect& control) { return control.overlaps(fight); });
+}
+
+TEST_F(StageScreenTest, TheCameraAimedAtAnyRoadPointShowsItClearOfTheControlsAtEverySize) {
+    for (const eStageLayout layout : {eStageLayout::A, eStageLayout::B}) {
+        enter(false, layout);
+        const float widest = service<Resources>()
+                                 .require<Template>("Map/Battlefield")
+                                 ->prototype()
+                                 .getInChildren<StagePanningZoomingCamera2D>()
+                                 ->orthogonalSizeRange()
+                                 .max;
+        play("tap Fight \n tap CallHero \n wait 2");
+        for (const auto& [width, height] : {std::pair{1280, 800}, {1920, 1080}, {2400, 1080}}) {
+            play(fmt::format("resize {} {} \n wait 0.1", width, height));
+            const auto signs = Playtest::findTarget("MonsterSigns").get<UIScreenMonsterSigns>();
+            const Vec2 screenSize = UIHelper::instance()->canvasGroup().getFirstCanvas().rtSafeArea().size();
+            const std::vector<Rect> controls = controlBoxes(signs->keepClearOf(), signs->object(), screenSize / 2.f);
+            ASSERT_GT(controls.size(), 10U);
+            const Rect screen = Rect::around({}, screenSize);
+            for (const int stageId : tableOf<StageTable>().getIds()) {
+                auto map = fromJson<MapData>(GameResourceHelper::loadMapData(stageId));
+                map.setGameStatus();
+                const Rect bounds = Rect::around(Vec2(map.mapBoundaryData().offset), Vec2(map.mapBoundaryData().size));
+                for (const eMapPointType type : {eMapPointType::Castle, eMapPointType::Spawn, eMapPointType::Way})
+                    for (const auto& point : map.m_mapPointData.getPoints(type))
+                        EXPECT_TRUE(isClearWhenAimedAt(Vec2(point->position()), bounds, screen,
+                                                       screenSize.y / (2 * widest), controls))
+                            << map.m_tileData.name << " point " << point->id << " at " << width << "x" << height
+                            << " in layout " << enumName(layout);
+            }
+        }
     }
 }
 

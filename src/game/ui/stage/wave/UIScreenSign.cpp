@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/UiRect.h"
-#include "engine/ui/UiVisual.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "zelnor/graphic/GraphicHelper.h"
 #include "zelnor/value/MathHelper.h"
 
@@ -37,32 +37,14 @@ void UIScreenSign::updatePosition() {
     object().setLocalPosition({onScreen == onPoint ? onScreen : keepClear(onScreen, limit), 0});
 }
 
-// What takes taps under the roots, in the space in which the sign is placed. Backdrops as wide or as high as half the
-// screen are no controls.
-std::vector<Rect> UIScreenSign::controlsInTheWay() const {
-    const Object& space = *object().parent();
-    const Vec2 largest = m_rtSafeArea->rect().size() / 2.f;
-    std::vector<Rect> controls;
-    for (const Ref<Object>& root : m_keepClearOf)
-        for (const Ref<UiVisual>& visual : root->getAllInChildren<UiVisual>()) {
-            if (!visual->takesHits || !visual->object().hasRect())
-                continue;
-            const Rect world = visual->object().rect().worldBounds();
-            const Vec2 a(space.toLocal({world.min, 0})), b(space.toLocal({world.max, 0}));
-            const Rect local{glm::min(a, b), glm::max(a, b)};
-            if (local.size().x < largest.x && local.size().y < largest.y)
-                controls.push_back(local);
-        }
-    return controls;
-}
-
 // The nearest place within the limit, reached along one axis, where the sign covers no control and no control covers
 // it; where there is none, the sign stays.
 Vec2 UIScreenSign::keepClear(Vec2 position, Vec2 limit) const {
     constexpr float gap = 6;
     if (m_keepClearOf.empty())
         return position;
-    const std::vector<Rect> controls = controlsInTheWay();
+    const std::vector<Rect> controls =
+        controlBoxes(m_keepClearOf, *object().parent(), m_rtSafeArea->rect().size() / 2.f);
     const Vec2 half = object().rect().size() / 2.f + gap;
     const auto isClear = [&](Vec2 at) {
         const Rect sign = Rect::around(at, half * 2.f);

@@ -28,7 +28,6 @@ protected:
 
 private:
     Vec2 toCanvas(Vec3 worldPosition) const;
-    std::vector<Rect> controlsInTheWay() const;
     Vec2 keepClear(Vec2 position, Vec2 limit) const;
     void updatePosition();
     Routine coUpdatePosition();
