@@ -57,7 +57,7 @@ MyRank myRankIn(const FirebaseRankDatas& list, std::string_view myUuid, int myPo
     return {estimateRank(sorted, myPoint), myPoint};
 }
 
-void setMyRank(MyRank myRank) {
+void saveMyRank(MyRank myRank) {
     PrefsHelper::setInt(PrefsKey::MyRanking, myRank.rank);
     PrefsHelper::setInt(PrefsKey::MyRankingPoint, myRank.point);
 }
@@ -150,7 +150,7 @@ void GameFireBaseDataBaseHelper::getCounterAsync(std::function<void(std::optiona
 }
 
 void GameFireBaseDataBaseHelper::clearMyRank() {
-    setMyRank({});
+    saveMyRank({});
     requestResetRankingPoint();
 }
 
@@ -185,7 +185,7 @@ void GameFireBaseDataBaseHelper::registRank(const FirebaseRankData& entry, bool 
     };
     m_database.runTransaction(path, regist, [=](bool isSuccess) {
         if (isSuccess && isMyData)
-            setMyRank(*myRank);
+            saveMyRank(*myRank);
         callIfSet(callback, isSuccess);
     });
 }
