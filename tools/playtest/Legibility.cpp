@@ -265,6 +265,9 @@ std::vector<std::string> findIllegibleTexts(bool measuresContrast) {
     const std::vector<ShownText> texts = shownTexts();
     std::vector<std::string> found;
     for (const ShownText& text : texts) {
+        // A text cut to an ellipsis is meant to be; any other that overflows at its smallest size is squeezed.
+        if (!text.label->hasEllipsis && !text.label->metrics().fits)
+            found.push_back(describe(text, "it does not fit its label"));
         if (const float pixels = pixelsAtReferenceSize(text); pixels < smallestPixels - 0.05f)
             found.push_back(describe(text, fmt::format("its letters are {:.1f} pixels high", pixels)));
         if (!text.lines.isEmpty() && pixelsFromEdge(text.lines) < leastEdgePixels)

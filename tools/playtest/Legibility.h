@@ -12,7 +12,8 @@ float contrastRatio(float lightness, float otherLightness);
 float lightnessOf(float r, float g, float b);
 
 // Each text that a player would struggle to read, with its path and why: letters that stand at less than 3:1 from the
-// plate behind them, letters smaller than 16 pixels at 1280x800, or ink within a few pixels of the screen's edge.
+// plate behind them, letters smaller than 16 pixels at 1280x800, a text that overflows its label at its smallest size,
+// or ink within a few pixels of the screen's edge.
 // `measuresContrast` false spares the drawings, for a run in another language with the same colours.
 std::vector<std::string> findIllegibleTexts(bool measuresContrast = true);
 

@@ -20,7 +20,8 @@ constexpr std::string_view scene = R"(<Scene>
         <Object name="Far" use="UI/Kit/Button" pos="2000 0"/>
     </Object></Scene>)";
 
-// A green plate with texts on it, each wrong in one way but the first and the third, and a shade over the last.
+// A green plate with texts on it, each wrong in one way but the first, the third and the one cut short on purpose, and
+// a shade over the last.
 constexpr std::string_view textScene = R"(<Scene>
     <Object name="Camera" tag="MainCamera" pos="0 0 -10"><Camera/></Object>
     <Object name="Canvas" use="UI/Kit/Canvas">
@@ -34,6 +35,10 @@ constexpr std::string_view textScene = R"(<Scene>
             <Object name="Hidden" pos="0 -50" size="400 60"><Label text="Hidden" fontSize="32" color="#4caf3a"/></Object>
             <Object name="Squeezed" pos="0 -150" size="60 30">
                 <Label text="Squeezed" fontSize="32" color="#2b1d2e" shrinksToFit="true" wraps="false"/></Object>
+            <Object name="Spilling" pos="300 -150" size="60 30">
+                <Label text="Spilling" fontSize="32" color="#2b1d2e" shrinksToFit="true" minFontSize="20" wraps="false"/></Object>
+            <Object name="Cut" pos="300 50" size="60 40">
+                <Label text="Cut short" fontSize="32" color="#2b1d2e" wraps="false" hasEllipsis="true"/></Object>
             <Object name="Edge" pos="-560 -250" size="200 60">
                 <Label text="At the edge" fontSize="32" color="#2b1d2e" align="Left" wraps="false"/></Object>
             <Object name="Shaded" pos="400 -250" size="200 60"><Label text="Shaded" fontSize="32" color="#e04848"/></Object>
@@ -77,13 +82,15 @@ TEST(Script, FailsWhereAPlayerWouldAndSaysWhy) {
 
 TEST(Legibility, FindsFaintSmallAndCrampedTextsFromThePixels) {
     const std::string faults = outcomeOf("expect-legible", textScene);
-    EXPECT_THAT(faults, HasSubstr("5 texts on screen do not read"));
+    EXPECT_THAT(faults, HasSubstr("6 texts on screen do not read"));
     EXPECT_THAT(faults, HasSubstr("Red \"Red\": its letters stand at 1."));
     EXPECT_THAT(faults,
                 HasSubstr("Price \"1,200\": its letters stand at 1.0:1 from the plate and 5.7:1 from their outline"));
     EXPECT_THAT(faults, HasSubstr("Hidden \"Hidden\": its letters stand at 1.0:1"));
     EXPECT_THAT(faults, HasSubstr("Squeezed \"Squeezed\": its letters are"));
     EXPECT_THAT(faults, HasSubstr("Edge \"At the edge\": it lies 0 pixels"));
+    EXPECT_THAT(faults, HasSubstr("Spilling \"Spilling\": it does not fit its label"));
+    EXPECT_THAT(faults, Not(HasSubstr("Cut")));
     EXPECT_THAT(faults, Not(HasSubstr("Outlined")));
     EXPECT_THAT(faults, Not(HasSubstr("\"Dark\"")));
     EXPECT_THAT(faults, Not(HasSubstr("Shaded")));

@@ -127,6 +127,7 @@ TEST_F(MissionWindow, TheSeasonPlaysItsLevelsAndPaysBothTracks) {
             tap SeasonLevel[1]/Free
             tap BuyLevel
             wait 0.5
+            expect-text UIOrderConfirmWindow/Buy Buy
             tap UIOrderConfirmWindow/Buy
             wait 3
             drag 700,560 500 0
@@ -141,6 +142,7 @@ TEST_F(MissionWindow, TheSeasonPlaysItsLevelsAndPaysBothTracks) {
             wait 0.5
             tap Unlock
             wait 0.5
+            expect-text UIOrderConfirmWindow/Buy Take
             tap UIOrderConfirmWindow/Buy
             wait 1
             expect SeasonLevel[3]/Premium/Ready

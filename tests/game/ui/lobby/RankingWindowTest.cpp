@@ -66,6 +66,16 @@ TEST_F(RankingWindow, PointsAreEnteredAndRewardedOnceAfterTheWeek) {
     EXPECT_EQ(held(eCurrency::Gem), 120);
 }
 
+TEST_F(RankingWindow, EveryRowReadsBeforeAndAfterThePlayerEnters) {
+    start({.clearedStages = 7});
+    for (const auto& [name, point] : {std::pair{"Hazel", 90000}, {"Old Oakhart", 40}, {"Rowan", 2}, {"Bramble", 1}})
+        addPeer(name, point);
+    open();
+    play("expect Mine/NotEntered \n expect-legible");
+    shoot("ranking-unplaced");
+    play("tap Enter \n wait 1 \n expect-text Mine/Rank 2 \n expect-legible");
+}
+
 TEST_F(RankingWindow, AFailedMarkPaysNothingAndAFailedReadIsNotRepeated) {
     winAWeek();
     loseDatabase();

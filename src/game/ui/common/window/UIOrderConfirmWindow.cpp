@@ -17,6 +17,7 @@ void UIOrderConfirmWindow::describe(Fields<UIOrderConfirmWindow>& f) {
     using Self = UIOrderConfirmWindow;
     f("m_title", &Self::m_title)("m_buyItemName", &Self::m_buyItemName)("m_body", &Self::m_body);
     f("m_orderIcon", &Self::m_orderIcon)("m_orderPriceText", &Self::m_orderPriceText)("m_buy", &Self::m_buy);
+    f("m_buyText", &Self::m_buyText);
     f.method("onBuy", &Self::onBuy);
 }
 
@@ -36,6 +37,8 @@ void UIOrderConfirmWindow::initialize(const UIWidgetData& data) {
     setBuyItemName(order.buyItemName, order.buyItemId, order.buyItemCount);
     m_orderIcon->sprite = GameResourceHelper::getInstance()->getSprite(m_orderType);
     m_orderIcon->object().setActive(m_orderIcon->sprite != nullptr);
+    // What costs nothing is taken, not bought.
+    m_buyText->text = StringHelper::get(m_orderType == eOrderType::None ? "order_take" : "buy");
 
     switch (m_orderType) {
     case eOrderType::Gem:

@@ -40,6 +40,7 @@ private:
     Ref<Image> m_orderIcon;
     Ref<Label> m_orderPriceText;
     Ref<UIInteractableButton> m_buy;
+    Ref<Label> m_buyText;
     UICallback m_orderCallback;
     eOrderType m_orderType = eOrderType::None;
     std::int64_t m_orderPrice = 0;

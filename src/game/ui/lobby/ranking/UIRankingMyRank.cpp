@@ -10,6 +10,13 @@ namespace Game {
 
 REGISTER_COMPONENT(UIRankingMyRank);
 
+namespace {
+// Tints the row's blue card to the slate of the windows while the player has no place.
+constexpr Color unplacedTint{0.84f, 0.32f, 0.33f, 1};
+// Points already entered are dimmed, light enough to read on the blue card.
+constexpr Color enteredPointColor{0.74f, 0.78f, 0.85f, 1};
+} // namespace
+
 void UIRankingMyRank::describe(Fields<UIRankingMyRank>& f) {
     using Self = UIRankingMyRank;
     f("m_bg", &Self::m_bg)("m_rank", &Self::m_rank)("m_notRegisted", &Self::m_notRegisted);
@@ -18,7 +25,7 @@ void UIRankingMyRank::describe(Fields<UIRankingMyRank>& f) {
 }
 
 void UIRankingMyRank::setEmptyStatus() const {
-    m_bg->color = {0, 0, 0, 1};
+    m_bg->color = unplacedTint;
     for (const Ref<Label>& label : {m_rank, m_userName, m_registeredPoint, m_curPoint})
         label->text = "-";
     m_registeredPoint->color = m_oriRegisteredPointColor;
@@ -34,7 +41,7 @@ void UIRankingMyRank::initialize(const FirebaseRankData* thisWeekMyRankData, int
     if (thisWeekMyRankData) {
         setRegistered(thisWeekMyRankData->rank, thisWeekMyRankData->point());
         if (thisWeekMyRankData->point() == curPoint)
-            m_registeredPoint->color = {0.5f, 0.5f, 0.5f, 1};
+            m_registeredPoint->color = enteredPointColor;
         m_rewardGem.value->text = rankRewardText(thisWeekMyRankData->rank);
         m_rewardGem.rootObject->setActive(!m_rewardGem.value->text.empty());
     } else if (const int savedRank = PrefsHelper::getInt(PrefsKey::MyRanking); savedRank > 0) {
