@@ -67,6 +67,8 @@ TEST_F(MapBuilderTest, NamesTheLineOfEveryFault) {
     const std::pair<const char*, const char*> faults[] = {
         {R"(<Road points="5 5, 0 4"/>)", "does not end on an earlier road"},
         {R"(<Road points="-4 0, 0 4, 4 0"/>)", "runs away from the keep"},
+        {R"(<Road points="5 0, 2 4, -1 0"/><Road points="5 0.3, 2 4.3, -1 0.3"/>)", "runs along earlier roads"},
+        {R"(<Road points="4 -5, -5 0"/><Road points="4 -5, -5 0"/>)", "runs along earlier roads"},
         {R"(<Sites points="0 1"/>)", "stands on the road"},
         {R"(<Sites points="0 9"/>)", "outside the field"},
         {R"(<Place prop="Tree" points="0 -2"/>)", "is in the way"},

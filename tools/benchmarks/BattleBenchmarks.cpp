@@ -19,10 +19,10 @@ namespace {
 
 constexpr float frameTime = 1.f / 30;
 
-// A real stage, on which pairs of soldiers and monsters of every kind trade blows all over the map.
+// A real stage, on which pairs of soldiers and monsters of every kind trade blows all over a field around its middle.
 class Brawl {
 public:
-    explicit Brawl(int unitCount) : m_app(options()) {
+    Brawl(int unitCount, Vec2 halfField) : m_app(options()) {
         service<Scenes>().load("Init");
         stepUntil([] {
             const auto stage = WorldScene::instance<StageScene>();
@@ -33,7 +33,7 @@ public:
         WaveSystem::instance()->end();
         Random random;
         for (int pair = 0; pair < unitCount / 2; ++pair) {
-            const Vec3 position(random.range(-8.f, 8.f), random.range(-7.f, 7.f), 0);
+            const Vec3 position(random.range(-halfField.x, halfField.x), random.range(-halfField.y, halfField.y), 0);
             add<Soldier>(eResource::Soldier, Soldier::SoldierData(), 1 + pair % 4, position);
             add<Monster>(eResource::Monster, Monster::MonsterData(), 1 + pair % 4, position + Vec3(0.7f, 0, 0));
             m_units.back()->addAttackTargetGoal(m_units.end()[-2]->uuid());
@@ -93,14 +93,28 @@ private:
     std::vector<Ref<Agent>> m_units;
 };
 
-// One whole frame, without drawing. The budget is 1 ms for 300 units, and five times that for 1,200.
-void Battle(benchmark::State& state) {
-    Brawl brawl(static_cast<int>(state.range(0)));
+void run(benchmark::State& state, Brawl& brawl) {
     for (auto _ : state)
         brawl.step();
     state.counters["attacking"] = static_cast<double>(brawl.countAttacking());
 }
-BENCHMARK(Battle)->Arg(300)->Arg(1200)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// One whole frame, without drawing, with all units on the same field. The budget is 1 ms for 300 units, and five
+// times that for 1,200.
+void Battle(benchmark::State& state) {
+    Brawl brawl(static_cast<int>(state.range(0)), {8, 7});
+    run(state, brawl);
+}
+BENCHMARK(Battle)->Arg(300)->Arg(1200)->Arg(4800)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// The same with as many units to a square unit whatever their number: the field grows with its square root, and 4,800
+// fill the quadtree's region. A fourfold crowd may cost at most five times as much.
+void SpreadBattle(benchmark::State& state) {
+    const auto unitCount = static_cast<int>(state.range(0));
+    Brawl brawl(unitCount, Vec2(24, 21) * std::sqrt(static_cast<float>(unitCount) / 4800));
+    run(state, brawl);
+}
+BENCHMARK(SpreadBattle)->Arg(300)->Arg(1200)->Arg(4800)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

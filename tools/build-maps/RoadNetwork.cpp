@@ -29,15 +29,21 @@ void RoadNetwork::add(Line points) {
         points.front() = startId != 0 ? m_nodes.at(startId).position : points.front();
         points.back() = m_nodes.at(endId).position;
     }
+
+    Line curve = resampled(curveThrough(points), curveStep);
+    const Line stops = resampled(curve, wayPointStep);
+    if (std::ssize(stops) < (isMain ? rallySteps + 3 : 3))
+        fail("the road is too short");
+    // Such a road adds nothing to see or to walk, and each copy would add its own way points to the table of routes
+    // between every two of them.
+    if (!isMain &&
+        std::all_of(stops.begin() + 1, stops.end() - 1, [&](Vec2 stop) { return distanceTo(stop) < width / 2; }))
+        fail("the road runs along earlier roads all the way");
+    m_curves.push_back(std::move(curve));
     if (startId == 0) {
         startId = m_nextSpawnId++;
         m_burrows.push_back(points.front());
     }
-
-    const Line& curve = m_curves.emplace_back(resampled(curveThrough(points), curveStep));
-    const Line stops = resampled(curve, wayPointStep);
-    if (std::ssize(stops) < (isMain ? rallySteps + 3 : 3))
-        fail("the road is too short");
     int previous = 0;
     for (std::size_t i = 0; i < stops.size(); ++i) {
         const bool isSpawn = isMain && i == 1;

@@ -17,7 +17,7 @@ public:
     static constexpr float width = 2.2f;
 
     // The first road leads from the nest to the keep. A later one ends on an earlier road, and starts on one too or
-    // else at a new spawn point. Throws when it does not, or closes a circle.
+    // else at a new spawn point, and leaves the earlier roads between. Throws when it does not, or closes a circle.
     void add(Line points);
 
     bool isEmpty() const { return m_nodes.empty(); }

@@ -10,6 +10,8 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t deepestInclude = 32;
+// Far past any real template, and far short of what would overflow the stack here or in the walks over the tree.
+constexpr int deepestNesting = 100;
 
 bool isObjectAttribute(std::string_view name) {
     constexpr std::array own{"name", "use", "path", "tag", "layer", "active", "index"};
@@ -112,12 +114,16 @@ std::unique_ptr<Object> TemplateReader::read(const XmlNode& root) {
 }
 
 void TemplateReader::build(Object& object, const XmlNode& node) {
+    if (m_nesting == deepestNesting)
+        node.fail(fmt::format("objects are nested more than {} deep", deepestNesting));
+    ++m_nesting;
     if (const auto path = node.find("use"))
         include(object, node, *path);
     node.blame([&] { applyObjectAttributes(object, node); });
     remember(node, object, nullptr);
     for (const XmlNode& child : node.children())
         child.blame([&] { buildChild(object, child); });
+    --m_nesting;
 }
 
 void TemplateReader::include(Object& object, const XmlNode& node, std::string_view path) {

@@ -29,6 +29,8 @@ private:
 
     std::vector<Source> m_sources;
     std::vector<XmlNode> m_includes;
+    // Of objects and edits, through the included templates too.
+    int m_nesting = 0;
 };
 
 } // namespace Engine

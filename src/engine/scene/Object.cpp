@@ -57,7 +57,8 @@ std::unique_ptr<Object> Object::cloneStructure(CloneMap& clones) const {
     for (const auto& component : m_components)
         clones.add(*component, copy->attach(component->componentType()));
     for (const auto& child : m_children)
-        copy->adopt(child->cloneStructure(clones));
+        if (child)
+            copy->adopt(child->cloneStructure(clones));
     return copy;
 }
 
@@ -102,7 +103,8 @@ void Object::markActive(std::vector<Component*>& affected) {
     for (const auto& component : m_components)
         affected.push_back(component.get());
     for (const auto& child : m_children)
-        child->markActive(affected);
+        if (child)
+            child->markActive(affected);
 }
 
 Component& Object::attach(const ComponentType& type) {
@@ -128,7 +130,7 @@ void Object::collectComponents(std::vector<Component*>& found, bool includeInact
     for (const auto& component : m_components)
         found.push_back(component.get());
     for (const auto& child : m_children)
-        if (includeInactive || child->m_isActiveSelf)
+        if (child && (includeInactive || child->m_isActiveSelf))
             child->collectComponents(found, includeInactive);
 }
 

@@ -49,8 +49,11 @@ public:
     Ref<Object> parent() const { return parentPointer(); }
     // Null makes it a top-level object. It becomes the last child.
     void setParent(Ref<Object> parent, bool keepWorldPose = true);
-    int childCount() const { return static_cast<int>(m_children.size()); }
-    Object& child(int index) const { return *m_children.at(index); }
+    int childCount() const { return static_cast<int>(m_children.size()) - m_emptySlots; }
+    Object& child(int index) const {
+        closeSlots();
+        return *m_children.at(index);
+    }
     // A snapshot, safe to walk while the tree changes.
     std::vector<Ref<Object>> children() const;
     int siblingIndex() const;
@@ -89,7 +92,7 @@ public:
     Ref<T> getInChildren(bool includeInactive = false) const {
         Ref<T> found = get<T>();
         for (std::size_t i = 0; !found && i < m_children.size(); ++i)
-            if (includeInactive || m_children[i]->m_isActiveSelf)
+            if (m_children[i] && (includeInactive || m_children[i]->m_isActiveSelf))
                 found = m_children[i]->getInChildren<T>(includeInactive);
         return found;
     }
@@ -151,6 +154,11 @@ private:
     Object* parentPointer() const { return m_parent && !m_parent->m_isWorldRoot ? m_parent : nullptr; }
     Object& adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> leaveParent();
+    void closeSlots() const {
+        if (m_emptySlots > 0)
+            closeEmptySlots();
+    }
+    void closeEmptySlots() const;
     Component& attach(const ComponentType& type);
     Object* findNearest(std::string_view name);
     std::vector<Component*> componentsOfTree(bool includeInactive) const;
@@ -170,7 +178,12 @@ private:
 
     Object* m_parent = nullptr;
     LazyPose* m_lazyPose = nullptr;
-    std::vector<std::unique_ptr<Object>> m_children;
+    // Leaving a parent empties a slot instead of moving the siblings after it, so that it costs the same however many
+    // there are. The slots close before a child is next reached by its place, and once they are half of them.
+    mutable std::vector<std::unique_ptr<Object>> m_children;
+    mutable int m_emptySlots = 0;
+    // Its place in its parent's slots.
+    mutable std::size_t m_slot = 0;
     mutable bool m_isMatrixStale = true;
     bool m_isActiveSelf = true;
     bool m_isActive = false;

@@ -8,7 +8,8 @@ void Object::markMoved() {
     if (std::exchange(m_isMatrixStale, true))
         return;
     for (const auto& child : m_children)
-        child->markMoved();
+        if (child)
+            child->markMoved();
 }
 
 void Object::setLocalPosition(Vec3 position) {

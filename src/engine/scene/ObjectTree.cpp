@@ -8,17 +8,24 @@ namespace Engine {
 
 Object& Object::adopt(std::unique_ptr<Object> child) {
     child->m_parent = this;
+    child->m_slot = m_children.size();
     child->markMoved();
     return *m_children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<Object> Object::leaveParent() {
-    auto& siblings = m_parent->m_children;
-    const auto place = siblings.begin() + siblingIndex();
-    auto self = std::move(*place);
-    siblings.erase(place);
-    m_parent = nullptr;
+    Object& parent = *std::exchange(m_parent, nullptr);
+    auto self = std::move(parent.m_children[m_slot]);
+    if (++parent.m_emptySlots * 2 > std::ssize(parent.m_children))
+        parent.closeEmptySlots();
     return self;
+}
+
+void Object::closeEmptySlots() const {
+    std::erase(m_children, nullptr);
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->m_slot = i;
+    m_emptySlots = 0;
 }
 
 void Object::setParent(Ref<Object> parent, bool keepWorldPose) {
@@ -47,29 +54,30 @@ void Object::setParent(Ref<Object> parent, bool keepWorldPose) {
 std::vector<Ref<Object>> Object::children() const {
     std::vector<Ref<Object>> refs;
     for (const auto& child : m_children)
-        refs.emplace_back(*child);
+        if (child)
+            refs.emplace_back(*child);
     return refs;
 }
 
 int Object::siblingIndex() const {
     if (!m_parent)
         return 0;
-    // From the back, where pools and new instances have theirs.
-    int index = m_parent->childCount() - 1;
-    while (m_parent->m_children[index].get() != this)
-        --index;
-    return index;
+    m_parent->closeSlots();
+    return static_cast<int>(m_slot);
 }
 
 void Object::setSiblingIndex(int index) {
     if (!m_parent)
         return;
-    const auto from = m_parent->m_children.begin() + siblingIndex();
-    const auto to = m_parent->m_children.begin() + std::clamp(index, 0, m_parent->childCount() - 1);
+    auto& siblings = m_parent->m_children;
+    const int from = siblingIndex();
+    const int to = std::clamp(index, 0, m_parent->childCount() - 1);
     if (to < from)
-        std::rotate(to, from, from + 1);
+        std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
     else
-        std::rotate(from, from + 1, to + 1);
+        std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
+    for (int i = std::min(from, to); i <= std::max(from, to); ++i)
+        siblings[i]->m_slot = static_cast<std::size_t>(i);
 }
 
 bool Object::isWithin(const Object& ancestor) const {
@@ -83,7 +91,7 @@ std::string Object::path() const {
 Ref<Object> Object::find(std::string_view path) const {
     const auto slash = path.find('/');
     for (const auto& child : m_children)
-        if (child->m_name == path.substr(0, slash))
+        if (child && child->m_name == path.substr(0, slash))
             return slash == path.npos ? Ref<Object>(*child) : child->find(path.substr(slash + 1));
     return {};
 }
@@ -95,7 +103,8 @@ Object* Object::findNearest(std::string_view name) {
         std::vector<Object*> below;
         for (const Object* object : level)
             for (const auto& child : object->m_children)
-                below.push_back(child.get());
+                if (child)
+                    below.push_back(child.get());
         const auto matches = std::ranges::count(below, name, &Object::m_name);
         if (matches > 1)
             fail("several objects below \"{}\" are named \"{}\"", m_name, name);

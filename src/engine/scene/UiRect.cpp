@@ -60,7 +60,7 @@ void UiRect::place() {
     if (bounds() == std::exchange(m_placedBounds, bounds()))
         return;
     for (const auto& child : m_object->m_children)
-        if (child->m_rect)
+        if (child && child->m_rect)
             child->m_rect->place();
 }
 

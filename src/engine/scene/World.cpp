@@ -47,7 +47,7 @@ void World::instantiateChildren(const Object& scene) {
 
 void World::destroyScene() {
     for (const auto& object : m_root->m_children)
-        if (!object->m_isKept)
+        if (object && !object->m_isKept)
             object->destroy();
     destroyDoomed();
 }
@@ -56,7 +56,7 @@ void World::destroyEverything() {
     // The scene goes first: its hooks may still call on what lives for the whole run.
     destroyScene();
     while (m_root->childCount() > 0) {
-        m_root->m_children.back()->destroy();
+        m_root->child(m_root->childCount() - 1).destroy();
         destroyDoomed();
     }
 }

@@ -40,8 +40,12 @@ void GamePoolHelper::createMineMineralHud(Ref<Object> positionObject, std::int64
                           [=](Ref<UIMineMineralHud> hud) { show(hud, positionObject, mineral); });
 }
 
+// However many hits land, no more numbers rise at once than their pool may make; the hits beyond those show none.
 void GamePoolHelper::createDamageHud(Ref<Object> positionObject, int damage) {
-    pop<UIDamageHud>(eResource::UIDamageHud, [=](Ref<UIDamageHud> hud) { show(hud, positionObject, damage); });
+    const std::string pool = ensurePool(toInt(eResource::UIDamageHud));
+    if (existPool(pool) && getPool(pool)->isAllOut())
+        return;
+    PoolHelper::pop<UIDamageHud>(pool, [=](Ref<UIDamageHud> hud) { show(hud, positionObject, damage); });
 }
 
 void GamePoolHelper::createConstructionTimeHud(Ref<Object> positionObject, eTeam team, int constructionTime,

@@ -31,6 +31,8 @@ public:
     bool isUi() const { return m_isUi; }
     bool isAsyncLoading() const { return m_resourceRequest != nullptr; }
     bool isMaxCount() const;
+    // Whether every instance that it may make is out, so that a pop would answer null.
+    bool isAllOut() const { return m_maxCount >= 0 && std::ssize(m_pops) >= m_maxCount; }
     // Whether it is idle in this pool.
     bool isExistInstance(const PoolObject& poolObject) const;
 

@@ -39,6 +39,16 @@ struct Bell : Component {
 REGISTER_COMPONENT(Hall);
 REGISTER_COMPONENT(Bell);
 
+// Deep enough to overflow the stack of a reader without a limit.
+std::string nested(std::string_view open, std::string_view close) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i)
+        text += open;
+    for (int i = 0; i < 5000; ++i)
+        text += close;
+    return text;
+}
+
 class TemplateTest : public EngineTest {
 protected:
     TemplateTest() {
@@ -96,6 +106,8 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
         {R"(<Object anchor="sideways"/>)", "not an anchor"},
         {R"(<Object pos="1"/>)", "not 3 numbers"},
         {R"(<Edit path="Attic"/>)", "no object \"Attic\""},
+        {nested("<Object>", "</Object>"), "nested more than"},
+        {nested(R"(<Edit path=".">)", "</Edit>"), "nested more than"},
     };
     for (const auto& [line, complaint] : cases) {
         writeAsset("Bad.xml", "<Object>\n\n" + line + "\n</Object>");

@@ -146,6 +146,41 @@ TEST_F(ObjectTest, ReparentingKeepsTheWorldPose) {
     EXPECT_EQ(child->localPosition(), Vec3(0));
 }
 
+// The order of children is the order of drawing, so it must hold through any mix of leaving, destroying and moving.
+TEST_F(ObjectTest, ChildrenKeepTheirOrderAsOthersLeaveAndMove) {
+    const auto parent = Object::create("Parent");
+    const auto elsewhere = Object::create("Elsewhere");
+    std::vector<Ref<Object>> made;
+    for (int i = 0; i < 10; ++i)
+        made.push_back(Object::create(std::to_string(i), parent));
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (int i = 0; i < parent->childCount(); ++i) {
+            EXPECT_EQ(parent->child(i).siblingIndex(), i);
+            found.push_back(parent->child(i).name());
+        }
+        return found;
+    };
+
+    made[1]->setParent(elsewhere);
+    made[4]->setParent(elsewhere);
+    made[5]->destroy();
+    step();
+    made[9]->setSiblingIndex(1);
+    made[0]->setSiblingIndex(99);
+    Object::create("10", parent);
+    EXPECT_THAT(names(), ElementsAre("9", "2", "3", "6", "7", "8", "0", "10"));
+    EXPECT_EQ(made[8]->siblingIndex(), 5);
+
+    for (const int i : {2, 3, 6, 7, 8})
+        made[i]->setParent(elsewhere);
+    made[4]->setParent(parent);
+    EXPECT_EQ(parent->childCount(), 4);
+    EXPECT_EQ(parent->find("3"), nullptr);
+    EXPECT_THAT(names(), ElementsAre("9", "0", "10", "4"));
+    EXPECT_EQ(elsewhere->children().back(), made[8]);
+}
+
 TEST_F(ObjectTest, RectsFollowTheirParentAtOnce) {
     const auto panel = make(R"(<Object size="400 200">
         <Object name="Body" anchor="stretch" margin="10 20 30 40">

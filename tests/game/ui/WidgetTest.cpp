@@ -9,10 +9,13 @@
 #include "game/server/ranking/GameFireBaseDataBaseHelper.h"
 #include "game/table/battle/BuildingTables.h"
 #include "game/table/lobby/AccountTables.h"
+#include "game/table/system/ResourceTables.h"
 #include "game/ui/UITest.h"
 #include "game/ui/common/badge/RewardNotifications.h"
 #include "game/ui/common/badge/ShopNotifications.h"
 #include "game/ui/common/hud/UIConstructionTimeHud.h"
+#include "game/ui/common/hud/UIValueHuds.h"
+#include "game/ui/common/scene/UIGameScene.h"
 #include "game/ui/common/widget/UIGameToastMsg.h"
 #include "game/ui/common/widget/UIItem.h"
 #include "game/world/scene/GameSceneHelper.h"
@@ -140,6 +143,24 @@ TEST_F(WidgetTest, AConstructionHudCountsDownAndLeaves) {
     EXPECT_EQ(textOf("Huds/Text"), "1");
     stepSeconds(2);
     EXPECT_FALSE(isShown("Huds/Text"));
+}
+
+// A crowd's hits once left tens of thousands of numbers rising at once.
+TEST_F(WidgetTest, NoMoreDamageNumbersRiseAtOnceThanTheirPoolMayMake) {
+    const auto risen = [] {
+        return std::ssize(UIScene::instance<UIGameScene>()->hudParent()->getAllInChildren<UIDamageHud>());
+    };
+    const auto target = make("<Object/>");
+    for (int hit = 0; hit < 500; ++hit)
+        GamePoolHelper::getInstance()->createDamageHud(target, hit);
+    const int most = rowOf<PoolRow>(rowOf<ResourceRow>(toInt(eResource::UIDamageHud))->poolId())->maxCount();
+    EXPECT_GT(most, 0);
+    EXPECT_EQ(risen(), most);
+
+    stepSeconds(1);
+    EXPECT_EQ(risen(), 0);
+    GamePoolHelper::getInstance()->createDamageHud(target, 7);
+    EXPECT_EQ(risen(), 1);
 }
 
 TEST_F(WidgetTest, ARefusedRequestOpensTheErrorBox) {
