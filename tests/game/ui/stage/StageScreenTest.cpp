@@ -357,6 +357,24 @@ TEST_F(StageScreenTest, TheCameraAimedAtAnyRoadPointShowsItClearOfTheControlsAtE
     }
 }
 
+// A banner opens above the fight: with the camera following the hero, it covers neither him nor his bar.
+TEST_F(StageScreenTest, ABannerOpensClearOfTheHeroTheCameraFollows) {
+    enter();
+    play("tap Fight \n tap CallHero \n wait 2 \n tap Follow");
+    for (const auto& [width, height] : {std::pair{1280, 800}, {1920, 1080}, {2400, 1080}}) {
+        play(fmt::format("resize {} {} \n wait 1.5", width, height));
+        GameUIHelper::getInstance()->createToastMsg("summon_additional_monster");
+        play("wait 0.5");
+        const Rect banner = Playtest::visibleArea(Playtest::findTarget("UIGameToastMsg/Toast"));
+        const Vec3 hero = units().getHero()->position();
+        const Camera& camera = *Camera::main();
+        const Rect fight{Vec2(camera.worldToScreen(hero + Vec3(fightAtAPoint.min, 0))),
+                         Vec2(camera.worldToScreen(hero + Vec3(fightAtAPoint.max, 0)))};
+        EXPECT_FALSE(banner.isEmpty());
+        EXPECT_FALSE(banner.overlaps(fight)) << width << "x" << height;
+    }
+}
+
 TEST_F(StageScreenTest, TheControlPanelKeepsItsChoiceThroughADragButNotATap) {
     enter();
     const auto panel = GameResourceHelper::getInstance()->instantiate<UISoldierControlPanel>(
