@@ -23,6 +23,7 @@
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/stage/StageScreenAids.h"
 #include "game/ui/stage/UIStagePlaybackSpeed.h"
+#include "game/ui/stage/card/UIHuntingButton.h"
 #include "game/ui/stage/soldier/UISoldierControlPanel.h"
 #include "game/ui/stage/wave/UIScreenMonsterSigns.h"
 #include "game/world/stage/StageScene.h"
@@ -372,6 +373,31 @@ TEST_F(StageScreenTest, ABannerOpensClearOfTheHeroTheCameraFollows) {
                          Vec2(camera.worldToScreen(hero + Vec3(fightAtAPoint.max, 0)))};
         EXPECT_FALSE(banner.isEmpty());
         EXPECT_FALSE(banner.overlaps(fight)) << width << "x" << height;
+    }
+}
+
+// Lit up for a free card, the button still shows nothing outside what the camera keeps the fight clear of.
+TEST_F(StageScreenTest, TheDrawCardButtonCoversNoMoreThanItsControl) {
+    enter();
+    play("tap Fight");
+    StageHelper::instance().addMonsterHuntingValue(gameSettingValue(GameSettingRow::eType::MaxHuntingValue));
+    play("wait 1.5 \n expect Hunting/Glow");
+    const auto signs = Playtest::findTarget("MonsterSigns").get<UIScreenMonsterSigns>();
+    const Object& space = signs->object();
+    const Vec2 screenSize = UIHelper::instance()->canvasGroup().getFirstCanvas().rtSafeArea().size();
+    const std::vector<Rect> controls = controlBoxes(signs->keepClearOf(), space, screenSize / 2.f);
+    for (const Ref<UiVisual>& visual : Playtest::findTarget("Hunting").getAllInChildren<UiVisual>()) {
+        const Object& shown = visual->object();
+        if (!shown.isActive() || !shown.hasRect())
+            continue;
+        // As drawn unturned: the light that turns is round.
+        const Rect box = Rect::around(Vec2(space.toLocal(shown.position())),
+                                      shown.rect().size() * Vec2(shown.worldScale()) / Vec2(space.worldScale()));
+        const auto holds = [&](const Rect& control) {
+            return glm::all(glm::lessThanEqual(control.min, box.min + 0.5f)) &&
+                   glm::all(glm::greaterThanEqual(control.max, box.max - 0.5f));
+        };
+        EXPECT_TRUE(std::ranges::any_of(controls, holds)) << shown.name();
     }
 }
 
