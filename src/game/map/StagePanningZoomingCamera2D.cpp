@@ -9,7 +9,7 @@ REGISTER_COMPONENT(StagePanningZoomingCamera2D);
 
 void StagePanningZoomingCamera2D::describe(Fields<StagePanningZoomingCamera2D>& f) {
     using Self = StagePanningZoomingCamera2D;
-    f("m_followHeroUpdateTime", &Self::m_followHeroUpdateTime)("m_followHeroRaise", &Self::m_followHeroRaise);
+    f("m_followHeroUpdateTime", &Self::m_followHeroUpdateTime);
     f("m_introEventMouseOption", &Self::m_introEventMouseOption);
     f("m_introEventTouchOption", &Self::m_introEventTouchOption);
 }
@@ -42,7 +42,7 @@ void StagePanningZoomingCamera2D::followHero(bool isFollow) {
 
 Routine StagePanningZoomingCamera2D::coFollowHero() {
     while (const std::optional<Vec3> hero = m_locateHero ? m_locateHero() : std::nullopt) {
-        setDestPanPosition(*hero + Vec3(followHeroLead(cameraViewSize().height), 0));
+        setDestPanPosition(*hero);
         co_await waitSeconds(m_followHeroUpdateTime);
     }
     followHero(false);

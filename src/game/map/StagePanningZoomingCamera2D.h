@@ -23,15 +23,11 @@ public:
     void setHeroLocator(HeroLocator locator) { m_locateHero = std::move(locator); }
     // The player cannot pan meanwhile. Ends by itself when the hero is gone.
     void followHero(bool isFollow);
-    // How far above the hero the camera aims while it follows, in a view that high: the bar at the top is low and what
-    // stands over the hero (the keep, the bars) is tall, while the controls at the bottom leave the hero room.
-    Vec2 followHeroLead(float viewHeight) const { return {0, m_followHeroRaise * viewHeight}; }
 
 private:
     Routine coFollowHero();
 
     float m_followHeroUpdateTime = 0.1f;
-    float m_followHeroRaise = 0;
     Option m_introEventMouseOption;
     Option m_introEventTouchOption;
     RoutineHandle m_coFollowHero;

@@ -139,14 +139,12 @@ TEST_F(GameMapTest, APausedCameraIgnoresDragsButGlidesToTheBoundary) {
 
 TEST_F(GameMapTest, TheCameraFollowsTheHeroUntilHeIsGone) {
     load(1);
-    std::optional hero = Vec3(3, 0, 0);
+    std::optional hero = Vec3(3, 1, 0);
     rig->setHeroLocator([&] { return hero; });
     rig->followHero(true);
     drag({600, 400}, {900, 400});
     release();
-    const Vec2 lead = rig->followHeroLead(rig->cameraViewSize().height);
-    EXPECT_GT(lead.y, 0);
-    EXPECT_LT(glm::distance(Vec2(rig->panPosition()), Vec2(3, 0) + lead), 0.01f);
+    EXPECT_LT(glm::distance(Vec2(rig->panPosition()), Vec2(3, 1)), 0.01f);
     hero.reset();
     stepSeconds(0.5f);
     drag({600, 400}, {900, 400});

@@ -302,7 +302,7 @@ struct FieldView {
 };
 
 // At both ends of the zoom, at every window size and in both layouts: the camera aimed at any road point, as a drag
-// leaves it or as it follows the hero there, shows the fight there clear; following the hero at its place by the keep,
+// leaves it or as it follows the hero there, shows the fight there clear; following the hero at his place by the keep,
 // it shows the keep and its bar clear.
 TEST_F(StageScreenTest, TheCameraAimedAtAnyRoadPointShowsItClearOfTheControlsAtEverySize) {
     for (const eStageLayout layout : {eStageLayout::A, eStageLayout::B}) {
@@ -325,7 +325,6 @@ TEST_F(StageScreenTest, TheCameraAimedAtAnyRoadPointShowsItClearOfTheControlsAtE
                 glm::abs(Vec2(signs->object().toLocal({bar.max, 0}) - signs->object().toLocal({bar.min, 0})));
             for (const float zoom : {camera.orthogonalSizeRange().min, camera.orthogonalSizeRange().max}) {
                 const FieldView view{Rect::around({}, screenSize), screenSize.y / (2 * zoom), controls};
-                const Vec2 lead = camera.followHeroLead(2 * zoom);
                 const auto where = [&](const MapData& map, int pointId, std::string_view aim) {
                     return fmt::format("{} point {} {} at {}x{}, zoom {}, layout {}", map.m_tileData.name, pointId, aim,
                                        width, height, zoom, enumName(layout));
@@ -336,18 +335,17 @@ TEST_F(StageScreenTest, TheCameraAimedAtAnyRoadPointShowsItClearOfTheControlsAtE
                     const Rect bounds =
                         Rect::around(Vec2(map.mapBoundaryData().offset), Vec2(map.mapBoundaryData().size));
                     for (const eMapPointType type : {eMapPointType::Castle, eMapPointType::Spawn, eMapPointType::Way})
-                        for (const auto& point : map.m_mapPointData.getPoints(type))
-                            for (const auto& [aim, by] : {std::pair{"dragged", Vec2(0)}, {"followed", lead}}) {
-                                const Vec2 at(point->position());
-                                const Vec2 centre = view.centreFor(at + by, bounds);
-                                EXPECT_TRUE(view.showsClear(view.toScreen(moved(fightAtAPoint, at), centre)))
-                                    << where(map, point->id, aim);
-                            }
+                        for (const auto& point : map.m_mapPointData.getPoints(type)) {
+                            const Vec2 at(point->position());
+                            const Vec2 centre = view.centreFor(at, bounds);
+                            EXPECT_TRUE(view.showsClear(view.toScreen(moved(fightAtAPoint, at), centre)))
+                                << where(map, point->id, "aimed at");
+                        }
                     for (const auto& point : map.m_mapPointData.castlePointDatas) {
                         if (point->isMonster)
                             continue;
                         const Vec2 at(point->position());
-                        const Vec2 centre = view.centreFor(at + heroPlace + lead, bounds);
+                        const Vec2 centre = view.centreFor(at + heroPlace, bounds);
                         EXPECT_TRUE(view.showsClear(view.toScreen(moved(body, at), centre)) &&
                                     view.showsClear(Rect::around(view.toScreen(at + barAt, centre), barSize)))
                             << where(map, point->id, "the keep of");
