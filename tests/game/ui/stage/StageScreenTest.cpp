@@ -2,6 +2,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
+#include "engine/picking/Shapes.h"
 #include "engine/render/Camera.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/building/Castle.h"
@@ -22,6 +23,7 @@
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/stage/StageScreenAids.h"
 #include "game/ui/stage/UIStagePlaybackSpeed.h"
+#include "game/ui/stage/card/UIHuntingButton.h"
 #include "game/ui/stage/soldier/UISoldierControlPanel.h"
 #include "game/ui/stage/wave/UIScreenMonsterSigns.h"
 #include "game/world/stage/StageScene.h"
@@ -271,51 +273,129 @@ TEST_F(StageScreenTest, ASignHeldInACornerStaysOutFromUnderTheControls) {
 // Where a fight at a road point is drawn, in world units from it: the units, their bars and the numbers over them.
 const Rect fightAtAPoint{{-1.5f, -0.6f}, {1.5f, 3.f}};
 
-// Whether the camera at its widest view, aimed at the point as it is when it follows the hero there and kept inside the
-// map, shows the fight there whole and with no control over it. The screen and the controls are in canvas units around
-// the screen's centre.
-bool isClearWhenAimedAt(Vec2 point, const Rect& map, const Rect& screen, float unitsPerWorldUnit,
-                        const std::vector<Rect>& controls) {
-    const Vec2 half = screen.size() / (2 * unitsPerWorldUnit);
-    // As the camera keeps to its bounds: a view larger than the map keeps to its right and top edges.
-    const Vec2 highest = map.max - half;
-    const Vec2 centre = glm::min(glm::max(point, map.min + half), highest);
-    const Vec2 onScreen = (point - centre) * unitsPerWorldUnit;
-    const Rect fight{onScreen + fightAtAPoint.min * unitsPerWorldUnit,
-                     onScreen + fightAtAPoint.max * unitsPerWorldUnit};
-    return screen.intersection(fight) == fight &&
-           std::ranges::none_of(controls, [&](const Rect& control) { return control.overlaps(fight); });
+Rect moved(const Rect& rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
 }
 
+// The field as the camera shows it at one window size and one zoom. The screen and the controls are in canvas units
+// around the screen's centre.
+struct FieldView {
+    Rect screen;
+    float unitsPerWorldUnit;
+    std::vector<Rect> controls;
+
+    // Where the camera comes to rest when it heads for the aim and keeps inside the map: a view larger than the map
+    // keeps to its right and top edges.
+    Vec2 centreFor(Vec2 aim, const Rect& map) const {
+        const Vec2 half = screen.size() / (2 * unitsPerWorldUnit);
+        return glm::min(glm::max(aim, map.min + half), map.max - half);
+    }
+    Vec2 toScreen(Vec2 world, Vec2 centre) const { return (world - centre) * unitsPerWorldUnit; }
+    Rect toScreen(const Rect& world, Vec2 centre) const {
+        return {toScreen(world.min, centre), toScreen(world.max, centre)};
+    }
+    // Whole on the screen, and no control over it.
+    bool showsClear(const Rect& shown) const {
+        return screen.intersection(shown) == shown &&
+               std::ranges::none_of(controls, [&](const Rect& control) { return control.overlaps(shown); });
+    }
+};
+
+// At both ends of the zoom, at every window size and in both layouts: the camera aimed at any road point, as a drag
+// leaves it or as it follows the hero there, shows the fight there clear; following the hero at his place by the keep,
+// it shows the keep and its bar clear.
 TEST_F(StageScreenTest, TheCameraAimedAtAnyRoadPointShowsItClearOfTheControlsAtEverySize) {
     for (const eStageLayout layout : {eStageLayout::A, eStageLayout::B}) {
         enter(false, layout);
-        const float widest = service<Resources>()
-                                 .require<Template>("Map/Battlefield")
-                                 ->prototype()
-                                 .getInChildren<StagePanningZoomingCamera2D>()
-                                 ->orthogonalSizeRange()
-                                 .max;
+        const auto& camera = *WorldScene::instance<StageScene>()->panningZoomCamera();
         play("tap Fight \n tap CallHero \n wait 2");
+        const auto keep = units().getOurCastle();
+        const Vec2 keepAt(keep->position());
+        const Rect body = moved(Playtest::findTarget("KeepModel").get<RectCollider>()->bounds(), -keepAt);
+        const Vec2 heroPlace = Vec2(keep->getHeroPosition()) - keepAt;
+        const Vec2 barAt = Vec2(Playtest::findTarget("KeepModel/Health").position()) - keepAt;
         for (const auto& [width, height] : {std::pair{1280, 800}, {1920, 1080}, {2400, 1080}}) {
             play(fmt::format("resize {} {} \n wait 0.1", width, height));
             const auto signs = Playtest::findTarget("MonsterSigns").get<UIScreenMonsterSigns>();
             const Vec2 screenSize = UIHelper::instance()->canvasGroup().getFirstCanvas().rtSafeArea().size();
             const std::vector<Rect> controls = controlBoxes(signs->keepClearOf(), signs->object(), screenSize / 2.f);
             ASSERT_GT(controls.size(), 10U);
-            const Rect screen = Rect::around({}, screenSize);
-            for (const int stageId : tableOf<StageTable>().getIds()) {
-                auto map = fromJson<MapData>(GameResourceHelper::loadMapData(stageId));
-                map.setGameStatus();
-                const Rect bounds = Rect::around(Vec2(map.mapBoundaryData().offset), Vec2(map.mapBoundaryData().size));
-                for (const eMapPointType type : {eMapPointType::Castle, eMapPointType::Spawn, eMapPointType::Way})
-                    for (const auto& point : map.m_mapPointData.getPoints(type))
-                        EXPECT_TRUE(isClearWhenAimedAt(Vec2(point->position()), bounds, screen,
-                                                       screenSize.y / (2 * widest), controls))
-                            << map.m_tileData.name << " point " << point->id << " at " << width << "x" << height
-                            << " in layout " << enumName(layout);
+            const Rect bar = Playtest::findTarget("UIOurCastleHealthHud").rect().worldBounds();
+            const Vec2 barSize =
+                glm::abs(Vec2(signs->object().toLocal({bar.max, 0}) - signs->object().toLocal({bar.min, 0})));
+            for (const float zoom : {camera.orthogonalSizeRange().min, camera.orthogonalSizeRange().max}) {
+                const FieldView view{Rect::around({}, screenSize), screenSize.y / (2 * zoom), controls};
+                const auto where = [&](const MapData& map, int pointId, std::string_view aim) {
+                    return fmt::format("{} point {} {} at {}x{}, zoom {}, layout {}", map.m_tileData.name, pointId, aim,
+                                       width, height, zoom, enumName(layout));
+                };
+                for (const int stageId : tableOf<StageTable>().getIds()) {
+                    auto map = fromJson<MapData>(GameResourceHelper::loadMapData(stageId));
+                    map.setGameStatus();
+                    const Rect bounds =
+                        Rect::around(Vec2(map.mapBoundaryData().offset), Vec2(map.mapBoundaryData().size));
+                    for (const eMapPointType type : {eMapPointType::Castle, eMapPointType::Spawn, eMapPointType::Way})
+                        for (const auto& point : map.m_mapPointData.getPoints(type)) {
+                            const Vec2 at(point->position());
+                            const Vec2 centre = view.centreFor(at, bounds);
+                            EXPECT_TRUE(view.showsClear(view.toScreen(moved(fightAtAPoint, at), centre)))
+                                << where(map, point->id, "aimed at");
+                        }
+                    for (const auto& point : map.m_mapPointData.castlePointDatas) {
+                        if (point->isMonster)
+                            continue;
+                        const Vec2 at(point->position());
+                        const Vec2 centre = view.centreFor(at + heroPlace, bounds);
+                        EXPECT_TRUE(view.showsClear(view.toScreen(moved(body, at), centre)) &&
+                                    view.showsClear(Rect::around(view.toScreen(at + barAt, centre), barSize)))
+                            << where(map, point->id, "the keep of");
+                    }
+                }
             }
         }
+    }
+}
+
+// A banner opens above the fight: with the camera following the hero, it covers neither him nor his bar.
+TEST_F(StageScreenTest, ABannerOpensClearOfTheHeroTheCameraFollows) {
+    enter();
+    play("tap Fight \n tap CallHero \n wait 2 \n tap Follow");
+    for (const auto& [width, height] : {std::pair{1280, 800}, {1920, 1080}, {2400, 1080}}) {
+        play(fmt::format("resize {} {} \n wait 1.5", width, height));
+        GameUIHelper::getInstance()->createToastMsg("summon_additional_monster");
+        play("wait 0.5");
+        const Rect banner = Playtest::visibleArea(Playtest::findTarget("UIGameToastMsg/Toast"));
+        const Vec3 hero = units().getHero()->position();
+        const Camera& camera = *Camera::main();
+        const Rect fight{Vec2(camera.worldToScreen(hero + Vec3(fightAtAPoint.min, 0))),
+                         Vec2(camera.worldToScreen(hero + Vec3(fightAtAPoint.max, 0)))};
+        EXPECT_FALSE(banner.isEmpty());
+        EXPECT_FALSE(banner.overlaps(fight)) << width << "x" << height;
+    }
+}
+
+// Lit up for a free card, the button still shows nothing outside what the camera keeps the fight clear of.
+TEST_F(StageScreenTest, TheDrawCardButtonCoversNoMoreThanItsControl) {
+    enter();
+    play("tap Fight");
+    StageHelper::instance().addMonsterHuntingValue(gameSettingValue(GameSettingRow::eType::MaxHuntingValue));
+    play("wait 1.5 \n expect Hunting/Glow");
+    const auto signs = Playtest::findTarget("MonsterSigns").get<UIScreenMonsterSigns>();
+    const Object& space = signs->object();
+    const Vec2 screenSize = UIHelper::instance()->canvasGroup().getFirstCanvas().rtSafeArea().size();
+    const std::vector<Rect> controls = controlBoxes(signs->keepClearOf(), space, screenSize / 2.f);
+    for (const Ref<UiVisual>& visual : Playtest::findTarget("Hunting").getAllInChildren<UiVisual>()) {
+        const Object& shown = visual->object();
+        if (!shown.isActive() || !shown.hasRect())
+            continue;
+        // As drawn unturned: the light that turns is round.
+        const Rect box = Rect::around(Vec2(space.toLocal(shown.position())),
+                                      shown.rect().size() * Vec2(shown.worldScale()) / Vec2(space.worldScale()));
+        const auto holds = [&](const Rect& control) {
+            return glm::all(glm::lessThanEqual(control.min, box.min + 0.5f)) &&
+                   glm::all(glm::greaterThanEqual(control.max, box.max - 0.5f));
+        };
+        EXPECT_TRUE(std::ranges::any_of(controls, holds)) << shown.name();
     }
 }
 
