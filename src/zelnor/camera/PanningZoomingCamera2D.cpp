@@ -56,12 +56,15 @@ void PanningZoomingCamera2D::setZoomCamera(float offset) {
     setDestOrthographicSize(m_destOrthographicSize - option().zoomSpeed * offset);
 }
 
+bool PanningZoomingCamera2D::mayZoomOutTo(fSize view) const {
+    return view.width <= getBoundaryWidth() && view.height <= getBoundaryHeight();
+}
+
 void PanningZoomingCamera2D::smoothZoom(float& velocity, float maxSpeed, float dt) {
     float& size = getCamera()->orthographicSize;
     const float next = glide(size, m_destOrthographicSize, velocity, option().zoomSmoothTime, maxSpeed, dt);
-    const fSize view = viewSizeAt(next);
     // Zooming in is always allowed, or a window that was made too wide could never leave its size.
-    if (next < size || (view.width <= getBoundaryWidth() && view.height <= getBoundaryHeight()))
+    if (next < size || mayZoomOutTo(viewSizeAt(next)))
         size = next;
     setCameraViewSize();
 }

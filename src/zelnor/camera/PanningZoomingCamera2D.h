@@ -38,6 +38,8 @@ protected:
     void smoothZoom(float& velocity, float maxSpeed, float dt) override;
 
     void setCameraViewSize() { m_cameraViewSize = getCameraSize(); }
+    // Whether it may zoom out to a view of that size. By default the view has to fit the boundary.
+    virtual bool mayZoomOutTo(fSize view) const;
 
 private:
     fSize viewSizeAt(float size) const { return {2 * size * getCamera()->aspect(), 2 * size}; }

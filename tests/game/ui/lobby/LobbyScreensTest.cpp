@@ -7,7 +7,9 @@
 #include "game/ui/common/window/LobbyWindowLinks.h"
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/lobby/unlock/UnlockWindows.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "game/world/scene/GameSceneHelper.h"
+#include "playtest/Targets.h"
 
 namespace Game {
 namespace {
@@ -68,7 +70,7 @@ TEST_F(LobbyScreens, APanelThatIsSlidingOutComesBackForANewSelection) {
     play("tap Chapter1/Marker \n wait 2 \n tap UIChapterPanel/Close");
     UIComponent::sendMessage(eUIMessage::SelectWorldMapChapter, 1);
     play("wait 1 \n tap UIChapterPanel/Close \n wait 3 \n expect !UIChapterPanel");
-    EXPECT_NEAR(Camera::main()->orthographicSize, 8, 0.01f);
+    EXPECT_NEAR(Camera::main()->orthographicSize, 8.4f, 0.01f);
 }
 
 TEST_F(LobbyScreens, TheStageWindowEntersTheChosenOpenDifficulty) {
@@ -151,13 +153,91 @@ TEST_F(LobbyScreens, TheLastStageOfEachChapterOpensTheNext) {
 TEST_F(LobbyScreens, TheCameraTravelsAsFarAsTheLastOpenChapter) {
     useThreeChapters();
     start({.clearedStages = 2, .prepare = [] { win(1, eStageDifficulty::Hard), win(2, eStageDifficulty::Hard); }});
-    play("expect Chapter1/Crown \n drag 1000,160 -800 0 \n wait 2");
-    EXPECT_NEAR(cameraPosition().x, 7.7f, 0.05f);
-    play(R"(tap Chapter2/Marker
+    // Zoomed in, the camera reaches the row of the open chapters, but not the row below it.
+    const Vec2 chapterRow = Playtest::findTarget("Chapter2/Ribbon").parent()->position();
+    play("expect Chapter1/Crown \n wheel 640,400 40 \n wait 2 \n drag 1000,200 0 -500 0 \n drag 1000,200 0 -500 0 \n "
+         "wait 2");
+    // Half the view's height zoomed out, by which the boundary reaches past the row, less half of it zoomed in.
+    EXPECT_NEAR(cameraPosition().y, chapterRow.y - 8.4f + 3.9f, 0.05f);
+    play(R"(wheel 640,400 -40
+            wait 2
+            tap Chapter2/Marker
             wait 1
             expect-text SubTitle "Mirewood Fen"
             expect StageCell[1]
             expect !StageCell[2])");
+}
+
+// What a player reads of a chapter on the world map: its marker, name and progress, and the condition of a locked one.
+std::vector<Ref<Object>> chapterParts(const Object& chapter) {
+    Object& status = chapter.find("Status")->child(0);
+    std::vector<Ref<Object>> parts{status, chapter.find("Ribbon"), &chapter.find("Reward")->child(0)};
+    for (const char* extra : {"Crown", "Locked/ToolTip/UIChapterUnlockToolTip/Bubble"})
+        if (const Ref<Object> part = status.find(extra); part && part->isActive())
+            parts.push_back(part);
+    return parts;
+}
+
+// The screen, the lobby's controls and the chapter panel, in the space of the lobby's fixed controls.
+struct LobbyView {
+    const Object& space = Playtest::findTarget("UI/Bottom/SafeArea/Menus");
+    Rect screen = space.rect().bounds();
+    std::vector<Rect> controls;
+    std::optional<Rect> panel;
+
+    LobbyView() {
+        std::vector<Ref<Object>> roots{const_cast<Object&>(space)};
+        if (const auto found = Playtest::findTargets("UIChapterPanel/Slide"); !found.empty()) {
+            panel = boxOf(*found.front());
+            roots.push_back(found.front());
+        }
+        controls = controlBoxes(roots, space, screen.size());
+    }
+    Rect boxOf(const Object& object) const {
+        const Rect pixels = Playtest::screenArea(object, object.rect().bounds());
+        const Ref<Camera> ui = Camera::withTag("UICamera");
+        const Vec2 a(space.toLocal(ui->screenToWorld({pixels.min, 0}))),
+            b(space.toLocal(ui->screenToWorld({pixels.max, 0})));
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+    // Whole on the screen with no control over it.
+    bool isClear(const Rect& part) const {
+        return screen.intersection(part) == part &&
+               std::ranges::none_of(controls, [&](const Rect& control) { return control.overlaps(part); });
+    }
+    // Or nothing of it on the screen but what the panel covers.
+    bool isClearOrHidden(const Rect& part) const {
+        const Rect seen = screen.intersection(part);
+        return isClear(part) || !screen.overlaps(part) || (panel && panel->intersection(seen) == seen);
+    }
+};
+
+TEST_F(LobbyScreens, EveryChapterIsClearOfTheControlsZoomedOutAndZoomedInOnAnyOpenChapterAtEverySize) {
+    for (const IVec2 size : {IVec2(1280, 800), {1920, 1080}, {2400, 1080}})
+        for (int lastOpen = 1; lastOpen <= 4; ++lastOpen) {
+            const std::string where = fmt::format("at {}x{} with chapter {} open", size.x, size.y, lastOpen);
+            if (session)
+                session->finish();
+            options.screenSize = size;
+            start({.clearedStages = (lastOpen - 1) * 10});
+            std::vector<Ref<Object>> chapters;
+            for (int id = 1; id <= 4; ++id)
+                chapters.push_back(Playtest::findTarget(fmt::format("WorldMap/Chapters/Chapter{}", id)));
+            for (const LobbyView view; const Ref<Object>& chapter : chapters)
+                for (const Ref<Object>& part : chapterParts(*chapter))
+                    EXPECT_TRUE(view.isClear(view.boxOf(*part))) << part->path() << " when the map shows " << where;
+            for (int zoomed = 1; zoomed <= lastOpen; ++zoomed) {
+                UIComponent::sendMessage(eUIMessage::SelectWorldMapChapter, zoomed);
+                play("wait 2");
+                for (const LobbyView view; const Ref<Object>& chapter : chapters)
+                    for (const Ref<Object>& part : chapterParts(*chapter)) {
+                        const Rect box = view.boxOf(*part);
+                        EXPECT_TRUE(chapter == chapters[zoomed - 1] ? view.isClear(box) : view.isClearOrHidden(box))
+                            << part->path() << " zoomed in on chapter " << zoomed << " " << where;
+                    }
+                play("tap UIChapterPanel/Close \n wait 2");
+            }
+        }
 }
 
 TEST_F(LobbyScreens, TheAccountLevelsUpForGoldUpToItsTop) {
