@@ -17,6 +17,8 @@ namespace {
 constexpr std::size_t longestShown = 5;
 // A frame that takes longer is seen to stutter.
 constexpr float stutterMilliseconds = 33;
+// How many layers of each scene the report names; the rest are summed.
+constexpr std::size_t layersShown = 8;
 
 template <class T>
 T percentile(std::vector<T> values, double share) {
@@ -54,13 +56,20 @@ void Measurement::beginFrame() {
     m_frameStart = std::chrono::steady_clock::now();
 }
 
-void Measurement::endFrame(float gameSeconds, int drawCalls, std::string happening) {
+void Measurement::endFrame(float gameSeconds, int drawCalls, const std::vector<SceneRenderer::Layer>& layers,
+                           std::string happening) {
     const std::chrono::duration<float, std::milli> work = std::chrono::steady_clock::now() - m_frameStart;
     const std::string& scene = service<Scenes>().current();
     const bool isFirst = m_frames.empty() || m_frames.back().scene != scene;
     if (isFirst)
         m_entries.push_back({scene, work.count(), secondsSinceLaunch()});
-    m_frames.push_back({work.count(), drawCalls, m_gameSeconds, scene, isFirst, std::move(happening)});
+    double pixels = 0;
+    for (const SceneRenderer::Layer& layer : layers) {
+        pixels += layer.pixels;
+        if (!isFirst)
+            m_sceneLayerPixels[scene][layer.name] += layer.pixels;
+    }
+    m_frames.push_back({work.count(), drawCalls, pixels, m_gameSeconds, scene, isFirst, std::move(happening)});
     m_gameSeconds += gameSeconds;
     // Read now and then: a read costs about as much as a small frame.
     if (m_frames.size() % 60 == 1) {
@@ -75,10 +84,12 @@ std::string Measurement::report() const {
         return "no frames\n";
     std::vector<float> times;
     std::vector<int> drawCalls;
+    std::vector<double> pixels;
     double workSeconds = 0;
     for (const Frame& frame : m_frames) {
         times.push_back(frame.milliseconds);
         drawCalls.push_back(frame.drawCalls);
+        pixels.push_back(frame.pixels / 1e6);
         workSeconds += frame.milliseconds / 1000;
     }
     std::string text =
@@ -88,6 +99,9 @@ std::string Measurement::report() const {
     if (std::ranges::max(drawCalls) > 0)
         text += fmt::format("draw calls: 50% at most {}, 99% at most {}, most {}\n", percentile(drawCalls, 0.5),
                             percentile(drawCalls, 0.99), std::ranges::max(drawCalls));
+    if (std::ranges::max(pixels) > 0)
+        text += fmt::format("pixels shaded: 50% at most {:.2f}M, 99% at most {:.2f}M, most {:.2f}M\n",
+                            percentile(pixels, 0.5), percentile(pixels, 0.99), std::ranges::max(pixels));
     text += fmt::format("{:.0f} s of game time in {:.1f} s of work: {:.0f} times real time\n", m_gameSeconds,
                         workSeconds, m_gameSeconds / std::max(workSeconds, 1e-9));
     text += fmt::format("resident memory: {:.0f} MB at the end, {:.0f} MB at most\n", residentMegabytes(),
@@ -134,7 +148,28 @@ std::string Measurement::sceneReport(const std::string& scene) const {
         text += fmt::format("  longest: {:.1f} ms, {} draw calls, at {:.1f} s{}\n", (*frame)->milliseconds,
                             (*frame)->drawCalls, (*frame)->atSeconds,
                             (*frame)->happening.empty() ? "" : ", as " + (*frame)->happening);
-    return text;
+    return text + layerReport(scene, frames.size());
+}
+
+std::string Measurement::layerReport(const std::string& scene, std::size_t frames) const {
+    const auto found = m_sceneLayerPixels.find(scene);
+    if (found == m_sceneLayerPixels.end())
+        return {};
+    std::vector<std::pair<std::string, double>> layers(found->second.begin(), found->second.end());
+    std::ranges::sort(layers, std::greater<>(), &std::pair<std::string, double>::second);
+    double total = 0;
+    double others = 0;
+    std::string named;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const double perFrame = layers[i].second / static_cast<double>(frames) / 1e6;
+        total += perFrame;
+        if (i < layersShown)
+            named += fmt::format("{}{} {:.2f}M", named.empty() ? "" : ", ", layers[i].first, perFrame);
+        else
+            others += perFrame;
+    }
+    return fmt::format("  pixels shaded a frame: {:.2f}M on average; {}{}\n", total, named,
+                       others > 0 ? fmt::format(", the other {} {:.2f}M", layers.size() - layersShown, others) : "");
 }
 
 } // namespace Playtest

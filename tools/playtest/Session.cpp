@@ -53,6 +53,7 @@ Session::Session(AppOptions options, bool measures) : m_options(std::move(option
 
 void Session::start() {
     m_app.emplace(m_options);
+    service<SceneRenderer>().countPixels(m_measurement.has_value());
     // So that a run does not depend on whether this machine is online, or on its language.
     service<HostSystem>().setNetworkReachable(true);
     service<HostSystem>().setLocale({"en", "US"});
@@ -116,7 +117,8 @@ void Session::step() {
     const Sights before = sights();
     m_measurement->beginFrame();
     m_app->step(seconds);
-    m_measurement->endFrame(seconds, service<SceneRenderer>().drawCalls(), happening(before, sights()));
+    m_measurement->endFrame(seconds, service<SceneRenderer>().drawCalls(), service<SceneRenderer>().layers(),
+                            happening(before, sights()));
     throwIfFailed();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Engine {
@@ -30,6 +31,39 @@ std::array<std::uint8_t, 4> premultiplied(Color color, eBlend blend) {
             byte(blend == eBlend::Additive ? 0 : alpha)};
 }
 
+// The area of the part of a triangle inside the clip: the triangle cut by each of the clip's four sides in turn.
+double clippedArea(const std::array<Vec2, 3>& triangle, const Rect& clip) {
+    // Each cut adds a corner at most.
+    std::array<Vec2, 8> polygon{triangle[0], triangle[1], triangle[2]};
+    std::array<Vec2, 8> cut{};
+    int count = 3;
+    const auto cutBy = [&](int axis, float bound, float side) {
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const Vec2 from = polygon[i];
+            const Vec2 to = polygon[(i + 1) % count];
+            const bool isFromInside = (from[axis] - bound) * side >= 0;
+            if (isFromInside)
+                cut[kept++] = from;
+            if (isFromInside != ((to[axis] - bound) * side >= 0))
+                cut[kept++] = glm::mix(from, to, (bound - from[axis]) / (to[axis] - from[axis]));
+        }
+        polygon = cut;
+        count = kept;
+    };
+    for (int axis = 0; axis < 2; ++axis) {
+        cutBy(axis, clip.min[axis], 1);
+        cutBy(axis, clip.max[axis], -1);
+    }
+    double twiceArea = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 a = polygon[i];
+        const Vec2 b = polygon[(i + 1) % count];
+        twiceArea += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twiceArea) / 2;
+}
+
 } // namespace
 
 void DrawList::clear() {
@@ -39,6 +73,7 @@ void DrawList::clear() {
     m_coverage.clear();
     m_pieces.clear();
     m_isInOrder = true;
+    m_pixelsCounted = 0;
 }
 
 void DrawList::setView(const Mat4& worldToPixels, IVec2 targetSize) {
@@ -99,6 +134,12 @@ void DrawList::addMesh(const std::shared_ptr<const Texture>& texture, const Mat4
         m_vertices.resize(first);
         return;
     }
+
+    for (std::size_t i = 0; countsPixels && i + 2 < indices.size(); i += 3)
+        m_pixelsCounted +=
+            clippedArea({m_vertices[first + indices[i]].position, m_vertices[first + indices[i + 1]].position,
+                         m_vertices[first + indices[i + 2]].position},
+                        state.clip);
 
     int target = batchToJoin(texture, box);
     if (target < 0) {
@@ -179,6 +220,19 @@ void DrawList::finish() {
             {static_cast<int>(i), batch.firstVertex, vertexCounts[i], batch.firstIndex, batch.indexCount});
     }
     m_isInOrder = true;
+}
+
+bool DrawList::drawsTheSame(const DrawList& other) const {
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
+        return a.texture == b.texture && a.clip == b.clip && a.firstVertex == b.firstVertex &&
+               a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+    };
+    // Vertices have no padding, so their bytes say all.
+    static_assert(sizeof(Vertex) == sizeof(Vec2) * 2 + 4);
+    return std::ranges::equal(m_batches, other.m_batches, sameBatch) && m_indices == other.m_indices &&
+           m_vertices.size() == other.m_vertices.size() &&
+           (m_vertices.empty() ||
+            std::memcmp(m_vertices.data(), other.m_vertices.data(), m_vertices.size() * sizeof(Vertex)) == 0);
 }
 
 void DrawList::Coverage::add(const Rect& box) {

@@ -54,6 +54,10 @@ public:
     Rect visibleArea(const Mat4& localToWorld) const;
 
     State state;
+    // While set, the pixels within the clip that added triangles cover are summed: what the device shades for them.
+    bool countsPixels = false;
+    // Since the last clear.
+    double pixelsCounted() const { return m_pixelsCounted; }
 
     // The sprite stretched over a local rectangle. Left out when it lies outside the clip.
     void addSprite(const Sprite& sprite, const Mat4& localToWorld, const Rect& local, Color color,
@@ -64,6 +68,9 @@ public:
 
     // Puts each batch's triangles together, after the last of them was added and before they are read.
     void finish();
+
+    // Whether the two finished lists put the same triangles on the target with the same textures and clips.
+    bool drawsTheSame(const DrawList& other) const;
 
     const std::vector<Batch>& batches() const { return m_batches; }
     // Those of each batch follow one another.
@@ -102,6 +109,7 @@ private:
     std::vector<Piece> m_pieces;
     // Whether the batches' triangles already follow one another.
     bool m_isInOrder = true;
+    double m_pixelsCounted = 0;
     std::vector<Vertex> m_sortedVertices;
     std::vector<int> m_sortedIndices;
 };

@@ -17,6 +17,9 @@ public:
     virtual bool isGroup() const { return false; }
     // Whether it comes after everything that is not, whatever their orders.
     virtual bool isOverWorld() const { return false; }
+    // Whether what it draws changes only when it is changed or the camera moves: those that a camera draws first are
+    // its backdrop, kept as a picture while they draw the same.
+    virtual bool isStill() const { return false; }
     // Asked of whatever is sorted on its own; a group answers for all that is in it.
     virtual bool isSeenBy(const Camera& camera) const;
     // Changes the tint or the clip of its own object and, inside a group, of those below it.

@@ -421,6 +421,67 @@ void Graphics::draw(const Texture* target, const DrawList& list) {
     }
 }
 
+bool Graphics::Backdrop::isShown(const DrawList& list, Color background, IVec2 size) const {
+    if (!picture || picture->size() != size || background != shownBackground || !list.drawsTheSame(shown))
+        return false;
+    for (std::size_t i = 0; i < shownPages.size(); ++i)
+        if (const Texture* page = list.batches()[i].texture.get(); page && page->m_uploaded.get() != shownPages[i])
+            return false;
+    return true;
+}
+
+bool Graphics::isMade(const DrawList& list) {
+    return std::ranges::all_of(list.batches(), [](const DrawList::Batch& batch) {
+        return !batch.texture || (batch.texture->m_uploaded && batch.texture->m_writes.empty() &&
+                                  (!batch.texture->m_isPure || isMadeAsWanted(*batch.texture)));
+    });
+}
+
+// Made only once a frame draws what the last one did, so that a camera that moves costs no more than before.
+Graphics::eBackdrop Graphics::drawBackdrop(const Texture* target, Color background, const DrawList& list,
+                                           Backdrop& backdrop) {
+    const IVec2 size = target ? target->size() : service<Screen>().size;
+    const bool isStill = backdrop.last && background == backdrop.lastBackground && list.drawsTheSame(*backdrop.last);
+    backdrop.last = list;
+    backdrop.lastBackground = background;
+    eBackdrop done = eBackdrop::Copied;
+    if (!backdrop.isShown(list, background, size)) {
+        // A clearing alone costs less than a copy.
+        if (!isStill || list.batches().empty() || !isMade(list)) {
+            clear(target, background);
+            draw(target, list);
+            return eBackdrop::Drawn;
+        }
+        if (!backdrop.picture || backdrop.picture->size() != size)
+            backdrop.picture.emplace(size);
+        clear(&*backdrop.picture, background);
+        draw(&*backdrop.picture, list);
+        backdrop.shown = list;
+        backdrop.shownBackground = background;
+        backdrop.shownPages.clear();
+        for (const DrawList::Batch& batch : list.batches())
+            backdrop.shownPages.push_back(batch.texture ? batch.texture->m_uploaded.get() : nullptr);
+        done = eBackdrop::Made;
+    } else {
+        // Its pages are shown, as far as leaving the device goes, and learn how large they are drawn.
+        noteScales(list);
+        for (const DrawList::Batch& batch : list.batches())
+            if (batch.texture)
+                batch.texture->m_drawnInFrame = m_frame;
+    }
+    copy(*backdrop.picture, target);
+    return done;
+}
+
+void Graphics::copy(const Texture& picture, const Texture* target) {
+    SDL_Texture* made = uploaded(picture);
+    aimAt(target);
+    // Whole and upright, a texel to a pixel: the picture's pixels as they are, each read once.
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
+    SDL_RenderCopy(m_device->renderer, made, nullptr, nullptr);
+}
+
 void Graphics::noteScales(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
         const Texture* texture = batch.texture.get();

@@ -10,6 +10,26 @@ namespace Engine {
 // when something is first drawn. A null target is the screen.
 class Graphics {
 public:
+    // What a camera draws first and what seldom changes, from the clearing of its target up: while a frame draws the
+    // same as the one before, a picture of it all is kept and copied in its place, so that each pixel is filled once
+    // and not once a layer. One for each camera.
+    class Backdrop {
+    private:
+        friend class Graphics;
+
+        bool isShown(const DrawList& list, Color background, IVec2 size) const;
+
+        std::optional<DrawList> last;
+        Color lastBackground;
+        std::optional<Texture> picture;
+        DrawList shown;
+        Color shownBackground;
+        // The device's copies that the picture was made from: a page made anew, whole or halved, changes it.
+        std::vector<const SDL_Texture*> shownPages;
+    };
+    // Cleared and drawn; drawn into the picture, which is copied; copied.
+    enum class eBackdrop { Drawn, Made, Copied };
+
     // Throws, with one sentence for the player, when there is no display.
     void openWindow(const std::string& title);
     // A box of the desktop's own, for what the player must know before the game has any UI. Waits for the player.
@@ -22,6 +42,8 @@ public:
 
     void clear(const Texture* target, Color color);
     void draw(const Texture* target, const DrawList& list);
+    // Clears the target and draws the list, or copies the backdrop's picture of that; says which it did.
+    eBackdrop drawBackdrop(const Texture* target, Color background, const DrawList& list, Backdrop& backdrop);
     Bitmap read(const Texture* target);
     void present();
     // How many frames have been presented.
@@ -58,6 +80,9 @@ private:
 
     Device& device();
     void aimAt(const Texture* target);
+    // Whether every page the list draws is on the device whole, as it will be drawn.
+    static bool isMade(const DrawList& list);
+    void copy(const Texture& picture, const Texture* target);
     SDL_Texture* uploaded(const Texture& texture);
     SDL_Texture* upload(const Texture& texture, Bitmap bitmap, bool isHalved);
     std::shared_ptr<SDL_Texture> make(const Texture& texture, bool isHalved);

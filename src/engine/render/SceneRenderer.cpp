@@ -2,6 +2,7 @@
 
 #include "engine/assets/Scenes.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -26,6 +27,10 @@ Drawable* leadingDrawable(Object& object) {
     return leading;
 }
 
+double area(IVec2 size) {
+    return static_cast<double>(size.x) * size.y;
+}
+
 bool isDrawnBefore(const SceneRenderer::Item& a, const SceneRenderer::Item& b) {
     return std::tie(a.isOverWorld, a.order, b.position.z, b.position.y) <
            std::tie(b.isOverWorld, b.order, a.position.z, a.position.y);
@@ -47,15 +52,64 @@ void SceneRenderer::draw(bool isWhole) {
                           [](const Ref<Camera>& camera) { return camera->target != nullptr; });
 
     m_drawCalls = 0;
-    graphics.clear(nullptr, {0, 0, 0, 1});
-    for (const Ref<Camera>& camera : cameras) {
-        const Texture* target = camera->target.get();
-        if (!camera->isOverlay)
-            graphics.clear(target, target ? camera->background : camera->background.withAlpha(1));
-        graphics.draw(target, record(*camera));
-        m_drawCalls += static_cast<int>(m_list.batches().size());
+    m_layers.clear();
+    // Unless the first camera on the screen clears it anyway.
+    const auto firstOnScreen = std::ranges::find(cameras, nullptr, &Camera::target);
+    if (firstOnScreen == cameras.end() || (*firstOnScreen)->isOverlay) {
+        graphics.clear(nullptr, {0, 0, 0, 1});
+        count("clearing", area(service<Screen>().size));
     }
+    std::erase_if(m_backdrops, [&](const Backdrop& backdrop) {
+        return std::ranges::find(cameras, backdrop.camera, &Ref<Camera>::get) == cameras.end();
+    });
+    for (const Ref<Camera>& camera : cameras)
+        drawCamera(*camera);
     m_list.clear();
+    m_backdropList.clear();
+    std::ranges::sort(m_layers, std::greater<>(), &Layer::pixels);
+}
+
+void SceneRenderer::drawCamera(const Camera& camera) {
+    Graphics& graphics = service<Graphics>();
+    const Texture* target = camera.target.get();
+    const std::vector<Item>& items = sortedItems(camera);
+    const auto above = camera.isOverlay
+                           ? items.begin()
+                           : std::ranges::find_if(items, [](const Item& item) { return !item.drawable->isStill(); });
+    if (!camera.isOverlay) {
+        m_backdropLayers.clear();
+        fill(m_backdropList, camera, {items.begin(), above}, m_backdropLayers);
+        auto backdrop = std::ranges::find(m_backdrops, &camera, &Backdrop::camera);
+        if (backdrop == m_backdrops.end())
+            backdrop = m_backdrops.insert(m_backdrops.end(), {&camera, {}});
+        const Graphics::eBackdrop done = graphics.drawBackdrop(
+            target, target ? camera.background : camera.background.withAlpha(1), m_backdropList, backdrop->kept);
+        count(done == Graphics::eBackdrop::Drawn ? "clearing" : "copied backdrop", area(camera.pixelSize()));
+        if (done != Graphics::eBackdrop::Copied) {
+            for (const Layer& layer : m_backdropLayers)
+                count(layer.name, layer.pixels);
+            m_drawCalls += static_cast<int>(m_backdropList.batches().size());
+        }
+        m_drawCalls += done != Graphics::eBackdrop::Drawn;
+    }
+    fill(m_list, camera, {above, items.end()}, m_layers);
+    graphics.draw(target, m_list);
+    m_drawCalls += static_cast<int>(m_list.batches().size());
+}
+
+void SceneRenderer::count(const std::string& layer, double pixels) {
+    if (m_list.countsPixels)
+        addPixels(m_layers, layer, pixels);
+}
+
+void SceneRenderer::addPixels(std::vector<Layer>& layers, const std::string& layer, double pixels) {
+    if (pixels <= 0)
+        return;
+    const auto found = std::ranges::find(layers, layer, &Layer::name);
+    if (found == layers.end())
+        layers.push_back({layer, pixels});
+    else
+        found->pixels += pixels;
 }
 
 Bitmap SceneRenderer::capture() {
@@ -71,12 +125,22 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::sortedItems(const Camera&
 }
 
 const DrawList& SceneRenderer::record(const Camera& camera) {
-    m_list.clear();
-    m_list.setView(camera.worldToPixels(), camera.pixelSize());
-    for (const Item& item : sortedItems(camera))
-        drawObject(item.drawable->object(), item.drawable->isGroup());
-    m_list.finish();
+    m_layers.clear();
+    fill(m_list, camera, sortedItems(camera), m_layers);
     return m_list;
+}
+
+void SceneRenderer::fill(DrawList& list, const Camera& camera, std::span<const Item> items,
+                         std::vector<Layer>& layers) {
+    list.clear();
+    list.setView(camera.worldToPixels(), camera.pixelSize());
+    for (const Item& item : items) {
+        const double before = list.pixelsCounted();
+        drawObject(list, item.drawable->object(), item.drawable->isGroup());
+        if (list.countsPixels)
+            addPixels(layers, item.drawable->object().name(), list.pixelsCounted() - before);
+    }
+    list.finish();
 }
 
 void SceneRenderer::collect(Object& parent, const Camera& camera) {
@@ -92,16 +156,16 @@ void SceneRenderer::collect(Object& parent, const Camera& camera) {
     }
 }
 
-void SceneRenderer::drawObject(Object& object, bool withChildren) {
-    const DrawList::State inherited = m_list.state;
-    forEachDrawable(object, [&](const Drawable& drawable) { drawable.applyState(m_list); });
-    if (m_list.state.tint.a > 0 && !m_list.state.clip.isEmpty()) {
-        forEachDrawable(object, [&](Drawable& drawable) { drawable.guarded("draw", [&] { drawable.draw(m_list); }); });
+void SceneRenderer::drawObject(DrawList& list, Object& object, bool withChildren) {
+    const DrawList::State inherited = list.state;
+    forEachDrawable(object, [&](const Drawable& drawable) { drawable.applyState(list); });
+    if (list.state.tint.a > 0 && !list.state.clip.isEmpty()) {
+        forEachDrawable(object, [&](Drawable& drawable) { drawable.guarded("draw", [&] { drawable.draw(list); }); });
         for (int i = 0; withChildren && i < object.childCount(); ++i)
             if (object.child(i).isActive())
-                drawObject(object.child(i), true);
+                drawObject(list, object.child(i), true);
     }
-    m_list.state = inherited;
+    list.state = inherited;
 }
 
 } // namespace Engine

@@ -137,5 +137,36 @@ TEST_F(DrawListTest, AMixedSceneLooksTheSameMergedAsInItsOwnOrder) {
     EXPECT_EQ(differences(quads), 0u);
 }
 
+TEST_F(DrawListTest, CountsThePixelsThatItsTrianglesCoverWithinTheirClip) {
+    const Rect half{{0, 0}, {160, 200}};
+    const std::tuple<Quad, double> cases[] = {
+        {{m_red, {{10, 10}, {50, 30}}, {}}, 800},
+        // Past the target's edge and under a narrower clip.
+        {{m_red, {{300, 190}, {340, 220}}, {}}, 200},
+        {{nullptr, {{100, 0}, {200, 50}}, {}, half}, 3000},
+        {{m_red, {{400, 0}, {500, 50}}, {}}, 0},
+        // A flash draws its sprite twice.
+        {{m_red, {{0, 0}, {10, 10}}, {}, {{0, 0}, targetSize}, eBlend::Normal, 0.5f}, 200},
+    };
+    for (const auto& [quad, pixels] : cases) {
+        DrawList list;
+        list.countsPixels = true;
+        list.setView(Mat4(1), targetSize);
+        add(list, quad);
+        EXPECT_NEAR(list.pixelsCounted(), pixels, 1e-3);
+    }
+
+    // A triangle across a corner of the clip: of its 50 by 50 half square, the part inside.
+    DrawList list;
+    list.countsPixels = true;
+    list.setView(Mat4(1), targetSize);
+    list.state.clip = {{0, 0}, {40, 40}};
+    const std::array<DrawList::Corner, 3> corners{{{{0, 0}, {}, {}}, {{50, 0}, {}, {}}, {{0, 50}, {}, {}}}};
+    list.addMesh(nullptr, Mat4(1), corners, std::array{0, 1, 2});
+    EXPECT_NEAR(list.pixelsCounted(), 40 * 40 - 30 * 30 / 2, 1e-3);
+    list.clear();
+    EXPECT_EQ(list.pixelsCounted(), 0);
+}
+
 } // namespace
 } // namespace Testing

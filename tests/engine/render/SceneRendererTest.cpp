@@ -48,6 +48,15 @@ TEST_F(SceneRendererTest, BlendsNormallyAndAdditively) {
     EXPECT_EQ(centre(), "#3300ffff");
 }
 
+TEST_F(SceneRendererTest, TheScreenStartsBlackUnderCamerasThatOnlyDrawOverIt) {
+    EXPECT_EQ(service<SceneRenderer>().capture().at(5, 5).toString(), "#0000ffff");
+    Camera::main()->isOverlay = true;
+    square({}, {1, 0, 0});
+    const Bitmap screen = service<SceneRenderer>().capture();
+    EXPECT_EQ(screen.at(5, 5).toString(), "#000000ff");
+    EXPECT_EQ(screen.at(640, 400).toString(), "#ff0000ff");
+}
+
 TEST_F(SceneRendererTest, WhatIsDrawnLiesWhereTheCameraSaysItDoes) {
     Camera::main()->object().setPosition({2, 1, -10});
     square({5, 4, 0}, {1, 0, 0});

@@ -127,6 +127,42 @@ TEST_F(WorldDrawingTest, AFlattenedDecalMapLooksTheSameInFewerLayers) {
     EXPECT_ANY_THROW(map->validate());
 }
 
+TEST_F(WorldDrawingTest, AStillMapIsCopiedFromAPictureOfItWhileItDrawsTheSameAndLooksNoDifferent) {
+    Bitmap rainbow(16, 16);
+    for (int i = 0; i < 256; ++i)
+        rainbow.set(i % 16, i / 16, {i % 16 / 15.f, i / 16 / 15.f, 0.5f, i % 3 ? 1 : 0.5f});
+    const auto map = make(R"(<Object rot="0 0 7"><TileMap origin="-20 -20" area="40 40"/></Object>)")->get<TileMap>();
+    map->tile = spriteOf(std::make_shared<Texture>(rainbow));
+    m_camera->background = {0.2f, 0.4f, 0.6f};
+    const auto figure = make("<Object><SpriteRenderer/></Object>")->get<SpriteRenderer>();
+    figure->sprite = m_white;
+    service<SceneRenderer>().countPixels(true);
+    const auto isCopied = [] {
+        const auto& layers = service<SceneRenderer>().layers();
+        return std::ranges::find(layers, "copied backdrop", &SceneRenderer::Layer::name) != layers.end();
+    };
+
+    const Bitmap drawn = service<SceneRenderer>().capture();
+    EXPECT_FALSE(isCopied());
+    // From the second frame that draws the map the same, while the figure over it moves.
+    for (int frame = 0; frame < 2; ++frame) {
+        figure->object().setPosition(figure->object().position() + Vec3(1, 0, 0));
+        EXPECT_TRUE(service<SceneRenderer>().capture().pixels != drawn.pixels);
+        EXPECT_TRUE(isCopied()) << frame;
+    }
+    figure->object().setPosition({});
+    EXPECT_TRUE(service<SceneRenderer>().capture().pixels == drawn.pixels);
+
+    // What changes the map, or the view of it, shows at once.
+    map->color = {1, 0, 0};
+    const Bitmap tinted = service<SceneRenderer>().capture();
+    EXPECT_FALSE(isCopied());
+    EXPECT_TRUE(tinted.pixels != drawn.pixels);
+    m_camera->object().setPosition({0.5f, 0, -10});
+    EXPECT_TRUE(service<SceneRenderer>().capture().pixels != tinted.pixels);
+    EXPECT_FALSE(isCopied());
+}
+
 TEST_F(WorldDrawingTest, ALoopedLineFillsItsCorners) {
     make(R"(<Object><LineRenderer points="0 0, 3 0, 3 0, 3 3, 0 3" width="1" isLoop="true"/></Object>)");
     for (const Vec2& point : {Vec2(-0.4f, -0.4f), Vec2(3.4f, -0.4f), Vec2(0, 1.5f)})

@@ -17,6 +17,7 @@ public:
     void setCell(IVec2 cell, Asset<Sprite> sprite);
 
     void validate() override;
+    bool isStill() const override { return true; }
     void draw(DrawList& list) override;
 
     Color color;
