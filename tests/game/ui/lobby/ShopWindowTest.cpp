@@ -30,7 +30,7 @@ TEST_F(ShopWindow, CurrenciesAreTradedAndGiftsRunOutForTheDay) {
     start({.gems = 30});
     openTab("GoldTab");
     shoot("shop-gold");
-    play("tap Offer[1]");
+    play("tap Offer[1] \n wait 0.5 \n expect UIOrderConfirmWindow/ItemName \n expect !UIOrderConfirmWindow/Contents");
     confirm();
     play(R"(tap Offer[0]
             tap Offer[0]
@@ -110,6 +110,8 @@ TEST_F(ShopWindow, PackagesAreLookedAtBoughtAndExpire) {
     start({.clearedStages = 7, .gems = 100});
     openTab("PackageTab");
     play("expect-text Package[0]/Check/Bonus \"X 5\" \n tap Package[0]/Check \n tap Package[0]/Buy \n wait 0.5");
+    play(R"(expect "UIOrderConfirmWindow/Contents/=X 300"
+            expect "UIOrderConfirmWindow/Contents/=Gems")");
     shoot("shop-package-order");
     confirm();
     play(

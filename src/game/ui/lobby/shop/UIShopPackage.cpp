@@ -141,6 +141,7 @@ void UIShopPackageScrollItem::onBuy() {
         return;
     const auto order = makeOrder(m_orderType, m_orderPrice, boundTo(this, [this] { onConfirmed(); }));
     order->buyItemName = m_itemName->text;
+    order->contents = rowOf<PackageShopRow>(m_packageShopId)->items();
     order->isShop = true;
     GameUIHelper::getInstance()->openOrderConfimWindow(order);
 }
