@@ -267,13 +267,16 @@ TEST_F(LobbyScreens, AttendancePaysOnceADayAndStartsAnewWithTheMonth) {
             tap UIAttendance
             wait 1
             expect UIAttendanceDay[0]/Today
+            expect-text Claim/Count "X 200"
+            expect-text Claim/BonusCount "X 5"
             tap Claim
             expect UIAttendanceDay[0]/Received
             expect !Today
+            expect !Claim/Gifts
             expect !UIAttendance/Dot)");
     expectCounter("Gold", 200);
-    EXPECT_GT(held(eCurrency::Gem), 0);
-    expectCounter("Gem", held(eCurrency::Gem));
+    EXPECT_EQ(held(eCurrency::Gem), 5);
+    expectCounter("Gem", 5);
 
     play("advance-clock 1d");
     restart();
@@ -281,6 +284,7 @@ TEST_F(LobbyScreens, AttendancePaysOnceADayAndStartsAnewWithTheMonth) {
             wait 1
             expect UIAttendanceDay[0]/Received
             expect UIAttendanceDay[1]/Today
+            expect-text Claim/Count "X 3"
             advance-clock 25d
             wait 2
             expect !Received

@@ -30,7 +30,7 @@ TEST_F(ShopWindow, CurrenciesAreTradedAndGiftsRunOutForTheDay) {
     start({.gems = 30});
     openTab("GoldTab");
     shoot("shop-gold");
-    play("tap Offer[1]");
+    play("tap Offer[1] \n wait 0.5 \n expect UIOrderConfirmWindow/ItemName \n expect !UIOrderConfirmWindow/Contents");
     confirm();
     play(R"(tap Offer[0]
             tap Offer[0]
@@ -109,7 +109,9 @@ TEST_F(ShopWindow, WaresThatAnotherTabHadRenewedAreReadAgain) {
 TEST_F(ShopWindow, PackagesAreLookedAtBoughtAndExpire) {
     start({.clearedStages = 7, .gems = 100});
     openTab("PackageTab");
-    play("tap Package[0]/Check \n tap Package[0]/Buy \n wait 0.5");
+    play("expect-text Package[0]/Check/Bonus \"X 5\" \n tap Package[0]/Check \n tap Package[0]/Buy \n wait 0.5");
+    play(R"(expect "UIOrderConfirmWindow/Contents/=X 300"
+            expect "UIOrderConfirmWindow/Contents/=Gems")");
     shoot("shop-package-order");
     confirm();
     play(
@@ -117,7 +119,9 @@ TEST_F(ShopWindow, PackagesAreLookedAtBoughtAndExpire) {
     shoot("shop-packages");
     play("tap Package[3]/View \n wait 1");
     shoot("shop-package-items");
-    play("tap UIPackageShopItemsWindow/Buy \n tap UIPackageShopItemsWindow/Buy");
+    play("expect-text UIPackageShopItemsWindow/Bonus \"X 5\" \n tap UIPackageShopItemsWindow/Buy \n expect "
+         "!UIPackageShopItemsWindow/Bonus");
+    play("tap UIPackageShopItemsWindow/Buy");
     confirm();
     play(R"(tap Ok
             wait 1

@@ -15,6 +15,9 @@
 #include "game/world/StageHelper.h"
 #include "game/world/stage/StageScene.h"
 #include "playtest/Targets.h"
+#include "zelnor/store/PrefsHelper.h"
+#include "zelnor/store/PrefsKey.h"
+#include "zelnor/system/LanguageHelper.h"
 #include "zelnor/time/TimeHelper.h"
 #include "zelnor/ui/core/UIComponent.h"
 
@@ -258,6 +261,27 @@ TEST_F(StageWindowsTest, AVictoryAnnouncesItsUnlocksPaysDoubleOnceAndLeadsOn) {
     EXPECT_EQ(run().stageId(), 4);
     EXPECT_EQ(run().difficulty(), eStageDifficulty::Easy);
 }
+
+// In every shipped language. The colours are the same in all of them, so English alone measures contrast.
+class VictoryReadingTest : public StageWindowsTest, public testing::WithParamInterface<eLanguage> {};
+
+TEST_P(VictoryReadingTest, EveryTextOfAVictoryAndOfWhatItUnlocksReads) {
+    fight({.clearedStages = 2, .prepare = [this] { PrefsHelper::setInt(PrefsKey::Language, toInt(GetParam())); }});
+    session->setMeasuresContrast(GetParam() == eLanguage::En);
+    strikeDown(units().getMonsterCastle());
+    play("wait-for UIEntityUnlockWindow \n wait 1 \n expect-legible \n back \n wait-for !UIEntityUnlockWindow \n wait "
+         "1");
+    play("expect-legible");
+}
+
+std::vector<eLanguage> shippedLanguages() {
+    std::vector<eLanguage> languages = enumValues<eLanguage>();
+    std::erase(languages, eLanguage::None);
+    return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, VictoryReadingTest, testing::ValuesIn(shippedLanguages()),
+                         [](const auto& info) { return std::string(enumName(info.param)); });
 
 TEST_F(StageWindowsTest, TheBackKeyKeepsAVictoryAndItsRewards) {
     fight({.clearedStages = 1});

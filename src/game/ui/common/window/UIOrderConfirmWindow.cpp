@@ -8,6 +8,8 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/ItemTables.h"
 #include "game/text/StringHelper.h"
+#include "game/ui/common/widget/UIItem.h"
+#include "zelnor/ui/core/UIHelper.h"
 
 namespace Game {
 
@@ -17,7 +19,7 @@ void UIOrderConfirmWindow::describe(Fields<UIOrderConfirmWindow>& f) {
     using Self = UIOrderConfirmWindow;
     f("m_title", &Self::m_title)("m_buyItemName", &Self::m_buyItemName)("m_body", &Self::m_body);
     f("m_orderIcon", &Self::m_orderIcon)("m_orderPriceText", &Self::m_orderPriceText)("m_buy", &Self::m_buy);
-    f("m_buyText", &Self::m_buyText);
+    f("m_buyText", &Self::m_buyText)("m_contents", &Self::m_contents)("m_contentSlot", &Self::m_contentSlot);
     f.method("onBuy", &Self::onBuy);
 }
 
@@ -35,6 +37,7 @@ void UIOrderConfirmWindow::initialize(const UIWidgetData& data) {
     m_title->text = StringHelper::get(order.titleCode);
     m_body->text = StringHelper::get(order.bodyCode);
     setBuyItemName(order.buyItemName, order.buyItemId, order.buyItemCount);
+    setContents(order.contents);
     m_orderIcon->sprite = GameResourceHelper::getInstance()->getSprite(m_orderType);
     m_orderIcon->object().setActive(m_orderIcon->sprite != nullptr);
     // What costs nothing is taken, not bought.
@@ -72,6 +75,15 @@ void UIOrderConfirmWindow::setBuyItemName(const std::string& name, int itemId, i
     const std::string itemName = StringHelper::get(item->nameId());
     m_buyItemName->text = item->isCurrency() ? StringHelper::get("currency_shop_item_name", count, itemName)
                                              : formatText("{0} x {1}", itemName, count);
+}
+
+void UIOrderConfirmWindow::setContents(const std::vector<IdCount>& contents) {
+    m_contents->setActive(!contents.empty());
+    for (const IdCount& content : contents) {
+        const Ref<Object> slot = m_contentSlot->instantiate();
+        UIHelper::setParent(m_contents, slot, SetParentOption::notFullAndReset());
+        slot->getInChildren<UIItem>()->initialize(content.id, content.count);
+    }
 }
 
 void UIOrderConfirmWindow::onBuy() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/assets/Template.h"
 #include "game/ui/common/window/UIGameWindow.h"
 #include "zelnor/store/LocalItem.h"
 #include "zelnor/ui/button/UIInteractableButton.h"
+#include "zelnor/value/IdValues.h"
 
 namespace Game {
 
@@ -18,6 +20,8 @@ struct UIOrderConfirmWindowData : UIGameWindowData {
     int buyItemCount = 0;
     UICallback orderCallback;
     bool isShop = false;
+    // What a bundle holds, each in a slot of its own.
+    std::vector<IdCount> contents;
 };
 
 // Asks before a purchase. It charges nothing: the order callback sends the request.
@@ -33,6 +37,7 @@ private:
     void onUpdateCurrency(eCurrency currencyType, const LocalItemPtr& item);
     void setOrderPrice(std::int64_t current);
     void setBuyItemName(const std::string& name, int itemId, int count);
+    void setContents(const std::vector<IdCount>& contents);
 
     Ref<Label> m_title;
     Ref<Label> m_buyItemName;
@@ -41,6 +46,8 @@ private:
     Ref<Label> m_orderPriceText;
     Ref<UIInteractableButton> m_buy;
     Ref<Label> m_buyText;
+    Ref<Object> m_contents;
+    Asset<Template> m_contentSlot;
     UICallback m_orderCallback;
     eOrderType m_orderType = eOrderType::None;
     std::int64_t m_orderPrice = 0;

@@ -6,6 +6,7 @@
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/AccountTables.h"
 #include "game/table/lobby/ItemTables.h"
+#include "game/table/lobby/ShopTables.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/common/badge/GameUINotificationHelper.h"
 #include "game/ui/common/eUIMessage.h"
@@ -17,6 +18,15 @@ namespace Game {
 REGISTER_COMPONENT(UIAttendanceDay);
 REGISTER_COMPONENT(UIAttendanceDays);
 
+namespace {
+
+void showReward(const AttendanceRow& row, Image& icon, Label& count) {
+    icon.sprite = GameResourceHelper::getInstance()->getSprite(rowOf<ItemRow>(row.rewardId())->spriteId());
+    count.text = StringHelper::toX(row.rewardValue());
+}
+
+} // namespace
+
 void UIAttendanceDay::describe(Fields<UIAttendanceDay>& f) {
     f("m_day", &UIAttendanceDay::m_day)("m_icon", &UIAttendanceDay::m_icon)("m_bg", &UIAttendanceDay::m_bg);
     f("m_count", &UIAttendanceDay::m_count)("m_received", &UIAttendanceDay::m_received);
@@ -24,10 +34,8 @@ void UIAttendanceDay::describe(Fields<UIAttendanceDay>& f) {
 }
 
 void UIAttendanceDay::initialize(int day, int lastReceiveDay) {
-    const auto row = rowOf<AttendanceRow>(day);
     m_day->text = std::to_string(day);
-    m_icon->sprite = GameResourceHelper::getInstance()->getSprite(rowOf<ItemRow>(row->rewardId())->spriteId());
-    m_count->text = StringHelper::toX(row->rewardValue());
+    showReward(*rowOf<AttendanceRow>(day), *m_icon, *m_count);
     m_received->setActive(day <= lastReceiveDay);
     setActiveEnableReceive(false);
     setSevenDayBg(day);
@@ -45,6 +53,7 @@ void UIAttendanceDay::setSevenDayBg(int day) {
 
 void UIAttendanceDays::describe(Fields<UIAttendanceDays>& f) {
     f("m_dayParent", &UIAttendanceDays::m_dayParent)("m_receive", &UIAttendanceDays::m_receive);
+    f("m_receiveGifts", &UIAttendanceDays::m_receiveGifts);
     f.method("onReceive", &UIAttendanceDays::onReceive);
 }
 
@@ -62,8 +71,18 @@ void UIAttendanceDays::reset(const LocalAttendance& attendance) {
 
 void UIAttendanceDays::checkEnableReceive(const LocalAttendance& attendance) {
     m_receive->setInteractable(attendance.isEnableReceiveReward());
-    if (const int day = attendance.getRewardDay(); day > 0)
+    const int day = attendance.getRewardDay();
+    if (day > 0)
         m_days.at(day - 1)->setActiveEnableReceive(true);
+    showGifts(day);
+}
+
+void UIAttendanceDays::showGifts(int day) {
+    m_receiveGifts.rootObject->setActive(day > 0);
+    if (day <= 0)
+        return;
+    showReward(*rowOf<AttendanceRow>(day), *m_receiveGifts.icon, *m_receiveGifts.count);
+    m_receiveGifts.bonusCount->text = StringHelper::toX(rowOf<GemSubscriptionRow>(1)->dailyGem());
 }
 
 void UIAttendanceDays::requestReceiveAttendanceReward() {
@@ -72,6 +91,7 @@ void UIAttendanceDays::requestReceiveAttendanceReward() {
         if (!res.isSuccess())
             return;
         m_receive->setInteractable(false);
+        showGifts(0);
         const Ref<UIAttendanceDay> day = m_days.at(res.day - 1);
         day->setReceived();
         for (const AddItemResults::Result& result : res.addItemResults.results)

@@ -34,6 +34,19 @@ private:
 // The board, and the button that claims its next day.
 class UIAttendanceDays : public UIComponent {
 public:
+    // What the claim button shows it gives: the day's reward and the gems that come with every claim.
+    struct Gifts {
+        static void describe(Fields<Gifts>& f) {
+            f("rootObject", &Gifts::rootObject)("icon", &Gifts::icon)("count", &Gifts::count);
+            f("bonusCount", &Gifts::bonusCount);
+        }
+
+        Ref<Object> rootObject;
+        Ref<Image> icon;
+        Ref<Label> count;
+        Ref<Label> bonusCount;
+    };
+
     static void describe(Fields<UIAttendanceDays>& f);
 
     void initialize(const LocalAttendance& attendance);
@@ -42,10 +55,13 @@ public:
 
 private:
     void checkEnableReceive(const LocalAttendance& attendance);
+    // Nothing is shown for day 0.
+    void showGifts(int day);
     void requestReceiveAttendanceReward();
 
     Ref<Object> m_dayParent;
     Ref<UIInteractableButton> m_receive;
+    Gifts m_receiveGifts;
     std::vector<Ref<UIAttendanceDay>> m_days;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/common/GameHelper.h"
 #include "game/common/ItemResults.h"
+#include "game/table/GameTableHelper.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/common/currency/eUICurrencyPosition.h"
 #include "game/world/messages/SetCurrencyItemMsg.h"
@@ -23,6 +24,11 @@ std::string priceText(eOrderType orderType, int orderPrice) {
     if (orderType == eOrderType::Ad)
         return StringHelper::get("view_ad");
     return GameHelper::toCurrencyType(orderType) == eCurrency::None ? "" : StringHelper::toString(orderPrice, "N0");
+}
+
+std::string packageCheckBonusText() {
+    return StringHelper::toX(
+        GameTableHelper::instance().getShopSettingIntValue(ShopSettingRow::eType::PackageShopCheckBonusGem));
 }
 
 void showCurrencies(const AddItemResults& results, Ref<Object> start) {

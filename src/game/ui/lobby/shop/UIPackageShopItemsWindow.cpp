@@ -18,7 +18,7 @@ REGISTER_COMPONENT(UIPackageShopItemsWindow);
 
 void UIPackageShopItemsWindow::Buy::describe(Fields<Buy>& f) {
     f("button", &Buy::button)("orderIcon", &Buy::orderIcon)("orderPriceText", &Buy::orderPriceText);
-    f("check", &Buy::check);
+    f("check", &Buy::check)("checkBonus", &Buy::checkBonus);
 }
 
 void UIPackageShopItemsWindow::describe(Fields<UIPackageShopItemsWindow>& f) {
@@ -38,6 +38,7 @@ void UIPackageShopItemsWindow::initialize(const UIWidgetData& data) {
     m_scrollItem = data.as<UIPackageShopItemsWindowData>().scrollItem;
     m_packageShopId = data.as<UIPackageShopItemsWindowData>().packageShopId;
     m_ok->setActive(false);
+    m_buy.checkBonus->text = packageCheckBonusText();
     GameLocalDataHelper::getInstance()->request(
         Req_GetPackageShopItem{.packageShopId = m_packageShopId}, [this](const auto& res) {
             if (!res.isSuccess())

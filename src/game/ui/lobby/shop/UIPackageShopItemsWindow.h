@@ -28,6 +28,7 @@ public:
         Ref<Image> orderIcon;
         Ref<Label> orderPriceText;
         Ref<Object> check;
+        Ref<Label> checkBonus;
     };
 
     static void describe(Fields<UIPackageShopItemsWindow>& f);

@@ -63,7 +63,8 @@ void UIShopPackageScrollView::onUpdateCurrency(eCurrency currencyType, const Loc
 void UIShopPackageScrollItem::describe(Fields<UIShopPackageScrollItem>& f) {
     using Self = UIShopPackageScrollItem;
     f("m_itemParent", &Self::m_itemParent)("m_itemIcon", &Self::m_itemIcon)("m_itemName", &Self::m_itemName);
-    f("m_orderLimit", &Self::m_orderLimit)("m_check", &Self::m_check)("m_buy", &Self::m_buy);
+    f("m_orderLimit", &Self::m_orderLimit)("m_check", &Self::m_check)("m_checkBonus", &Self::m_checkBonus);
+    f("m_buy", &Self::m_buy);
     f("m_orderIcon", &Self::m_orderIcon)("m_orderPriceText", &Self::m_orderPriceText)("m_coolTime", &Self::m_coolTime);
     f.method("onCheck", &Self::onCheck).method("onBuy", &Self::onBuy).method("onViewItems", &Self::onViewItems);
 }
@@ -86,6 +87,7 @@ void UIShopPackageScrollItem::initialize(UIScrollView& scrollView, const BaseDat
     setOrderLimit(item, false);
     GameLocalDataHelper::getInstance()->requestGetCurrency(m_orderCurrencyType,
                                                            [this](std::int64_t count) { checkEnoughCurrency(count); });
+    m_checkBonus->text = packageCheckBonusText();
     setChecked(item.isChecked());
     setCoolTime(item.coolTime());
 }
@@ -139,6 +141,7 @@ void UIShopPackageScrollItem::onBuy() {
         return;
     const auto order = makeOrder(m_orderType, m_orderPrice, boundTo(this, [this] { onConfirmed(); }));
     order->buyItemName = m_itemName->text;
+    order->contents = rowOf<PackageShopRow>(m_packageShopId)->items();
     order->isShop = true;
     GameUIHelper::getInstance()->openOrderConfimWindow(order);
 }

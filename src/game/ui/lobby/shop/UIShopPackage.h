@@ -46,6 +46,7 @@ private:
     Ref<Label> m_itemName;
     Ref<Label> m_orderLimit;
     Ref<Object> m_check;
+    Ref<Label> m_checkBonus;
     Ref<UIInteractableButton> m_buy;
     Ref<Image> m_orderIcon;
     Ref<Label> m_orderPriceText;
