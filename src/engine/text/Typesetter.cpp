@@ -2,6 +2,8 @@
 
 #include "engine/text/TextBlock.h"
 
+#include <pango/pangocairo.h>
+
 #include <algorithm>
 
 namespace Engine {
@@ -74,6 +76,11 @@ TextImage Typesetter::draw(std::string_view text, const TextStyle& style, Vec2 b
     TextImage image = fitted.block.draw(pixelsPerUnit);
     image.metrics = fitted.metrics();
     return image;
+}
+
+void Typesetter::prepareFonts() const {
+    // Pango begins reading the configuration on a thread of its own as it makes this thread's font map.
+    pango_cairo_font_map_get_default();
 }
 
 bool Typesetter::hasMissingGlyphs(std::string_view text) const {

@@ -44,6 +44,9 @@ public:
 
     TextMetrics measure(std::string_view text, const TextStyle& style, Vec2 box = Vec2(unbounded)) const;
     TextImage draw(std::string_view text, const TextStyle& style, Vec2 box, float pixelsPerUnit) const;
+    // Starts reading the installed fonts in the background, so that the first text to be measured or drawn does
+    // not hold its frame for that.
+    void prepareFonts() const;
     // Whether no installed font has one of its characters.
     bool hasMissingGlyphs(std::string_view text) const;
 

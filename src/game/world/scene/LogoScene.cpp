@@ -1,6 +1,7 @@
 #include "game/world/scene/LogoScene.h"
 
 #include "engine/platform/services/Analytics.h"
+#include "engine/text/Typesetter.h"
 #include "game/common/Define.h"
 #include "game/common/SoundIds.h"
 #include "game/helper/GameResourceHelper.h"
@@ -28,6 +29,8 @@ void LogoScene::describe(Fields<LogoScene>& f) {
 
 void LogoScene::initialize(const SceneLoadDataPtr& loadData) {
     GameScene::initialize(loadData);
+    // While the logo shows: the first window with a text would otherwise wait for it.
+    service<Typesetter>().prepareFonts();
     Logx::trace(Define::toString());
     GameAdHelper::getInstance()->initialize(*AdSettings::instance(), boundTo(this, [this] { initApp(); }));
 }
