@@ -71,6 +71,8 @@ struct NavMesh::State {
     std::vector<NavBox> obstacles;
     Rect bounds;
     IVec2 tileCount;
+    // Tiles are built in the order of their index, row by row.
+    int builtTiles = 0;
     // The mesh points into these.
     std::vector<std::vector<unsigned char>> tiles;
     Owned<dtNavMesh, dtFreeNavMesh> mesh{dtAllocNavMesh()};
@@ -78,6 +80,7 @@ struct NavMesh::State {
     dtQueryFilter filter;
 
     void layOutTiles();
+    std::vector<NavOutline> carvedOutlines() const;
     void buildTilesUnder(const std::vector<Rect>& changes);
     void buildTile(IVec2 index, const std::vector<NavOutline>& carved);
     Place snap(Vec2 position) const;
@@ -104,16 +107,22 @@ void NavMesh::State::layOutTiles() {
     require(query->init(mesh.get(), mostSearchNodes));
 }
 
-void NavMesh::State::buildTilesUnder(const std::vector<Rect>& changes) {
+std::vector<NavOutline> NavMesh::State::carvedOutlines() const {
     std::vector<NavOutline> carved;
     std::ranges::transform(obstacles, std::back_inserter(carved), outlineOf);
+    return carved;
+}
+
+// Tiles not built yet are left to buildTiles(), which takes the obstacles as they are then.
+void NavMesh::State::buildTilesUnder(const std::vector<Rect>& changes) {
+    const std::vector<NavOutline> carved = carvedOutlines();
     const Vec2 reach(NavTile::side + 2 * NavTile::margin(clearance));
-    for (int y = 0; y < tileCount.y; ++y)
-        for (int x = 0; x < tileCount.x; ++x) {
-            const Rect tile = Rect::around(bounds.min + (Vec2(x, y) + 0.5f) * NavTile::side, reach);
-            if (std::ranges::any_of(changes, [&](const Rect& change) { return change.overlaps(tile); }))
-                buildTile({x, y}, carved);
-        }
+    for (int index = 0; index < builtTiles; ++index) {
+        const IVec2 at(index % tileCount.x, index / tileCount.x);
+        const Rect tile = Rect::around(bounds.min + (Vec2(at) + 0.5f) * NavTile::side, reach);
+        if (std::ranges::any_of(changes, [&](const Rect& change) { return change.overlaps(tile); }))
+            buildTile(at, carved);
+    }
 }
 
 void NavMesh::State::buildTile(IVec2 index, const std::vector<NavOutline>& carved) {
@@ -201,11 +210,25 @@ std::vector<Vec2> NavMesh::State::shortened(const std::vector<Vec2>& corners) co
 }
 
 NavMesh::NavMesh(std::vector<NavPolygon> polygons, NavArea traveller, float clearance)
+    : NavMesh(std::move(polygons), traveller, clearance, Unbuilt{}) {
+    buildTiles(m_state->tileCount.x * m_state->tileCount.y);
+}
+
+NavMesh::NavMesh(std::vector<NavPolygon> polygons, NavArea traveller, float clearance, Unbuilt)
     : m_state(new State{std::move(polygons), traveller, std::clamp(clearance, 0.f, NavTile::side)}) {
     if (traveller == NavArea::Ground)
         std::erase_if(m_state->ground, [](const NavPolygon& polygon) { return polygon.area != NavArea::Ground; });
     m_state->layOutTiles();
-    m_state->buildTilesUnder({m_state->bounds});
+}
+
+bool NavMesh::buildTiles(int count) {
+    State& state = *m_state;
+    const int allTiles = state.tileCount.x * state.tileCount.y;
+    const int end = std::min(allTiles, state.builtTiles + std::max(count, 0));
+    const std::vector<NavOutline> carved = state.carvedOutlines();
+    for (; state.builtTiles < end; ++state.builtTiles)
+        state.buildTile({state.builtTiles % state.tileCount.x, state.builtTiles / state.tileCount.x}, carved);
+    return state.builtTiles < allTiles;
 }
 
 NavMesh::NavMesh(NavMesh&&) noexcept = default;

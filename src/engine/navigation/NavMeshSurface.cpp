@@ -7,6 +7,9 @@
 namespace Engine {
 namespace {
 
+// Four tiles cost a few milliseconds; a stage's whole mesh at once held its frame for over 10.
+constexpr int tilesPerFrame = 4;
+
 struct CurrentSurface {
     Ref<NavMeshSurface> surface;
 };
@@ -35,7 +38,10 @@ Routine NavMeshSurface::coBuild() {
         if (area->isLive())
             m_polygons.push_back(area->worldPolygon());
     // The flyers' mesh waits until one of them asks for a path.
-    meshFor(NavArea::Ground);
+    NavMesh ground(m_polygons, NavArea::Ground, m_clearance, NavMesh::Unbuilt{});
+    while (ground.buildTiles(tilesPerFrame))
+        co_await nextFrame();
+    m_meshes.insert_or_assign(NavArea::Ground, std::move(ground));
     service<CurrentSurface>().surface = this;
 }
 

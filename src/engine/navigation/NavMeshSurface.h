@@ -15,7 +15,8 @@ public:
     // The surface that was built last; null once it is destroyed.
     static Ref<NavMeshSurface> current();
 
-    // Builds in the next frame, from the areas that are live then. Await the handle, or poll its isRunning().
+    // Builds from the areas that are live in the next frame, a few tiles a frame. Await the handle, or poll its
+    // isRunning().
     RoutineHandle buildAsync() { return startRoutine(coBuild()); }
     // Nothing before the build has ended, and while the surface is not live.
     std::optional<NavPath> findPath(Vec2 from, Vec2 to, NavArea traveller);

@@ -79,7 +79,10 @@ void Preferences::load(const fs::path& file) {
     database.run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)");
     for (SqlRow& row : database.run("SELECT CAST(key AS TEXT), value FROM prefs WHERE key IS NOT NULL"))
         m_values[std::get<std::string>(row[0])] = std::move(row[1]);
+    // A save still reaches the file's log before flush() returns, but the log reaches the file on another thread.
+    database.leaveCheckpoints();
     m_database = std::move(database);
+    m_checkpointer = std::make_unique<Checkpointer>(file);
 }
 
 template <class T>
@@ -143,6 +146,7 @@ void Preferences::writeChanges() {
             m_database->run("DELETE FROM prefs WHERE key = ?", {key});
     }
     transaction.commit();
+    m_checkpointer->logHas(m_database->logPages());
 }
 
 // Each change in whole pages with their headers in the log, and as much again for when the log is copied into the file.

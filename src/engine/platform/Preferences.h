@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Notice.h"
-#include "engine/platform/Sqlite.h"
+#include "engine/platform/Checkpointer.h"
 
 #include <map>
 #include <optional>
@@ -57,6 +57,8 @@ private:
     std::map<std::string, SqlValue> m_values;
     std::set<std::string> m_changedKeys;
     std::optional<SqlConnection> m_database;
+    // After the database, so that it stops first.
+    std::unique_ptr<Checkpointer> m_checkpointer;
     std::optional<Failure> m_lastFailure;
 };
 

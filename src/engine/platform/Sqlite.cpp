@@ -79,6 +79,19 @@ void SqlConnection::checkIntegrity() {
     }
 }
 
+void SqlConnection::leaveCheckpoints() {
+    // A hook of its own replaces the one that checkpoints.
+    const auto hearCommit = [](void* logPages, sqlite3*, const char*, int pages) {
+        *static_cast<int*>(logPages) = pages;
+        return SQLITE_OK;
+    };
+    sqlite3_wal_hook(m_handle.get(), hearCommit, m_logPages.get());
+}
+
+void SqlConnection::checkpoint() {
+    check(sqlite3_wal_checkpoint_v2(m_handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+}
+
 int SqlConnection::check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return result;

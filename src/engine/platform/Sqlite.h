@@ -43,6 +43,14 @@ public:
     // Throws when any page of the file is damaged or missing.
     void checkIntegrity();
 
+    // Commits through this connection stop copying the log into the file by themselves, which takes a sync of the
+    // disk when the log has grown long: checkpoint(), from any connection, does it instead.
+    void leaveCheckpoints();
+    // After the last commit through this connection, once checkpoints are left.
+    int logPages() const { return *m_logPages; }
+    // Copies into the file what the log holds, as far as readers allow, without waiting for anyone.
+    void checkpoint();
+
 private:
     friend class SqlStatement;
     friend class SqlTransaction;
@@ -51,6 +59,8 @@ private:
     int check(int result) const;
 
     std::filesystem::path m_file;
+    // Apart, so that SQLite can keep its address while the connection moves.
+    std::unique_ptr<int> m_logPages = std::make_unique<int>(0);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
 };
 

@@ -1,8 +1,13 @@
 #include "engine/text/Typesetter.h"
 
+#include "engine/core/Owned.h"
+#include "engine/core/Service.h"
 #include "engine/text/TextBlock.h"
 
+#include <pango/pangocairo.h>
+
 #include <algorithm>
+#include <future>
 
 namespace Engine {
 namespace {
@@ -63,20 +68,50 @@ Fitted fit(std::string_view text, TextStyle style, Vec2 box, const std::string& 
     return {cutAt(tooLong == points.begin() ? 0 : *std::prev(tooLong)), true};
 }
 
+using FontMap = Owned<PangoFontMap, g_object_unref>;
+
+struct PreparedFonts {
+    std::future<FontMap> map;
+};
+
+void takePreparedFonts() {
+    std::future<FontMap>& prepared = service<PreparedFonts>().map;
+    if (prepared.valid())
+        pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(prepared.get().get()));
+}
+
 } // namespace
 
 TextMetrics Typesetter::measure(std::string_view text, const TextStyle& style, Vec2 box) const {
+    takePreparedFonts();
     return fit(text, style, box, m_language).metrics();
 }
 
 TextImage Typesetter::draw(std::string_view text, const TextStyle& style, Vec2 box, float pixelsPerUnit) const {
+    takePreparedFonts();
     const Fitted fitted = fit(text, style, box, m_language);
     TextImage image = fitted.block.draw(pixelsPerUnit);
     image.metrics = fitted.metrics();
     return image;
 }
 
+void Typesetter::prepareFonts(std::vector<std::string> samples, std::vector<FontWeight> weights) {
+    const auto prepare = [samples = std::move(samples), weights = std::move(weights), language = m_language] {
+        // Fonts are found and measured once for each thread's font map; this one is handed over whole.
+        FontMap map(pango_cairo_font_map_new());
+        pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(map.get()));
+        for (const FontWeight weight : weights)
+            for (const std::string& sample : samples)
+                fit(sample, {.weight = weight}, Vec2(unbounded), language);
+        pango_cairo_font_map_set_default(nullptr);
+        return map;
+    };
+    takePreparedFonts();
+    service<PreparedFonts>().map = std::async(std::launch::async, prepare);
+}
+
 bool Typesetter::hasMissingGlyphs(std::string_view text) const {
+    takePreparedFonts();
     return fit(text, {}, Vec2(unbounded), m_language).block.hasMissingGlyphs();
 }
 

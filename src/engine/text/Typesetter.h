@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -44,6 +45,10 @@ public:
 
     TextMetrics measure(std::string_view text, const TextStyle& style, Vec2 box = Vec2(unbounded)) const;
     TextImage draw(std::string_view text, const TextStyle& style, Vec2 box, float pixelsPerUnit) const;
+    // Reads the font configuration and sets the samples in each weight, in the language set now, all on another
+    // thread, so that the first texts do not hold their frames for that. The first text after this takes over the
+    // fonts that it found, and waits for them if it comes early.
+    void prepareFonts(std::vector<std::string> samples, std::vector<FontWeight> weights);
     // Whether no installed font has one of its characters.
     bool hasMissingGlyphs(std::string_view text) const;
 

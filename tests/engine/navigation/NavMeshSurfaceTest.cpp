@@ -43,6 +43,27 @@ TEST_F(NavMeshSurfaceTest, AgentsGetPathsFromTheEndOfTheBuildUntilTheSurfaceGoes
     EXPECT_FALSE(agent->calculatePath({102, 0}));
 }
 
+TEST_F(NavMeshSurfaceTest, AWideSurfaceIsBuiltOverManyFramesAndThenCrossedWhole) {
+    surface->object().destroy();
+    // Forty tiles: in one frame, a stage's eighteen held it for over 10 ms.
+    const RoutineHandle build = make(R"(
+        <Object name="Wide" pos="100 0" rot="-90 0 0">
+          <NavMeshSurface clearance="0"/>
+          <Object name="Road" rot="90 0 0"><NavMeshArea outline="0 -2, 256 -2, 256 2, 0 2"/></Object>
+        </Object>)")
+                                    ->get<NavMeshSurface>()
+                                    ->buildAsync();
+    step(4);
+    EXPECT_TRUE(build.isRunning());
+    EXPECT_FALSE(agent->calculatePath({102, 0}));
+    ASSERT_TRUE(stepUntil([&] { return !build.isRunning(); }));
+
+    const NavPath across = pathTo(355);
+    EXPECT_FALSE(across.isPartial);
+    EXPECT_EQ(across.corners.size(), 2u);
+    EXPECT_NEAR(across.corners.back().x, 355, 0.11);
+}
+
 TEST_F(NavMeshSurfaceTest, AnObstacleCarvesWhereItStandsWhileItIsThere) {
     surface->buildAsync();
     step(2);

@@ -112,6 +112,27 @@ TEST_F(PreferencesTest, AFailedFlushTellsWhetherTheDiskWasFullAndHowMuchRoomItWa
     EXPECT_EQ(opened().getString("items"), std::string(500'000, 'y'));
 }
 
+TEST_F(PreferencesTest, WhileItStaysOpenALongLogIsCopiedIntoTheFile) {
+    Preferences preferences = opened();
+    const auto fileSize = [&] { return fs::file_size(file); };
+    const std::uintmax_t empty = fileSize();
+    // About 50 pages of log each, well past what starts a copy.
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        preferences.setString("save", std::string(200'000, letter));
+        preferences.flush();
+    }
+    EXPECT_TRUE(fs::exists(file.string() + "-wal"));
+    for (int wait = 0; wait < 200 && fileSize() < empty + 200'000; ++wait)
+        usleep(50'000);
+    EXPECT_GE(fileSize(), empty + 200'000);
+
+    preferences.setInt("after", 1);
+    preferences.flush();
+    preferences = {};
+    EXPECT_EQ(opened().getString("save"), std::string(200'000, 'z'));
+    EXPECT_EQ(opened().getInt("after"), 1);
+}
+
 TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
     {
         Preferences preferences = opened();

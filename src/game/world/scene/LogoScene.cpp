@@ -1,6 +1,7 @@
 #include "game/world/scene/LogoScene.h"
 
 #include "engine/platform/services/Analytics.h"
+#include "engine/text/Typesetter.h"
 #include "game/common/Define.h"
 #include "game/common/SoundIds.h"
 #include "game/helper/GameResourceHelper.h"
@@ -11,6 +12,7 @@
 #include "game/settings/AppSettings.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/system/TutorialTables.h"
+#include "game/text/StringHelper.h"
 #include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/scene/UIGameScene.h"
 #include "game/world/scene/GameSceneHelper.h"
@@ -51,6 +53,11 @@ void LogoScene::initTutorial() {
 
 Routine LogoScene::coLoadStartScee() {
     UIScene::instance<UILogoScene>()->showLogo();
+    // In the player's language, which is known by now, and the weights of the kit's texts: the first soldiers'
+    // window held its frame for 15 ms.
+    service<Typesetter>().prepareFonts(
+        {"0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz!?", StringHelper::get("information")},
+        {TextStyle{}.weight, FontWeight::Bold});
     GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::Logo));
     co_await waitSeconds(m_loadSceneWaitTime);
     GameSceneHelper::getInstance()->loadStartScene(true);
