@@ -59,10 +59,10 @@ Vec2 UIScreenSign::keepClear(Vec2 position, const Rect& allowed) const {
         return position;
     std::optional<Vec2> best;
     for (const Rect& control : controls)
-        for (const Vec2& at : {Vec2(control.min.x - half.x - middle.x, position.y),
-                               Vec2(control.max.x + half.x - middle.x, position.y),
-                               Vec2(position.x, control.min.y - half.y - middle.y),
-                               Vec2(position.x, control.max.y + half.y - middle.y)}) {
+        for (const Vec2& at :
+             {Vec2(control.min.x - half.x - middle.x, position.y), Vec2(control.max.x + half.x - middle.x, position.y),
+              Vec2(position.x, control.min.y - half.y - middle.y),
+              Vec2(position.x, control.max.y + half.y - middle.y)}) {
             const bool isNearer = !best || glm::length(at - position) < glm::length(*best - position);
             if (isNearer && allowed.contains(at) && isClear(at))
                 best = at;
