@@ -9,6 +9,7 @@
 #include "game/entity/character/Hero.h"
 #include "game/helper/GameMsgHelper.h"
 #include "game/helper/GameResourceHelper.h"
+#include "game/map/GameMap.h"
 #include "game/map/MapData.h"
 #include "game/map/StagePanningZoomingCamera2D.h"
 #include "game/server/data/RewardDatas.h"
@@ -29,6 +30,7 @@
 #include "game/world/stage/StageScene.h"
 #include "game/world/stage/WaveSystem.h"
 #include "playtest/Targets.h"
+#include "zelnor/graphic/GraphicHelper.h"
 #include "zelnor/time/TimeHelper.h"
 
 namespace Game {
@@ -397,6 +399,57 @@ TEST_F(StageScreenTest, TheDrawCardButtonCoversNoMoreThanItsControl) {
         };
         EXPECT_TRUE(std::ranges::any_of(controls, holds)) << shown.name();
     }
+}
+
+// Over every spawn point of every map, at both ends of the zoom, a wave sign stands off the road on which its monsters
+// come out: above its point, or below where the road leaves upward.
+TEST_F(StageScreenTest, AWaveSignStandsOffTheRoadAtThePointItCalls) {
+    enter();
+    const auto& camera = *WorldScene::instance<StageScene>()->panningZoomCamera();
+    const auto sign = loadWidget<UIScreenMonsterSign>(eResource::UIScreenMonsterSign, Playtest::findTarget("Hud"));
+    const Rect above = sign->object().rect().bounds();
+    ASSERT_GT(above.min.y, 0);
+    const Rect below{{above.min.x, -above.max.y}, {above.max.x, -above.min.y}};
+    const float screenHeight = UIHelper::instance()->canvasGroup().getFirstCanvas().rtSafeArea().size().y;
+    for (const float zoom : {camera.orthogonalSizeRange().min, camera.orthogonalSizeRange().max})
+        for (const int stageId : tableOf<StageTable>().getIds()) {
+            auto map = fromJson<MapData>(GameResourceHelper::loadMapData(stageId));
+            map.setGameStatus();
+            const float worldUnitsPerUnit = 2 * zoom / screenHeight;
+            for (const auto& spawn : map.m_mapPointData.spawnPointDatas) {
+                const Vec2 at(spawn->position());
+                const bool leavesUp = map.m_mapPointData.findPoint(spawn->getFirstNextId())->position().y > at.y;
+                const Rect& shown = leavesUp ? below : above;
+                const Rect covered{at + shown.min * worldUnitsPerUnit, at + shown.max * worldUnitsPerUnit};
+                for (const eMapPointType type : {eMapPointType::Spawn, eMapPointType::Way})
+                    for (const auto& point : map.m_mapPointData.getPoints(type)) {
+                        const Vec2 road(point->position());
+                        const float apart =
+                            glm::length(glm::max(glm::max(covered.min - road, road - covered.max), Vec2(0)));
+                        EXPECT_GE(apart, map.m_mapPointData.roadWidth / 2)
+                            << map.m_tileData.name << " sign of " << spawn->id << " on point " << point->id
+                            << " at zoom " << zoom;
+                    }
+            }
+        }
+}
+
+// The sign's face stands beside its point with the pointer turned to the point, and a tap on the face calls the wave.
+TEST_F(StageScreenTest, AWaveSignPointsAtItsPointFromBesideIt) {
+    enter();
+    play("tap Fight \n wait-for UIScreenMonsterSign/Wait \n wait 0.5");
+    const Object& sign = Playtest::findTarget("UIScreenMonsterSign");
+    const UICanvas& canvas = UIHelper::instance()->canvasGroup().getFirstCanvas();
+    const Vec3 spawn = GameMap::instance()->findPoint(101)->position();
+    const Vec2 onCanvas =
+        GraphicHelper::worldToCanvasPosition(*Camera::main(), canvas.rtCanvas(), canvas.rtSafeArea(), spawn);
+    const Vec2 point(sign.parent()->toWorld({onCanvas, 0}));
+    const Rect drawn = Playtest::findTarget("UIScreenMonsterSign/Face").rect().worldBounds();
+    EXPECT_FALSE(drawn.contains(Vec2(sign.position())));
+    EXPECT_TRUE(sign.rect().worldBounds().contains(drawn.centre()));
+    const Vec2 pointer = Vec2(Playtest::findTarget("UIScreenMonsterSign/Pointer").position()) - drawn.centre();
+    EXPECT_GT(glm::dot(glm::normalize(pointer), glm::normalize(point - drawn.centre())), 0.99f);
+    play("tap UIScreenMonsterSign/Face \n expect Armed");
 }
 
 TEST_F(StageScreenTest, TheControlPanelKeepsItsChoiceThroughADragButNotATap) {

@@ -1,6 +1,7 @@
 #include "game/ui/stage/wave/UIScreenMonsterSigns.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/UiRect.h"
 #include "game/common/Tags.h"
 #include "game/map/GameMap.h"
 #include "game/server/GameLocalDataHelper.h"
@@ -14,6 +15,20 @@
 #include "zelnor/graphic/GraphicHelper.h"
 
 namespace Game {
+
+namespace {
+
+// The template stands a sign beside its point, off the road; where the road leaves the point on that side, it stands
+// on the other.
+void standOffTheRoad(UiRect& sign, const PointData& point) {
+    const auto* link = dynamic_cast<const LinkPointData*>(&point);
+    const auto next = link ? GameMap::instance()->findPoint(link->getFirstNextId()) : nullptr;
+    const bool standsAbove = sign.pivot().y < 0.5f;
+    if (next && (next->position().y > point.position().y) == standsAbove)
+        sign.setPivot({sign.pivot().x, 1 - sign.pivot().y});
+}
+
+} // namespace
 
 REGISTER_COMPONENT(UIScreenMonsterSigns);
 
@@ -32,6 +47,7 @@ void UIScreenMonsterSigns::create(int stageDifficultyId) {
             continue;
         const bool isCastle = std::dynamic_pointer_cast<CastlePointData>(point) != nullptr;
         const auto sign = loadWidget<UIScreenMonsterSign>(eResource::UIScreenMonsterSign, object());
+        standOffTheRoad(sign->object().rect(), *point);
         sign->setKeepClearOf(m_keepClearOf);
         sign->initialze(canvas.rtCanvas(), canvas.rtSafeArea(), point->position(), isCastle ? m_castleOffset : Vec3(0));
         m_signs.insert(pointId, sign);

@@ -30,41 +30,50 @@ Vec2 UIScreenSign::toCanvas(Vec3 worldPosition) const {
     return GraphicHelper::worldToCanvasPosition(*Camera::main(), rtCanvas(), m_rtSafeArea->rect(), worldPosition);
 }
 
+// The rect is what stays inside the safe area, and it need not be centred on the sign's point.
 void UIScreenSign::updatePosition() {
-    const Vec2 limit = (m_rtSafeArea->rect().size() - object().rect().size()) / 2.f - m_toSpawnArrowPadding;
+    const Rect bounds = object().rect().bounds();
+    const Vec2 half = m_rtSafeArea->rect().size() / 2.f - m_toSpawnArrowPadding;
+    const Rect allowed{-half - bounds.min, half - bounds.max};
     const Vec2 onPoint = toCanvas(getTargetPosition());
-    const Vec2 onScreen = glm::clamp(onPoint, -limit, limit);
-    object().setLocalPosition({onScreen == onPoint ? onScreen : keepClear(onScreen, limit), 0});
+    const Vec2 onScreen = glm::clamp(onPoint, allowed.min, allowed.max);
+    object().setLocalPosition({onScreen == onPoint ? onScreen : keepClear(onScreen, allowed), 0});
 }
 
-// The nearest place within the limit, reached along one axis, where the sign covers no control and no control covers
-// it; where there is none, the sign stays.
-Vec2 UIScreenSign::keepClear(Vec2 position, Vec2 limit) const {
+// The nearest place within the allowed ones, reached along one axis, where the sign covers no control and no control
+// covers it; where there is none, the sign stays.
+Vec2 UIScreenSign::keepClear(Vec2 position, const Rect& allowed) const {
     constexpr float gap = 6;
     if (m_keepClearOf.empty())
         return position;
     const std::vector<Rect> controls =
         controlBoxes(m_keepClearOf, *object().parent(), m_rtSafeArea->rect().size() / 2.f);
     const Vec2 half = object().rect().size() / 2.f + gap;
+    // From the sign's position to the middle of what it covers.
+    const Vec2 middle = object().rect().bounds().centre();
     const auto isClear = [&](Vec2 at) {
-        const Rect sign = Rect::around(at, half * 2.f);
+        const Rect sign = Rect::around(at + middle, half * 2.f);
         return std::ranges::none_of(controls, [&](const Rect& control) { return control.overlaps(sign); });
     };
     if (isClear(position))
         return position;
     std::optional<Vec2> best;
     for (const Rect& control : controls)
-        for (const Vec2& at : {Vec2(control.min.x - half.x, position.y), Vec2(control.max.x + half.x, position.y),
-                               Vec2(position.x, control.min.y - half.y), Vec2(position.x, control.max.y + half.y)}) {
+        for (const Vec2& at :
+             {Vec2(control.min.x - half.x - middle.x, position.y), Vec2(control.max.x + half.x - middle.x, position.y),
+              Vec2(position.x, control.min.y - half.y - middle.y),
+              Vec2(position.x, control.max.y + half.y - middle.y)}) {
             const bool isNearer = !best || glm::length(at - position) < glm::length(*best - position);
-            if (isNearer && glm::all(glm::lessThanEqual(glm::abs(at), limit)) && isClear(at))
+            if (isNearer && allowed.contains(at) && isClear(at))
                 best = at;
         }
     return best.value_or(position);
 }
 
+// From where the arrow stands, which is off the sign's position when its rect stands beside its point.
 void UIScreenSign::setForwardArrow() {
-    const Vec3 way(toCanvas(getOnlyTargetPosition()) - Vec2(object().localPosition()), 0);
+    const Vec2 from(object().parent()->toLocal(m_arrow->position()));
+    const Vec3 way(toCanvas(getOnlyTargetPosition()) - from, 0);
     MathHelper::setForward2D(*m_arrow, normalized(way));
 }
 

@@ -28,7 +28,7 @@ protected:
 
 private:
     Vec2 toCanvas(Vec3 worldPosition) const;
-    Vec2 keepClear(Vec2 position, Vec2 limit) const;
+    Vec2 keepClear(Vec2 position, const Rect& allowed) const;
     void updatePosition();
     Routine coUpdatePosition();
     Routine coUpdateArrow();
