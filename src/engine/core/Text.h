@@ -16,6 +16,10 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 // The runs of characters between white space.
 std::vector<std::string_view> words(std::string_view text);
 
+// The text with its lines broken at spaces so that none holds more than `columns` characters; a word longer than that
+// (a path, or a script written without spaces) is broken where the line is full.
+std::string wrapped(std::string_view text, std::size_t columns);
+
 // The number that the whole text spells, whatever the locale.
 template <class Number>
 std::optional<Number> toNumber(std::string_view text) {

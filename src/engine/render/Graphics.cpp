@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/core/Text.h"
 #include "engine/render/Screen.h"
 
 #include <SDL.h>
@@ -164,8 +165,10 @@ Graphics::Device& Graphics::device() {
 }
 
 std::string Graphics::showNotice(const std::string& text) {
+    // The desktop's box makes a line of each line of the text, however long, and grows past the screen with it.
+    constexpr std::size_t noticeColumns = 60;
     const bool isShown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(device().window),
-                                                  text.c_str(), device().window) == 0;
+                                                  wrapped(text, noticeColumns).c_str(), device().window) == 0;
     return isShown ? "" : SDL_GetError();
 }
 

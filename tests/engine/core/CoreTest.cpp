@@ -4,6 +4,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Random.h"
 #include "engine/core/Signal.h"
+#include "engine/core/Text.h"
 
 #include <gmock/gmock.h>
 
@@ -91,3 +92,19 @@ TEST(Math, LookRotationAimsForwardEvenAlongUp) {
 }
 
 } // namespace
+
+TEST(Text, WrappedLinesBreakAtSpacesOrWhereALongWordFillsTheLine) {
+    const struct {
+        std::string_view text;
+        std::string_view wrapped;
+    } cases[] = {
+        {"just fits!", "just fits!"},
+        {"one two three four", "one two\nthree four"},
+        {"kept\nlines stay", "kept\nlines stay"},
+        {"a /very/long/path/name", "a\n/very/long\n/path/name"},
+        // Characters, not bytes, fill a line.
+        {"データフォルダーが使われています", "データフォルダーが使\nわれています"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(wrapped(text, 10), expected) << text;
+}
