@@ -95,14 +95,13 @@ TextImage Typesetter::draw(std::string_view text, const TextStyle& style, Vec2 b
     return image;
 }
 
-void Typesetter::prepareFonts(std::vector<std::string> samples, std::vector<FontWeight> weights) {
-    const auto prepare = [samples = std::move(samples), weights = std::move(weights), language = m_language] {
+void Typesetter::prepareFonts(std::vector<FontSample> samples) {
+    const auto prepare = [samples = std::move(samples), language = m_language] {
         // Fonts are found and measured once for each thread's font map; this one is handed over whole.
         FontMap map(pango_cairo_font_map_new());
         pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(map.get()));
-        for (const FontWeight weight : weights)
-            for (const std::string& sample : samples)
-                fit(sample, {.weight = weight}, Vec2(unbounded), language);
+        for (const FontSample& sample : samples)
+            fit(sample.text, sample.style, Vec2(unbounded), language);
         pango_cairo_font_map_set_default(nullptr);
         return map;
     };

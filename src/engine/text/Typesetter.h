@@ -32,6 +32,12 @@ struct TextImage {
     TextMetrics metrics;
 };
 
+// A text that prepareFonts sets in its style, to find the fonts that it needs.
+struct FontSample {
+    std::string text;
+    TextStyle style;
+};
+
 // Measures and draws text in any script: service<Typesetter>(). The layout does not depend on the pixel scale.
 class Typesetter {
 public:
@@ -45,10 +51,10 @@ public:
 
     TextMetrics measure(std::string_view text, const TextStyle& style, Vec2 box = Vec2(unbounded)) const;
     TextImage draw(std::string_view text, const TextStyle& style, Vec2 box, float pixelsPerUnit) const;
-    // Reads the font configuration and sets the samples in each weight, in the language set now, all on another
-    // thread, so that the first texts do not hold their frames for that. The first text after this takes over the
-    // fonts that it found, and waits for them if it comes early.
-    void prepareFonts(std::vector<std::string> samples, std::vector<FontWeight> weights);
+    // Reads the font configuration and sets the samples, in the language set now, all on another thread, so that the
+    // first texts do not hold their frames for that. Each weight, and each size of a <size> tag, needs fonts of its
+    // own. The first text after this takes over the fonts that it found, and waits for them if it comes early.
+    void prepareFonts(std::vector<FontSample> samples);
     // Whether no installed font has one of its characters.
     bool hasMissingGlyphs(std::string_view text) const;
 

@@ -15,6 +15,7 @@
 #include "game/text/StringHelper.h"
 #include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/scene/UIGameScene.h"
+#include "game/ui/stage/energy/UIChargeEnergyGauge.h"
 #include "game/world/scene/GameSceneHelper.h"
 #include "game/world/scene/InitializeApp.h"
 
@@ -22,7 +23,11 @@ namespace Game {
 
 REGISTER_COMPONENT(LogoScene);
 
-namespace {}
+namespace {
+
+constexpr std::string_view latinSample = "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz!?";
+
+} // namespace
 
 void LogoScene::describe(Fields<LogoScene>& f) {
     f("m_localePlugin", &LogoScene::m_localePlugin)("m_loadSceneWaitTime", &LogoScene::m_loadSceneWaitTime);
@@ -53,11 +58,15 @@ void LogoScene::initTutorial() {
 
 Routine LogoScene::coLoadStartScee() {
     UIScene::instance<UILogoScene>()->showLogo();
-    // In the player's language, which is known by now, and the weights of the kit's texts: the first soldiers'
-    // window held its frame for 15 ms.
-    service<Typesetter>().prepareFonts(
-        {"0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz!?", StringHelper::get("information")},
-        {TextStyle{}.weight, FontWeight::Bold});
+    // In the player's language, which is known by now, the weights of the kit's texts, and the energy's smaller
+    // figures (the size of its label in UI/Stage/UIChargeEnergyLeft): the first soldiers' window held its frame
+    // for 15 ms, and 3 ms of it for those.
+    std::vector<FontSample> samples;
+    for (const FontWeight weight : {TextStyle{}.weight, FontWeight::Bold})
+        for (std::string text : {std::string(latinSample), StringHelper::get("information")})
+            samples.push_back({std::move(text), {.weight = weight}});
+    samples.push_back({UIChargeEnergyGauge::countText(0, 0), {.size = 30}});
+    service<Typesetter>().prepareFonts(std::move(samples));
     GameSoundHelper::getInstance()->playSingle(toInt(eUISfx::Logo));
     co_await waitSeconds(m_loadSceneWaitTime);
     GameSceneHelper::getInstance()->loadStartScene(true);

@@ -60,9 +60,13 @@ void UIChargeEnergyGauge::onUpdateMaxEnergy(int maxEnergy) {
     setEnergyCount(m_curEnergy);
 }
 
+std::string UIChargeEnergyGauge::countText(int count, int maxEnergy) {
+    return formatText("{0}<size=20><color=#EDADFF>/{1}</color></size>", count, maxEnergy);
+}
+
 void UIChargeEnergyGauge::setEnergyCount(int count) {
     m_curEnergy = count;
-    m_energyCount->text = formatText("{0}<size=20><color=#EDADFF>/{1}</color></size>", count, m_maxEnergy);
+    m_energyCount->text = countText(count, m_maxEnergy);
 }
 
 void UIChargeEnergyGauge::setEnergyLevel(int energyLevel) {

@@ -14,6 +14,8 @@ class UIChargeEnergyGauge : public UIComponent {
 public:
     static void describe(Fields<UIChargeEnergyGauge>& f);
     static void requestGetEnergyLevel(const std::function<void(int energyLevel)>& callback);
+    // The count and, smaller, the most there can be.
+    static std::string countText(int count, int maxEnergy);
 
     void onCreated() override;
     void initialize(int energy);
