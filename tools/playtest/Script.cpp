@@ -1,10 +1,11 @@
 #include "playtest/Script.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "game/settings/AppSettings.h"
+#include "game/table/system/StringTable.h"
 #include "playtest/Legibility.h"
 #include "playtest/Measurement.h"
 #include "playtest/Progress.h"
@@ -78,12 +79,12 @@ void expectLanguage(Session&, const Arguments& args) {
     if (!language || *language == Zelnor::eLanguage::None)
         fail("\"{}\" is not a language", args.text(0));
     std::set<std::string> own, others;
-    const std::string table = service<Resources>().readText("Table/StringTable.tsv").value();
-    const auto lines = split(table, '\n');
-    for (std::size_t line = 1; line < lines.size(); ++line) {
-        const auto cells = split(lines[line], '\t');
-        for (std::size_t column = 2; column < cells.size(); ++column)
-            (column - 2 == static_cast<std::size_t>(toInt(*language)) ? own : others).emplace(cells[column]);
+    for (const Zelnor::eLanguage each : enumValues<Zelnor::eLanguage>()) {
+        if (each == Zelnor::eLanguage::None)
+            continue;
+        const auto table = Game::StringTable::read(each, Game::AESSettings::instance()->table);
+        for (const auto& row : table.toList())
+            (each == *language ? own : others).insert(row->text());
     }
     std::vector<std::string> strays = textsOf(service<World>().root());
     std::erase_if(strays, [&](const std::string& text) { return own.contains(text) || !others.contains(text); });

@@ -80,6 +80,18 @@ TEST(Script, FailsWhereAPlayerWouldAndSaysWhy) {
         EXPECT_THAT(outcomeOf(script), testing::HasSubstr(outcome)) << script;
 }
 
+// The string table writes a line break as a backslash and an n; a label shows the break itself.
+TEST(Script, ExpectLanguageKnowsTheTextsAsTheyAreShown) {
+    constexpr std::string_view review = R"(<Scene>
+        <Object name="Camera" tag="MainCamera" pos="0 0 -10"><Camera/></Object>
+        <Object name="Canvas" use="UI/Kit/Canvas"><Object name="Review" size="900 200">
+            <Label text="A few kind words help others find the keep.&#10;Would you like to leave a review?"/>
+        </Object></Object></Scene>)";
+    EXPECT_EQ(outcomeOf("expect-language En", review), "passed");
+    EXPECT_THAT(outcomeOf("expect-language De", review),
+                HasSubstr("texts of another language than De: \"A few kind words help others find the keep.\nWould"));
+}
+
 TEST(Legibility, FindsFaintSmallAndCrampedTextsFromThePixels) {
     const std::string faults = outcomeOf("expect-legible", textScene);
     EXPECT_THAT(faults, HasSubstr("6 texts on screen do not read"));
