@@ -73,6 +73,12 @@ void expectLegible(Session& session, const Arguments&) {
         fail("{} texts on screen do not read:\n{}", found.size(), fmt::join(found, "\n"));
 }
 
+void expectDistinct(Session& session, const Arguments& args) {
+    const std::vector<std::string> found = findFaintIcons(args.text(0), session.measuresContrast());
+    if (!found.empty())
+        fail("{} images do not stand out:\n{}", found.size(), fmt::join(found, "\n"));
+}
+
 // Texts of the string table that the language lacks but another has are left over from that other language.
 void expectLanguage(Session&, const Arguments& args) {
     const auto language = enumFromName<Zelnor::eLanguage>(args.text(0));
@@ -151,6 +157,7 @@ constexpr Command commands[] = {
     {"expect TARGET", expect},
     {"expect-text TARGET TEXT", expectText},
     {"expect-legible", expectLegible},
+    {"expect-distinct TARGET", expectDistinct},
     {"expect-language LANGUAGE", expectLanguage},
     {"expect-failure TEXT", [](Session& s, Args a) { s.expectFailure(a.text(0)); }},
     {"screenshot FILE", screenshot},
