@@ -274,7 +274,7 @@ TEST_P(VictoryReadingTest, EveryTextOfAVictoryAndOfWhatItUnlocksReads) {
     strikeDown(units().getMonsterCastle());
     play("wait-for UIEntityUnlockWindow \n wait 1 \n expect-legible \n back \n wait-for !UIEntityUnlockWindow \n wait "
          "1");
-    play("expect-legible");
+    play("expect-legible \n expect-distinct Double/FirstIcon \n expect-distinct Double/SecondIcon");
 }
 
 std::vector<eLanguage> shippedLanguages() {
