@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "playtest/Targets.h"
 
@@ -23,6 +24,10 @@ constexpr float leastEdgePixels = 4;
 constexpr float wholeCoverage = 0.9f;
 // Fewer pixels than this are too little of a text to judge.
 constexpr std::size_t fewestPixels = 12;
+// The art's ink outline is about 4% of what it draws.
+constexpr float outlineShareOfIcon = 0.05f;
+// An image drawn in black over a plate darker than this in every channel leaves too little change to tell its edges.
+constexpr float darkestPlateToTell = 0.08f;
 
 struct ShownText {
     Ref<Label> label;
@@ -70,18 +75,19 @@ std::vector<ShownText> shownTexts() {
     return shown;
 }
 
-// Texts whose areas do not overlap, so that each pixel of ink in a drawing of one group belongs to one text.
-std::vector<std::vector<const ShownText*>> apartGroups(const std::vector<ShownText>& texts) {
-    std::vector<std::vector<const ShownText*>> groups;
-    for (const ShownText& text : texts) {
-        const auto fits = [&](const std::vector<const ShownText*>& group) {
-            return std::ranges::none_of(group, [&](const ShownText* other) { return other->area.overlaps(text.area); });
+// Things whose areas do not overlap, so that each pixel of ink in a drawing of one group belongs to one of them.
+template <class Shown>
+std::vector<std::vector<const Shown*>> apartGroups(const std::vector<Shown>& all) {
+    std::vector<std::vector<const Shown*>> groups;
+    for (const Shown& one : all) {
+        const auto fits = [&](const std::vector<const Shown*>& group) {
+            return std::ranges::none_of(group, [&](const Shown* other) { return other->area.overlaps(one.area); });
         };
         const auto group = std::ranges::find_if(groups, fits);
         if (group == groups.end())
-            groups.push_back({&text});
+            groups.push_back({&one});
         else
-            group->push_back(&text);
+            group->push_back(&one);
     }
     return groups;
 }
@@ -182,11 +188,18 @@ Pixels pixelsOf(const ShownText& text, const Drawings& drawn) {
     return pixels;
 }
 
-// Why the letters do not stand out from the plate, if they do not; nothing when too little of them shows.
-std::optional<std::string> faintness(const ShownText& text, const Drawings& drawn) {
-    const Pixels pixels = pixelsOf(text, drawn);
-    if (pixels.letters.size() < fewestPixels)
-        return std::nullopt;
+// How a fault is told: of letters and their outline, or of an icon's inside and its rim.
+struct Wording {
+    std::string_view alone;
+    std::string_view outlined;
+};
+
+constexpr Wording ofLetters{"its letters stand at {0:.1f}:1 from the plate",
+                            "its letters stand at {0:.1f}:1 from the plate and {1:.1f}:1 from their outline, which "
+                            "stands at {2:.1f}:1 from the plate"};
+
+// Why the letters do not stand out from the plate, if they do; the outline may stand out for them.
+std::optional<std::string> faintness(const Pixels& pixels, const Wording& wording) {
     const float letters = median(pixels.letters);
     const float fromPlate = contrastRatio(letters, median(pixels.platesOfLetters));
     if (fromPlate >= leastContrast)
@@ -197,11 +210,17 @@ std::optional<std::string> faintness(const ShownText& text, const Drawings& draw
         const float fromOutline = contrastRatio(letters, outline);
         if (fromPlate >= leastContrastInOutline && outlineFromPlate >= leastContrast && fromOutline >= leastContrast)
             return std::nullopt;
-        return fmt::format("its letters stand at {:.1f}:1 from the plate and {:.1f}:1 from their outline, which stands "
-                           "at {:.1f}:1 from the plate",
-                           fromPlate, fromOutline, outlineFromPlate);
+        return fmt::format(fmt::runtime(wording.outlined), fromPlate, fromOutline, outlineFromPlate);
     }
-    return fmt::format("its letters stand at {:.1f}:1 from the plate", fromPlate);
+    return fmt::format(fmt::runtime(wording.alone), fromPlate);
+}
+
+// Nothing when too little of the text shows.
+std::optional<std::string> faintness(const ShownText& text, const Drawings& drawn) {
+    const Pixels pixels = pixelsOf(text, drawn);
+    if (pixels.letters.size() < fewestPixels)
+        return std::nullopt;
+    return faintness(pixels, ofLetters);
 }
 
 std::string describe(const ShownText& text, std::string_view fault) {
@@ -249,6 +268,103 @@ float pixelsFromEdge(const Rect& area) {
     return std::min({area.min.x, area.min.y, screen.x - area.max.x, screen.y - area.max.y});
 }
 
+struct ShownIcon {
+    Ref<Image> image;
+    Rect area;
+};
+
+constexpr Wording ofIcon{"its inside stands at {0:.1f}:1 from the plate",
+                         "its inside stands at {0:.1f}:1 from the plate and {1:.1f}:1 from its rim, which stands at "
+                         "{2:.1f}:1 from the plate"};
+
+// How much of a pixel an image covers, from the plate and the image drawn in black over it; nothing when the plate
+// is too dark to tell.
+std::optional<float> coverageOver(Color plate, Color black) {
+    const float brightest = std::max({plate.r, plate.g, plate.b});
+    if (brightest < darkestPlateToTell)
+        return std::nullopt;
+    const float left = brightest == plate.r ? black.r : brightest == plate.g ? black.g : black.b;
+    return 1 - left / brightest;
+}
+
+// The icon's opaque pixels as letters and outline: its inside, and the rim of an outline's width around it.
+Pixels pixelsOf(const ShownIcon& shown, const Bitmap& drawn, const Bitmap& plate, const Bitmap& black) {
+    const IVec2 low = glm::max(IVec2(glm::floor(shown.area.min)), IVec2(0));
+    const IVec2 high = glm::min(IVec2(glm::ceil(shown.area.max)), IVec2(drawn.width, drawn.height));
+    const IVec2 size = glm::max(high - low, IVec2(0));
+    const auto rowOf = [&](int y) { return drawn.height - 1 - (low.y + y); };
+    std::vector<bool> opaque(static_cast<std::size_t>(size.x * size.y));
+    const auto at = [&](int x, int y) { return static_cast<std::size_t>(y * size.x + x); };
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            opaque[at(x, y)] =
+                coverageOver(plate.at(low.x + x, rowOf(y)), black.at(low.x + x, rowOf(y))).value_or(0) >= wholeCoverage;
+
+    const int rim = std::max(1, static_cast<int>(std::lround(shown.area.size().y * outlineShareOfIcon)));
+    const auto isInside = [&](int x, int y) {
+        for (int dy = -rim; dy <= rim; ++dy)
+            for (int dx = -rim; dx <= rim; ++dx)
+                if (x + dx < 0 || y + dy < 0 || x + dx >= size.x || y + dy >= size.y || !opaque[at(x + dx, y + dy)])
+                    return false;
+        return true;
+    };
+    Pixels pixels;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            if (opaque[at(x, y)]) {
+                const bool inside = isInside(x, y);
+                (inside ? pixels.letters : pixels.outline).push_back(lightnessAt(drawn, low.x + x, rowOf(y)));
+                (inside ? pixels.platesOfLetters : pixels.platesOfOutline)
+                    .push_back(lightnessAt(plate, low.x + x, rowOf(y)));
+            }
+    return pixels;
+}
+
+// Draws the screen with some images hidden or in black, and puts them back as they were.
+class IconRedraw {
+public:
+    explicit IconRedraw(std::vector<Image*> images) : m_images(std::move(images)) {
+        for (const Image* image : m_images)
+            m_saved.push_back({image->color, image->grey});
+    }
+    ~IconRedraw() {
+        for (std::size_t i = 0; i < m_images.size(); ++i) {
+            m_images[i]->color = m_saved[i].first;
+            m_images[i]->grey = m_saved[i].second;
+        }
+    }
+    IconRedraw(const IconRedraw&) = delete;
+    IconRedraw& operator=(const IconRedraw&) = delete;
+
+    Bitmap hidden() {
+        for (Image* image : m_images)
+            image->color.a = 0;
+        return service<SceneRenderer>().capture();
+    }
+    Bitmap black() {
+        for (std::size_t i = 0; i < m_images.size(); ++i) {
+            m_images[i]->color = {0, 0, 0, m_saved[i].first.a};
+            m_images[i]->grey = 0;
+        }
+        return service<SceneRenderer>().capture();
+    }
+
+private:
+    std::vector<Image*> m_images;
+    std::vector<std::pair<Color, float>> m_saved;
+};
+
+// An image in a list is told from its neighbours by what it shows.
+std::string nameOf(const Image& image) {
+    return image.sprite ? image.sprite->name : "no sprite";
+}
+
+std::optional<std::string> faintness(const Pixels& pixels) {
+    if (pixels.letters.size() < fewestPixels)
+        return "too little of it shows over a plate light enough to tell its pixels";
+    return faintness(pixels, ofIcon);
+}
+
 } // namespace
 
 float lightnessOf(float r, float g, float b) {
@@ -276,6 +392,32 @@ std::vector<std::string> findIllegibleTexts(bool measuresContrast) {
     }
     if (measuresContrast)
         findFaintTexts(texts, found);
+    return found;
+}
+
+std::vector<std::string> findFaintIcons(std::string_view target, bool measuresContrast) {
+    std::vector<ShownIcon> icons;
+    for (const Ref<Object>& object : findTargets(target))
+        if (const Ref<Image> image = object->get<Image>(); image && image->isLive() && image->color.a > 0)
+            if (const Rect area = visibleArea(*object); !area.isEmpty())
+                icons.push_back({image, area});
+    if (icons.empty())
+        fail("no image of \"{}\" is on screen", target);
+    std::vector<std::string> found;
+    if (!measuresContrast)
+        return found;
+    const Bitmap drawn = service<SceneRenderer>().capture();
+    for (const std::vector<const ShownIcon*>& group : apartGroups(icons)) {
+        std::vector<Image*> members;
+        for (const ShownIcon* icon : group)
+            members.push_back(icon->image.get());
+        IconRedraw redraw(members);
+        const Bitmap plate = redraw.hidden();
+        const Bitmap black = redraw.black();
+        for (const ShownIcon* icon : group)
+            if (const auto fault = faintness(pixelsOf(*icon, drawn, plate, black)))
+                found.push_back(fmt::format("{} ({}): {}", icon->image->object().path(), nameOf(*icon->image), *fault));
+    }
     return found;
 }
 

@@ -17,4 +17,9 @@ float lightnessOf(float r, float g, float b);
 // `measuresContrast` false spares the drawings, for a run in another language with the same colours.
 std::vector<std::string> findIllegibleTexts(bool measuresContrast = true);
 
+// Each of the images that the target names, where an icon rather than a text says what a thing is, whose opaque pixels
+// stand at less than 3:1 from the plate behind them, with its path and how far they stand. Fails when none is on
+// screen; `measuresContrast` false only looks for them.
+std::vector<std::string> findFaintIcons(std::string_view target, bool measuresContrast = true);
+
 } // namespace Playtest

@@ -1,10 +1,11 @@
 #include "playtest/Script.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "game/settings/AppSettings.h"
+#include "game/table/system/StringTable.h"
 #include "playtest/Legibility.h"
 #include "playtest/Measurement.h"
 #include "playtest/Progress.h"
@@ -72,18 +73,24 @@ void expectLegible(Session& session, const Arguments&) {
         fail("{} texts on screen do not read:\n{}", found.size(), fmt::join(found, "\n"));
 }
 
+void expectDistinct(Session& session, const Arguments& args) {
+    const std::vector<std::string> found = findFaintIcons(args.text(0), session.measuresContrast());
+    if (!found.empty())
+        fail("{} images do not stand out:\n{}", found.size(), fmt::join(found, "\n"));
+}
+
 // Texts of the string table that the language lacks but another has are left over from that other language.
 void expectLanguage(Session&, const Arguments& args) {
     const auto language = enumFromName<Zelnor::eLanguage>(args.text(0));
     if (!language || *language == Zelnor::eLanguage::None)
         fail("\"{}\" is not a language", args.text(0));
     std::set<std::string> own, others;
-    const std::string table = service<Resources>().readText("Table/StringTable.tsv").value();
-    const auto lines = split(table, '\n');
-    for (std::size_t line = 1; line < lines.size(); ++line) {
-        const auto cells = split(lines[line], '\t');
-        for (std::size_t column = 2; column < cells.size(); ++column)
-            (column - 2 == static_cast<std::size_t>(toInt(*language)) ? own : others).emplace(cells[column]);
+    for (const Zelnor::eLanguage each : enumValues<Zelnor::eLanguage>()) {
+        if (each == Zelnor::eLanguage::None)
+            continue;
+        const auto table = Game::StringTable::read(each, Game::AESSettings::instance()->table);
+        for (const auto& row : table.toList())
+            (each == *language ? own : others).insert(row->text());
     }
     std::vector<std::string> strays = textsOf(service<World>().root());
     std::erase_if(strays, [&](const std::string& text) { return own.contains(text) || !others.contains(text); });
@@ -150,6 +157,7 @@ constexpr Command commands[] = {
     {"expect TARGET", expect},
     {"expect-text TARGET TEXT", expectText},
     {"expect-legible", expectLegible},
+    {"expect-distinct TARGET", expectDistinct},
     {"expect-language LANGUAGE", expectLanguage},
     {"expect-failure TEXT", [](Session& s, Args a) { s.expectFailure(a.text(0)); }},
     {"screenshot FILE", screenshot},

@@ -17,10 +17,7 @@ eLanguage playersLanguage() {
 } // namespace
 
 std::string noticeText(const Engine::Notice& notice) {
-    // The table reads the column of the current language; the start-up settles the language again later.
-    LanguageHelper::setLanguage(playersLanguage());
-    StringTable table;
-    table.load(toInt(StringRow::tableKey), "Table/StringTable", AESSettings::instance()->table);
+    const StringTable table = StringTable::read(playersLanguage(), AESSettings::instance()->table);
     const auto value = [&](std::size_t index) { return index < notice.values.size() ? notice.values[index] : ""; };
     return formatText(table.getString(notice.code), value(0), value(1));
 }

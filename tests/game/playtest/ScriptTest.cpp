@@ -80,6 +80,18 @@ TEST(Script, FailsWhereAPlayerWouldAndSaysWhy) {
         EXPECT_THAT(outcomeOf(script), testing::HasSubstr(outcome)) << script;
 }
 
+// The string table writes a line break as a backslash and an n; a label shows the break itself.
+TEST(Script, ExpectLanguageKnowsTheTextsAsTheyAreShown) {
+    constexpr std::string_view review = R"(<Scene>
+        <Object name="Camera" tag="MainCamera" pos="0 0 -10"><Camera/></Object>
+        <Object name="Canvas" use="UI/Kit/Canvas"><Object name="Review" size="900 200">
+            <Label text="A few kind words help others find the keep.&#10;Would you like to leave a review?"/>
+        </Object></Object></Scene>)";
+    EXPECT_EQ(outcomeOf("expect-language En", review), "passed");
+    EXPECT_THAT(outcomeOf("expect-language De", review),
+                HasSubstr("texts of another language than De: \"A few kind words help others find the keep.\nWould"));
+}
+
 TEST(Legibility, FindsFaintSmallAndCrampedTextsFromThePixels) {
     const std::string faults = outcomeOf("expect-legible", textScene);
     EXPECT_THAT(faults, HasSubstr("6 texts on screen do not read"));
@@ -94,6 +106,34 @@ TEST(Legibility, FindsFaintSmallAndCrampedTextsFromThePixels) {
     EXPECT_THAT(faults, Not(HasSubstr("Outlined")));
     EXPECT_THAT(faults, Not(HasSubstr("\"Dark\"")));
     EXPECT_THAT(faults, Not(HasSubstr("Shaded")));
+}
+
+// A rare fragment on a tile of its own blue, and on slate; a coin on a tile of its own gold, where only its ink rim
+// shows, and on a dark one.
+constexpr std::string_view iconScene = R"(<Scene>
+    <Object name="Camera" tag="MainCamera" pos="0 0 -10"><Camera/></Object>
+    <Object name="Canvas" use="UI/Kit/Canvas">
+        <Object name="Blue" pos="-300 0" size="124 104"><Image sprite="Art/UI/Card/Blue"/>
+            <Object name="Icon" size="60 60"><Image sprite="Art/UIIcons/Resource/FragmentRare" keepsAspect="true"/></Object>
+        </Object>
+        <Object name="Slate" pos="-100 0" size="124 104"><Image sprite="Art/UI/Card/Slate"/>
+            <Object name="Icon" size="60 60"><Image sprite="Art/UIIcons/Resource/FragmentRare" keepsAspect="true"/></Object>
+        </Object>
+        <Object name="Gold" pos="100 0" size="124 104"><Image color="#f2a324"/>
+            <Object name="Icon" size="60 60"><Image sprite="Art/UI/Icon/Coin" keepsAspect="true"/></Object>
+        </Object>
+        <Object name="Dusk" pos="300 0" size="124 104"><Image color="#6b4a1e"/>
+            <Object name="Icon" size="60 60"><Image sprite="Art/UI/Icon/Coin" keepsAspect="true"/></Object>
+        </Object>
+    </Object></Scene>)";
+
+TEST(Legibility, FindsIconsThatMeltIntoTheirTiles) {
+    const std::string faults = outcomeOf("expect-distinct Icon", iconScene);
+    EXPECT_THAT(faults, HasSubstr("2 images do not stand out"));
+    EXPECT_THAT(faults, HasSubstr("Blue/Icon (Art/UIIcons/Resource/FragmentRare): its inside stands at 1."));
+    EXPECT_THAT(faults, HasSubstr("Gold/Icon (Art/UI/Icon/Coin): its inside stands at 1."));
+    EXPECT_THAT(outcomeOf("expect-distinct Slate/Icon \n expect-distinct Dusk/Icon", iconScene), "passed");
+    EXPECT_THAT(outcomeOf("expect-distinct Blue", textScene), HasSubstr("no image of \"Blue\" is on screen"));
 }
 
 TEST(Legibility, ContrastFollowsTheLightnessOfTheScreensColours) {

@@ -17,6 +17,21 @@ void StringRow::parse(TableCells& cells) {
     }
 }
 
+StringTable StringTable::read(eLanguage language, const Crypto& crypto) {
+    // A row reads the column of the current language.
+    const eLanguage shown = LanguageHelper::language();
+    LanguageHelper::setLanguage(language);
+    StringTable table;
+    try {
+        table.load(toInt(StringRow::tableKey), "Table/StringTable", crypto);
+    } catch (...) {
+        LanguageHelper::setLanguage(shown);
+        throw;
+    }
+    LanguageHelper::setLanguage(shown);
+    return table;
+}
+
 std::string StringTable::getString(std::string_view code) const {
     if (const auto found = m_rowsByCode.find(code); found != m_rowsByCode.end())
         return found->second->text();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/table/GameTable.h"
+#include "zelnor/system/LanguageHelper.h"
 
 namespace Game {
 
@@ -21,6 +22,9 @@ private:
 
 class StringTable : public Table<StringRow> {
 public:
+    // The table in that language, read beside the one that the game shows, which stays as it is.
+    static StringTable read(eLanguage language, const Crypto& crypto);
+
     // "", with an error logged, for an unknown code.
     std::string getString(std::string_view code) const;
     bool existCode(std::string_view code) const { return m_rowsByCode.contains(code); }

@@ -1,15 +1,18 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/server/packet/AFKPackets.h"
 #include "game/server/packet/ChapterPackets.h"
 #include "game/server/packet/ShopPackets.h"
 #include "game/text/StringHelper.h"
 #include "game/ui/common/GameUIHelper.h"
+#include "game/ui/common/widget/UIGameToastMsg.h"
 #include "game/ui/common/window/LobbyWindowLinks.h"
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/lobby/unlock/UnlockWindows.h"
 #include "game/ui/stage/StageScreenAids.h"
 #include "game/world/scene/GameSceneHelper.h"
 #include "playtest/Targets.h"
+#include "zelnor/ui/core/UIHelper.h"
 
 namespace Game {
 namespace {
@@ -366,6 +369,49 @@ TEST_F(LobbyScreens, AnItemIsDescribed) {
     data->itemId = 401;
     GameUIHelper::getInstance()->openGameWindow(data);
     play(fmt::format("wait 1 \n expect-text Desc \"{}\"", StringHelper::get(16401)));
+}
+
+// What the window says it is and what it does shows through any banner: its title plate and every button that shows.
+void expectBannerClearOfTheWindow(std::string_view place) {
+    const Rect banner = Playtest::visibleArea(Playtest::findTarget("UIGameToastMsg/Toast"));
+    ASSERT_FALSE(banner.isEmpty()) << place;
+    Object& window = UIHelper::instance()->getCurrentWindow()->object();
+    const Rect title = Playtest::visibleArea(window.resolveBelow("TitlePlate"));
+    EXPECT_FALSE(banner.overlaps(title)) << place << ": the banner covers the title plate";
+    for (const Ref<Button>& button : window.getAllInChildren<Button>())
+        if (const Rect area = Playtest::visibleArea(button->object()); button->isLive() && !area.isEmpty()) {
+            EXPECT_FALSE(banner.overlaps(area)) << place << ": the banner covers " << button->object().path();
+        }
+}
+
+// Each lobby window that raises a banner: a ranking that fails, a locked difficulty and the tutorials that end in one.
+TEST_F(LobbyScreens, ABannerOverAWindowCoversNeitherItsTitleNorItsButtons) {
+    const auto tutorialEnd = [](int textId) { return [=] { UIGameToastMsg::create(StringHelper::get(textId)); }; };
+    const auto play = [this](std::string script) { return [this, script] { this->play(script); }; };
+    const struct {
+        std::string_view window;
+        std::string open;
+        std::function<void()> raise;
+    } cases[] = {
+        {"ranking", "tap BottomMenu/Ranking \n wait-for !Waiting",
+         [] { GameUIHelper::getInstance()->createToastMsg("ranking_claim_failed"); }},
+        {"stage", "tap Chapter1/Marker \n wait 1 \n tap StageCell[1]/Select", play("tap Difficulties/Hard/Lock[0]")},
+        {"account", "tap Menus/Account", tutorialEnd(6500)},
+        {"hero", "tap BottomMenu/Hero", tutorialEnd(7200)},
+        {"missions", "tap BottomMenu/Mission", tutorialEnd(6700)},
+        {"season", "tap BottomMenu/Mission \n wait 1 \n tap SeasonTab", tutorialEnd(6800)},
+        {"soldiers", "tap BottomMenu/Organize \n wait 1 \n tap Soldiers/Edit", tutorialEnd(6900)},
+    };
+    start({.clearedStages = 12});
+    for (const auto& [window, open, raise] : cases)
+        for (const auto& [width, height] : {std::pair{1280, 800}, {2400, 1080}}) {
+            this->play(fmt::format("resize {} {} \n {} \n wait 1", width, height, open));
+            raise();
+            this->play("wait 0.5");
+            expectBannerClearOfTheWindow(fmt::format("{} at {}x{}", window, width, height));
+            GameUIHelper::getInstance()->closeAllWindow();
+            this->play("wait 3.5");
+        }
 }
 
 } // namespace

@@ -256,7 +256,10 @@ TEST_F(StageWindowsTest, AVictoryAnnouncesItsUnlocksPaysDoubleOnceAndLeadsOn) {
     strikeDown(units().getMonsterCastle());
     play("wait-for UIEntityUnlockWindow \n wait 1 \n back \n wait-for !UIEntityUnlockWindow \n wait 1");
     shoot("victory");
-    play("tap Double \n tap NextStage \n wait-for !UIBattleSuccessWindow \n wait 3");
+    // The button says what it adds before it is tapped, and no more once it has.
+    play(fmt::format("expect-text Double/FirstCount +{} \n expect Double/SecondIcon", clearGold(3)));
+    play("tap Double \n wait 0.5 \n expect !Double/Gifts \n expect \"Rewards/=X 600\"");
+    play("tap NextStage \n wait-for !UIBattleSuccessWindow \n wait 3");
     EXPECT_EQ(held(eCurrency::Gold), 2 * clearGold(3));
     EXPECT_EQ(run().stageId(), 4);
     EXPECT_EQ(run().difficulty(), eStageDifficulty::Easy);
@@ -271,7 +274,7 @@ TEST_P(VictoryReadingTest, EveryTextOfAVictoryAndOfWhatItUnlocksReads) {
     strikeDown(units().getMonsterCastle());
     play("wait-for UIEntityUnlockWindow \n wait 1 \n expect-legible \n back \n wait-for !UIEntityUnlockWindow \n wait "
          "1");
-    play("expect-legible");
+    play("expect-legible \n expect-distinct Double/FirstIcon \n expect-distinct Double/SecondIcon");
 }
 
 std::vector<eLanguage> shippedLanguages() {

@@ -1,15 +1,48 @@
 #include "game/ui/common/widget/UIGameToastMsg.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "game/common/GameHelper.h"
 #include "game/helper/GamePoolHelper.h"
 #include "game/settings/GameSettings.h"
+#include "game/tutorial/TutorialLayout.h"
 #include "zelnor/ui/core/UIHelper.h"
 
 namespace Game {
 
 REGISTER_COMPONENT(UIGameToastMsg);
 
+namespace {
+
+// In UI units: the room left below a title plate, and the steps in which a free place is sought.
+constexpr float gapBelowTitle = 8;
+constexpr float searchStep = 8;
+
+// What says what a window is and what it does: its title plate, and every button of it that shows.
+std::vector<Rect> keptClearOf(const Object& window, const Object& titlePlate) {
+    std::vector<Rect> kept{TutorialLayout::areaOf(titlePlate)};
+    for (const Ref<Button>& button : window.getAllInChildren<Button>())
+        if (button->isLive())
+            kept.push_back(TutorialLayout::areaOf(button->object()));
+    return kept;
+}
+
+// Down from `start`, and at each height from the middle outwards: the centre of the first place of that half size that
+// lies on the screen clear of all that is kept. Nothing when there is none.
+std::optional<Vec2> firstClearPlace(Vec2 start, Vec2 half, const Rect& screen, std::span<const Rect> kept, float step) {
+    for (float y = start.y; y - half.y >= screen.min.y; y -= step)
+        for (float offset = 0; start.x - offset - half.x >= screen.min.x || start.x + offset + half.x <= screen.max.x;
+             offset += step)
+            for (const float x : {start.x + offset, start.x - offset})
+                if (const Vec2 centre{x, y}; TutorialLayout::isClear({centre - half, centre + half}, screen, kept))
+                    return centre;
+    return std::nullopt;
+}
+
+} // namespace
+
 void UIGameToastMsg::describe(Fields<UIGameToastMsg>& f) {
-    f("m_msg", &UIGameToastMsg::m_msg)("m_animator", &UIGameToastMsg::m_animator);
+    f("m_toast", &UIGameToastMsg::m_toast)("m_msg", &UIGameToastMsg::m_msg)("m_animator", &UIGameToastMsg::m_animator);
     f.method("onAnimationOpenEndEvent", &UIGameToastMsg::onAnimationOpenEndEvent);
     f.method("onAnimationCloseEndEvent", &UIGameToastMsg::onAnimationCloseEndEvent);
 }
@@ -45,7 +78,32 @@ void UIGameToastMsg::setMsg(const std::string& msg, float showTime) {
     m_msg->text = msg;
     m_msg->object().setActive(!msg.empty());
     m_showTime = showTime;
+    placeClearOfWindow();
     m_animator->play(enumName(eMotion::Open));
+}
+
+// Moved by its anchors, which the open and close motions leave alone.
+void UIGameToastMsg::placeClearOfWindow() {
+    UiRect& rect = m_toast->rect();
+    if (!m_templateAnchor)
+        m_templateAnchor = rect.anchorMin();
+    rect.setAnchors(*m_templateAnchor, *m_templateAnchor);
+    const auto window = GameHelper::isStageScene() ? nullptr : UIHelper::instance()->getCurrentWindow();
+    const Ref<Object> titlePlate = window ? window->object().find("Box/Dialog/TitlePlate") : nullptr;
+    if (!titlePlate)
+        return;
+
+    layOutNow(object());
+    const Rect screen = TutorialLayout::areaOf(object());
+    const float perUnit = screen.size().y / object().rect().size().y;
+    const Vec2 half = rect.size() * perUnit * 0.5f;
+    const std::vector<Rect> kept = keptClearOf(window->object(), *titlePlate);
+    const Vec2 belowTitle{screen.min.x + m_templateAnchor->x * screen.size().x,
+                          kept.front().min.y - gapBelowTitle * perUnit - half.y};
+    // Where no place is free, a button is covered for a moment rather than the title.
+    const Vec2 centre = firstClearPlace(belowTitle, half, screen, kept, searchStep * perUnit).value_or(belowTitle);
+    const Vec2 anchor = (centre - screen.min) / screen.size();
+    rect.setAnchors(anchor, anchor);
 }
 
 Routine UIGameToastMsg::coClose() {

@@ -9,7 +9,8 @@ namespace Game {
 
 using namespace Zelnor;
 
-// A line of text that opens, stays for a while and returns to its pool.
+// A line of text that opens, stays for a while and returns to its pool. In a battle it stands where its template puts
+// it; over a window elsewhere it takes the first place below the window's title that covers none of its buttons.
 class UIGameToastMsg : public PoolObject {
 public:
     NESTED_ENUM(eMotion, Open, Close);
@@ -32,7 +33,11 @@ public:
 
 private:
     Routine coClose();
+    void placeClearOfWindow();
 
+    Ref<Object> m_toast;
+    // Where the template hangs the toast, which a place over a window replaces until the next.
+    std::optional<Vec2> m_templateAnchor;
     Ref<Label> m_msg;
     Ref<Animator> m_animator;
     UICallback m_disposeCallback;

@@ -88,6 +88,7 @@ void UIBattleResultScrollView::addReward(int itemId, int count) {
     UIBattleResultScrollItem::Data cell;
     cell.item = {itemId, count};
     addItem(cell);
+    m_rewardItems.push_back({itemId, count});
 }
 
 void UIBattleResultScrollView::addRandRewardItem(int itemId, int count) {

@@ -4,6 +4,7 @@
 #include "game/ui/common/widget/UIItem.h"
 #include "game/ui/stage/result/UIBattleResultWindow.h"
 #include "zelnor/ui/scroll/UIScrollView.h"
+#include "zelnor/value/IdValues.h"
 
 namespace Game {
 
@@ -63,6 +64,8 @@ public:
 
     int randRewardItemId() const { return m_randRewardItemId; }
     int randRewardItemCount() const { return m_randRewardItemCount; }
+    // The items of the list, in its order; an unlocked unit is none.
+    const std::vector<IdCount>& items() const { return m_rewardItems; }
 
 private:
     void addReward(int itemId, int count);
@@ -73,6 +76,7 @@ private:
     int m_stageId = 0;
     int m_randRewardItemId = 0;
     int m_randRewardItemCount = 0;
+    std::vector<IdCount> m_rewardItems;
     Ref<UIBattleResultWindow> m_window;
 };
 

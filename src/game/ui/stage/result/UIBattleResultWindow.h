@@ -40,6 +40,7 @@ protected:
     void requestEndBattle(bool isShowAd, const UICallback& callback = {});
     void setDoubleCount();
     void setResultText(std::string text) { m_resultText->text = std::move(text); }
+    const UIBattleResultScrollView& rewards() const { return *m_scrollView; }
 
     // Where the back key leads, until a button chooses.
     eCloseStatus m_closeStatus = eCloseStatus::Lobby;

@@ -1,14 +1,17 @@
 #include "game/ui/stage/result/UIBattleSuccessWindow.h"
 
+#include "game/helper/GameResourceHelper.h"
 #include "game/platform/GameAdHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/settings/GameSettings.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
+#include "game/table/lobby/ItemTables.h"
 #include "game/text/StringHelper.h"
 #include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/unlock/UnlockWindows.h"
+#include "game/ui/stage/result/UIBattleResultScrollView.h"
 #include "zelnor/store/PrefsHelper.h"
 
 namespace Game {
@@ -18,6 +21,7 @@ REGISTER_COMPONENT(UIBattleSuccessWindow);
 void UIBattleSuccessWindow::describe(Fields<UIBattleSuccessWindow>& f) {
     using Self = UIBattleSuccessWindow;
     f("m_nextStage", &Self::m_nextStage)("m_ad", &Self::m_ad)("m_retry", &Self::m_retry);
+    f("m_doubleGifts", &Self::m_doubleGifts);
     f.method("onNextStage", &Self::onNextStage);
     f.method("onAds", &Self::onAds);
 }
@@ -25,6 +29,7 @@ void UIBattleSuccessWindow::describe(Fields<UIBattleSuccessWindow>& f) {
 void UIBattleSuccessWindow::initialize(const UIWidgetData& data) {
     UIBattleResultWindow::initialize(data);
     setResultText(StringHelper::get("success_stage_desc", rowOf<StageRow>(stageId())->getName()));
+    showDoubleGifts();
     checkNextStage();
     checkSoldierTutorial();
     checkChapterUnlock();
@@ -73,11 +78,26 @@ void UIBattleSuccessWindow::countSuccess() {
         GameAdHelper::getInstance()->showInterstitial({});
 }
 
+void UIBattleSuccessWindow::showDoubleGifts() {
+    const std::vector<IdCount>& items = rewards().items();
+    for (std::size_t slot = 0; slot < m_doubleGifts.icons.size(); ++slot) {
+        const bool isShown = slot < items.size();
+        m_doubleGifts.icons[slot]->object().setActive(isShown);
+        m_doubleGifts.counts.at(slot)->object().setActive(isShown);
+        if (!isShown)
+            continue;
+        m_doubleGifts.icons[slot]->sprite =
+            GameResourceHelper::getInstance()->getSprite(rowOf<ItemRow>(items[slot].id)->spriteId());
+        m_doubleGifts.counts.at(slot)->text = formatText("+{0:#,###}", items[slot].count);
+    }
+}
+
 void UIBattleSuccessWindow::onAds() {
     GameAdHelper::getInstance()->showReward([this](bool isShown) {
         if (!isShown)
             return;
         m_ad->setInteractable(false);
+        m_doubleGifts.rootObject->setActive(false);
         requestEndBattle(true);
         setDoubleCount();
     });
