@@ -105,7 +105,8 @@ void drag(Session& session, const Arguments& args) {
     session.drag(from, from + Vec2(args.number(1), -args.number(2)), args.number(3, 0.3f), args.number(4, 0.2f));
 }
 
-// As a player brings a place to the middle: drags from there, a few times over, as far as the camera's bounds let it go.
+// As a player brings a place of the world to the middle: drags from there, a few times over, as far as the camera's
+// bounds let it go.
 void panTo(Session& session, const Arguments& args) {
     constexpr int mostDrags = 8;
     constexpr float nearEnough = 4;
