@@ -251,10 +251,10 @@ TEST_F(StageScreenTest, ASpawnPointThatTheMapLacksGetsNoSign) {
     EXPECT_EQ(signs->object().childCount(), 1);
 }
 
-TEST_F(StageScreenTest, ASignHeldInACornerStaysOutFromUnderTheControls) {
+TEST_F(StageScreenTest, ASignHeldInACornerOrOverAPointUnderAControlStaysOutFromUnderTheControls) {
     for (const eStageLayout layout : {eStageLayout::A, eStageLayout::B}) {
         enter(false, layout);
-        play("tap Fight \n wait 1");
+        play("tap Fight \n tap CallHero \n wait 1");
         const auto signs = Playtest::findTarget("MonsterSigns").get<UIScreenMonsterSigns>();
         const UICanvas& canvas = UIHelper::instance()->canvasGroup().getFirstCanvas();
         const Vec3 centre = Camera::main()->object().position();
@@ -269,6 +269,22 @@ TEST_F(StageScreenTest, ASignHeldInACornerStaysOutFromUnderTheControls) {
             play(fmt::format("tap MonsterSigns/Corner[{}]", i));
         if (layout == eStageLayout::A)
             shoot("stage-corner-signs");
+        // And where its point is on the screen, but under a control: a burrow by the bottom bar, say. Apart from the
+        // others, which may stand in the same corners.
+        for (const Ref<Object>& corner : Playtest::findTargets("MonsterSigns/Corner"))
+            corner->setActive(false);
+        const std::vector<std::string> covering{"Skill", "Pad", "UISoldierSpawnButton/Soldier", "Hunting", "WaveInfo"};
+        for (const std::string& control : covering) {
+            const Vec2 pixel = Playtest::visibleArea(Playtest::findTarget(control)).centre();
+            const Vec3 under = Camera::main()->screenToWorld({pixel, 0}) * Vec3(1, 1, 0);
+            const auto sign = loadWidget<UIScreenMonsterSign>(eResource::UIScreenMonsterSign, signs->object());
+            sign->object().setName("Under");
+            sign->setKeepClearOf(signs->keepClearOf());
+            sign->initialze(canvas.rtCanvas(), canvas.rtSafeArea(), under, Vec3(0));
+        }
+        play("wait 0.1");
+        for (std::size_t i = 0; i < covering.size(); ++i)
+            play(fmt::format("tap MonsterSigns/Under[{}]", i));
     }
 }
 
