@@ -269,22 +269,20 @@ TEST_F(StageScreenTest, ASignHeldInACornerOrOverAPointUnderAControlStaysOutFromU
             play(fmt::format("tap MonsterSigns/Corner[{}]", i));
         if (layout == eStageLayout::A)
             shoot("stage-corner-signs");
-        // And where its point is on the screen, but under a control: a burrow by the bottom bar, say. Apart from the
-        // others, which may stand in the same corners.
+        // And where its point is on the screen, but under a control: a burrow by the bottom bar, say. One at a time,
+        // since signs of nearby points may stand in the same place.
         for (const Ref<Object>& corner : Playtest::findTargets("MonsterSigns/Corner"))
             corner->setActive(false);
-        const std::vector<std::string> covering{"Skill", "Pad", "UISoldierSpawnButton/Soldier", "Hunting", "WaveInfo"};
-        for (const std::string& control : covering) {
+        for (const char* control : {"Skill", "Pad", "UISoldierSpawnButton/Soldier", "Hunting", "WaveInfo"}) {
             const Vec2 pixel = Playtest::visibleArea(Playtest::findTarget(control)).centre();
             const Vec3 under = Camera::main()->screenToWorld({pixel, 0}) * Vec3(1, 1, 0);
             const auto sign = loadWidget<UIScreenMonsterSign>(eResource::UIScreenMonsterSign, signs->object());
             sign->object().setName("Under");
             sign->setKeepClearOf(signs->keepClearOf());
             sign->initialze(canvas.rtCanvas(), canvas.rtSafeArea(), under, Vec3(0));
+            play("wait 0.1 \n tap MonsterSigns/Under");
+            sign->object().setActive(false);
         }
-        play("wait 0.1");
-        for (std::size_t i = 0; i < covering.size(); ++i)
-            play(fmt::format("tap MonsterSigns/Under[{}]", i));
     }
 }
 
@@ -418,14 +416,14 @@ TEST_F(StageScreenTest, TheDrawCardButtonCoversNoMoreThanItsControl) {
 }
 
 // Over every spawn point of every map, at both ends of the zoom, a wave sign stands off the road on which its monsters
-// come out: above its point, or below where the road leaves upward.
-TEST_F(StageScreenTest, AWaveSignStandsOffTheRoadAtThePointItCalls) {
+// come out and off the fight there: right of its point, or left where the road leaves rightward.
+TEST_F(StageScreenTest, AWaveSignStandsOffTheRoadAndTheFightAtThePointItCalls) {
     enter();
     const auto& camera = *WorldScene::instance<StageScene>()->panningZoomCamera();
     const auto sign = loadWidget<UIScreenMonsterSign>(eResource::UIScreenMonsterSign, Playtest::findTarget("Hud"));
-    const Rect above = sign->object().rect().bounds();
-    ASSERT_GT(above.min.y, 0);
-    const Rect below{{above.min.x, -above.max.y}, {above.max.x, -above.min.y}};
+    const Rect right = sign->object().rect().bounds();
+    ASSERT_GT(right.min.x, 0);
+    const Rect left{{-right.max.x, right.min.y}, {-right.min.x, right.max.y}};
     const float screenHeight = UIHelper::instance()->canvasGroup().getFirstCanvas().rtSafeArea().size().y;
     for (const float zoom : {camera.orthogonalSizeRange().min, camera.orthogonalSizeRange().max})
         for (const int stageId : tableOf<StageTable>().getIds()) {
@@ -434,9 +432,11 @@ TEST_F(StageScreenTest, AWaveSignStandsOffTheRoadAtThePointItCalls) {
             const float worldUnitsPerUnit = 2 * zoom / screenHeight;
             for (const auto& spawn : map.m_mapPointData.spawnPointDatas) {
                 const Vec2 at(spawn->position());
-                const bool leavesUp = map.m_mapPointData.findPoint(spawn->getFirstNextId())->position().y > at.y;
-                const Rect& shown = leavesUp ? below : above;
+                const bool leavesRight = map.m_mapPointData.findPoint(spawn->getFirstNextId())->position().x > at.x;
+                const Rect& shown = leavesRight ? left : right;
                 const Rect covered{at + shown.min * worldUnitsPerUnit, at + shown.max * worldUnitsPerUnit};
+                EXPECT_FALSE(covered.overlaps(moved(fightAtAPoint, at)))
+                    << map.m_tileData.name << " sign of " << spawn->id << " at zoom " << zoom;
                 for (const eMapPointType type : {eMapPointType::Spawn, eMapPointType::Way})
                     for (const auto& point : map.m_mapPointData.getPoints(type)) {
                         const Vec2 road(point->position());
