@@ -390,8 +390,9 @@ TEST_F(StageScreenTest, ABannerOpensClearOfTheHeroTheCameraFollows) {
     }
 }
 
-// Lit up for a free card, the button still shows nothing outside what the camera keeps the fight clear of.
-TEST_F(StageScreenTest, TheDrawCardButtonCoversNoMoreThanItsControl) {
+// Lit up for a free card, the Draw Card button still shows nothing outside what the camera keeps the fight clear of;
+// nor does the energy gauge, whose plate takes no part in a tap of its own.
+TEST_F(StageScreenTest, TheDrawCardButtonAndTheEnergyGaugeCoverNoMoreThanTheirControls) {
     enter();
     play("tap Fight");
     StageHelper::instance().addMonsterHuntingValue(gameSettingValue(GameSettingRow::eType::MaxHuntingValue));
@@ -400,19 +401,20 @@ TEST_F(StageScreenTest, TheDrawCardButtonCoversNoMoreThanItsControl) {
     const Object& space = signs->object();
     const Vec2 screenSize = UIHelper::instance()->canvasGroup().getFirstCanvas().rtSafeArea().size();
     const std::vector<Rect> controls = controlBoxes(signs->keepClearOf(), space, screenSize / 2.f);
-    for (const Ref<UiVisual>& visual : Playtest::findTarget("Hunting").getAllInChildren<UiVisual>()) {
-        const Object& shown = visual->object();
-        if (!shown.isActive() || !shown.hasRect())
-            continue;
-        // As drawn unturned: the light that turns is round.
-        const Rect box = Rect::around(Vec2(space.toLocal(shown.position())),
-                                      shown.rect().size() * Vec2(shown.worldScale()) / Vec2(space.worldScale()));
-        const auto holds = [&](const Rect& control) {
-            return glm::all(glm::lessThanEqual(control.min, box.min + 0.5f)) &&
-                   glm::all(glm::greaterThanEqual(control.max, box.max - 0.5f));
-        };
-        EXPECT_TRUE(std::ranges::any_of(controls, holds)) << shown.name();
-    }
+    for (const char* target : {"Hunting", "UIChargeEnergy/Gauge"})
+        for (const Ref<UiVisual>& visual : Playtest::findTarget(target).getAllInChildren<UiVisual>()) {
+            const Object& shown = visual->object();
+            if (!shown.isActive() || !shown.hasRect())
+                continue;
+            // As drawn unturned: the light that turns is round.
+            const Rect box = Rect::around(Vec2(space.toLocal(shown.position())),
+                                          shown.rect().size() * Vec2(shown.worldScale()) / Vec2(space.worldScale()));
+            const auto holds = [&](const Rect& control) {
+                return glm::all(glm::lessThanEqual(control.min, box.min + 0.5f)) &&
+                       glm::all(glm::greaterThanEqual(control.max, box.max - 0.5f));
+            };
+            EXPECT_TRUE(std::ranges::any_of(controls, holds)) << shown.path();
+        }
 }
 
 // Over every spawn point of every map, at both ends of the zoom, a wave sign stands off the road on which its monsters
