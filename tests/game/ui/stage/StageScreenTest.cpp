@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/picking/Shapes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/building/Castle.h"
 #include "game/entity/character/Hero.h"
@@ -284,6 +285,22 @@ TEST_F(StageScreenTest, ASignHeldInACornerOrOverAPointUnderAControlStaysOutFromU
             sign->object().setActive(false);
         }
     }
+}
+
+// The playtest command with which the pictures of the docs aim the camera: it drags a place to the middle, or toward it
+// as far as the camera's bounds let it go.
+TEST_F(StageScreenTest, APanToBringsAPlaceToTheMiddleAsFarAsTheBoundsLet) {
+    enter();
+    const Vec2 middle = Vec2(service<Screen>().size) / 2.f;
+    const auto shown = [](Vec2 world) { return Vec2(Camera::main()->worldToScreen({world, 0})); };
+    play("tap Fight \n pan-to 2 -1");
+    EXPECT_LT(glm::distance(shown({2, -1}), middle), 4.f);
+    const float before = Camera::main()->object().position().x;
+    play("pan-to 1000 0");
+    const float after = Camera::main()->object().position().x;
+    EXPECT_GT(after, before + 1);
+    play("drag 640,400 -400 0 \n wait 1");
+    EXPECT_NEAR(Camera::main()->object().position().x, after, 0.01f) << "stopped short of the bound";
 }
 
 // Where a fight at a road point is drawn, in world units from it: the units, their bars and the numbers over them.
