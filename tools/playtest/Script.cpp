@@ -123,12 +123,13 @@ void panTo(Session& session, const Arguments& args) {
     }
 }
 
-// A name ending in .jpg asks for a compact picture, to keep among the docs.
+// A name ending in .jpg asks for a compact picture, to keep among the docs: at half the pixels, which still shows what
+// covers what, it takes a third of the room.
 void screenshot(Session&, const Arguments& args) {
     constexpr int jpegQuality = 80;
     const std::string& name = args.text(0);
     const Bitmap shown = service<SceneRenderer>().capture();
-    writeFile(name, name.ends_with(".jpg") ? encodeJpeg(shown, jpegQuality) : shown.encodePng());
+    writeFile(name, name.ends_with(".jpg") ? encodeJpeg(shown.halved(), jpegQuality) : shown.encodePng());
 }
 
 void resize(Session& session, const Arguments& args) {
