@@ -1,11 +1,13 @@
 #include "playtest/Script.h"
 
 #include "engine/core/Files.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "game/settings/AppSettings.h"
 #include "game/table/system/StringTable.h"
+#include "playtest/Jpeg.h"
 #include "playtest/Legibility.h"
 #include "playtest/Measurement.h"
 #include "playtest/Progress.h"
@@ -110,8 +112,31 @@ void drag(Session& session, const Arguments& args) {
     session.drag(from, from + Vec2(args.number(1), -args.number(2)), args.number(3, 0.3f), args.number(4, 0.2f));
 }
 
+// As a player brings a place of the world to the middle: drags from there, a few times over, as far as the camera's
+// bounds let it go.
+void panTo(Session& session, const Arguments& args) {
+    constexpr int mostDrags = 8;
+    constexpr float nearEnough = 4;
+    const Vec3 aim(args.number(0), args.number(1), 0);
+    const Vec2 middle = Vec2(service<Screen>().size) / 2.f;
+    std::optional<Vec2> before;
+    for (int drags = 0; drags < mostDrags; ++drags) {
+        const Vec2 shown(Camera::main()->worldToScreen(aim));
+        if (glm::distance(shown, middle) < nearEnough || (before && glm::distance(shown, *before) < nearEnough))
+            return;
+        before = shown;
+        session.drag(middle, middle + middle - shown, 0.3f, 0.2f);
+        session.wait(0.5f);
+    }
+}
+
+// A name ending in .jpg asks for a compact picture, to keep among the docs: at half the pixels, which still shows what
+// covers what, it takes a third of the room.
 void screenshot(Session&, const Arguments& args) {
-    writeFile(args.text(0), service<SceneRenderer>().capture().encodePng());
+    constexpr int jpegQuality = 80;
+    const std::string& name = args.text(0);
+    const Bitmap shown = service<SceneRenderer>().capture();
+    writeFile(name, name.ends_with(".jpg") ? encodeJpeg(shown.halved(), jpegQuality) : shown.encodePng());
 }
 
 void resize(Session& session, const Arguments& args) {
@@ -152,6 +177,7 @@ constexpr Command commands[] = {
     {"tap TARGET", [](Session& s, Args a) { s.hold(reach(s, a.text(0)), 0); }},
     {"hold TARGET SECONDS", [](Session& s, Args a) { s.hold(reach(s, a.text(0)), a.number(1)); }},
     {"drag TARGET RIGHT DOWN [SECONDS] [REST]", drag},
+    {"pan-to X Y", panTo},
     {"wheel TARGET NOTCHES", [](Session& s, Args a) { s.turnWheel(reach(s, a.text(0)), a.number(1)); }},
     {"back", [](Session& s, Args) { s.pressBack(); }},
     {"expect TARGET", expect},

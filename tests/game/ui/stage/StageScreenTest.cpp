@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/picking/Shapes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/building/Castle.h"
 #include "game/entity/character/Hero.h"
@@ -251,10 +252,10 @@ TEST_F(StageScreenTest, ASpawnPointThatTheMapLacksGetsNoSign) {
     EXPECT_EQ(signs->object().childCount(), 1);
 }
 
-TEST_F(StageScreenTest, ASignHeldInACornerStaysOutFromUnderTheControls) {
+TEST_F(StageScreenTest, ASignHeldInACornerOrOverAPointUnderAControlStaysOutFromUnderTheControls) {
     for (const eStageLayout layout : {eStageLayout::A, eStageLayout::B}) {
         enter(false, layout);
-        play("tap Fight \n wait 1");
+        play("tap Fight \n tap CallHero \n wait 1");
         const auto signs = Playtest::findTarget("MonsterSigns").get<UIScreenMonsterSigns>();
         const UICanvas& canvas = UIHelper::instance()->canvasGroup().getFirstCanvas();
         const Vec3 centre = Camera::main()->object().position();
@@ -269,7 +270,37 @@ TEST_F(StageScreenTest, ASignHeldInACornerStaysOutFromUnderTheControls) {
             play(fmt::format("tap MonsterSigns/Corner[{}]", i));
         if (layout == eStageLayout::A)
             shoot("stage-corner-signs");
+        // And where its point is on the screen, but under a control: a burrow by the bottom bar, say. One at a time,
+        // since signs of nearby points may stand in the same place.
+        for (const Ref<Object>& corner : Playtest::findTargets("MonsterSigns/Corner"))
+            corner->setActive(false);
+        for (const char* control : {"Skill", "Pad", "UISoldierSpawnButton/Soldier", "Hunting", "WaveInfo"}) {
+            const Vec2 pixel = Playtest::visibleArea(Playtest::findTarget(control)).centre();
+            const Vec3 under = Camera::main()->screenToWorld({pixel, 0}) * Vec3(1, 1, 0);
+            const auto sign = loadWidget<UIScreenMonsterSign>(eResource::UIScreenMonsterSign, signs->object());
+            sign->object().setName("Under");
+            sign->setKeepClearOf(signs->keepClearOf());
+            sign->initialze(canvas.rtCanvas(), canvas.rtSafeArea(), under, Vec3(0));
+            play("wait 0.1 \n tap MonsterSigns/Under");
+            sign->object().setActive(false);
+        }
     }
+}
+
+// The playtest command with which the pictures of the docs aim the camera: it drags a place to the middle, or toward it
+// as far as the camera's bounds let it go.
+TEST_F(StageScreenTest, APanToBringsAPlaceToTheMiddleAsFarAsTheBoundsLet) {
+    enter();
+    const Vec2 middle = Vec2(service<Screen>().size) / 2.f;
+    const auto shown = [](Vec2 world) { return Vec2(Camera::main()->worldToScreen({world, 0})); };
+    play("tap Fight \n pan-to 2 -1");
+    EXPECT_LT(glm::distance(shown({2, -1}), middle), 4.f);
+    const float before = Camera::main()->object().position().x;
+    play("pan-to 1000 0");
+    const float after = Camera::main()->object().position().x;
+    EXPECT_GT(after, before + 1);
+    play("drag 640,400 -400 0 \n wait 1");
+    EXPECT_NEAR(Camera::main()->object().position().x, after, 0.01f) << "stopped short of the bound";
 }
 
 // Where a fight at a road point is drawn, in world units from it: the units, their bars and the numbers over them.
@@ -376,8 +407,9 @@ TEST_F(StageScreenTest, ABannerOpensClearOfTheHeroTheCameraFollows) {
     }
 }
 
-// Lit up for a free card, the button still shows nothing outside what the camera keeps the fight clear of.
-TEST_F(StageScreenTest, TheDrawCardButtonCoversNoMoreThanItsControl) {
+// Lit up for a free card, the Draw Card button still shows nothing outside what the camera keeps the fight clear of;
+// nor does the energy gauge, whose plate takes no part in a tap of its own.
+TEST_F(StageScreenTest, TheDrawCardButtonAndTheEnergyGaugeCoverNoMoreThanTheirControls) {
     enter();
     play("tap Fight");
     StageHelper::instance().addMonsterHuntingValue(gameSettingValue(GameSettingRow::eType::MaxHuntingValue));
@@ -386,30 +418,31 @@ TEST_F(StageScreenTest, TheDrawCardButtonCoversNoMoreThanItsControl) {
     const Object& space = signs->object();
     const Vec2 screenSize = UIHelper::instance()->canvasGroup().getFirstCanvas().rtSafeArea().size();
     const std::vector<Rect> controls = controlBoxes(signs->keepClearOf(), space, screenSize / 2.f);
-    for (const Ref<UiVisual>& visual : Playtest::findTarget("Hunting").getAllInChildren<UiVisual>()) {
-        const Object& shown = visual->object();
-        if (!shown.isActive() || !shown.hasRect())
-            continue;
-        // As drawn unturned: the light that turns is round.
-        const Rect box = Rect::around(Vec2(space.toLocal(shown.position())),
-                                      shown.rect().size() * Vec2(shown.worldScale()) / Vec2(space.worldScale()));
-        const auto holds = [&](const Rect& control) {
-            return glm::all(glm::lessThanEqual(control.min, box.min + 0.5f)) &&
-                   glm::all(glm::greaterThanEqual(control.max, box.max - 0.5f));
-        };
-        EXPECT_TRUE(std::ranges::any_of(controls, holds)) << shown.name();
-    }
+    for (const char* target : {"Hunting", "UIChargeEnergy/Gauge"})
+        for (const Ref<UiVisual>& visual : Playtest::findTarget(target).getAllInChildren<UiVisual>()) {
+            const Object& shown = visual->object();
+            if (!shown.isActive() || !shown.hasRect())
+                continue;
+            // As drawn unturned: the light that turns is round.
+            const Rect box = Rect::around(Vec2(space.toLocal(shown.position())),
+                                          shown.rect().size() * Vec2(shown.worldScale()) / Vec2(space.worldScale()));
+            const auto holds = [&](const Rect& control) {
+                return glm::all(glm::lessThanEqual(control.min, box.min + 0.5f)) &&
+                       glm::all(glm::greaterThanEqual(control.max, box.max - 0.5f));
+            };
+            EXPECT_TRUE(std::ranges::any_of(controls, holds)) << shown.path();
+        }
 }
 
 // Over every spawn point of every map, at both ends of the zoom, a wave sign stands off the road on which its monsters
-// come out: above its point, or below where the road leaves upward.
-TEST_F(StageScreenTest, AWaveSignStandsOffTheRoadAtThePointItCalls) {
+// come out and off the fight there: right of its point, or left where the road leaves rightward.
+TEST_F(StageScreenTest, AWaveSignStandsOffTheRoadAndTheFightAtThePointItCalls) {
     enter();
     const auto& camera = *WorldScene::instance<StageScene>()->panningZoomCamera();
     const auto sign = loadWidget<UIScreenMonsterSign>(eResource::UIScreenMonsterSign, Playtest::findTarget("Hud"));
-    const Rect above = sign->object().rect().bounds();
-    ASSERT_GT(above.min.y, 0);
-    const Rect below{{above.min.x, -above.max.y}, {above.max.x, -above.min.y}};
+    const Rect right = sign->object().rect().bounds();
+    ASSERT_GT(right.min.x, 0);
+    const Rect left{{-right.max.x, right.min.y}, {-right.min.x, right.max.y}};
     const float screenHeight = UIHelper::instance()->canvasGroup().getFirstCanvas().rtSafeArea().size().y;
     for (const float zoom : {camera.orthogonalSizeRange().min, camera.orthogonalSizeRange().max})
         for (const int stageId : tableOf<StageTable>().getIds()) {
@@ -418,9 +451,11 @@ TEST_F(StageScreenTest, AWaveSignStandsOffTheRoadAtThePointItCalls) {
             const float worldUnitsPerUnit = 2 * zoom / screenHeight;
             for (const auto& spawn : map.m_mapPointData.spawnPointDatas) {
                 const Vec2 at(spawn->position());
-                const bool leavesUp = map.m_mapPointData.findPoint(spawn->getFirstNextId())->position().y > at.y;
-                const Rect& shown = leavesUp ? below : above;
+                const bool leavesRight = map.m_mapPointData.findPoint(spawn->getFirstNextId())->position().x > at.x;
+                const Rect& shown = leavesRight ? left : right;
                 const Rect covered{at + shown.min * worldUnitsPerUnit, at + shown.max * worldUnitsPerUnit};
+                EXPECT_FALSE(covered.overlaps(moved(fightAtAPoint, at)))
+                    << map.m_tileData.name << " sign of " << spawn->id << " at zoom " << zoom;
                 for (const eMapPointType type : {eMapPointType::Spawn, eMapPointType::Way})
                     for (const auto& point : map.m_mapPointData.getPoints(type)) {
                         const Vec2 road(point->position());

@@ -18,14 +18,14 @@ namespace Game {
 
 namespace {
 
-// The template stands a sign beside its point, off the road; where the road leaves the point on that side, it stands
-// on the other.
+// The template stands a sign beside its point, off the road and off the fight there; where the road leaves the point
+// on that side, it stands on the other.
 void standOffTheRoad(UiRect& sign, const PointData& point) {
     const auto* link = dynamic_cast<const LinkPointData*>(&point);
     const auto next = link ? GameMap::instance()->findPoint(link->getFirstNextId()) : nullptr;
-    const bool standsAbove = sign.pivot().y < 0.5f;
-    if (next && (next->position().y > point.position().y) == standsAbove)
-        sign.setPivot({sign.pivot().x, 1 - sign.pivot().y});
+    const bool standsRight = sign.pivot().x < 0.5f;
+    if (next && (next->position().x > point.position().x) == standsRight)
+        sign.setPivot({1 - sign.pivot().x, sign.pivot().y});
 }
 
 } // namespace

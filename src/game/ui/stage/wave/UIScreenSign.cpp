@@ -30,14 +30,14 @@ Vec2 UIScreenSign::toCanvas(Vec3 worldPosition) const {
     return GraphicHelper::worldToCanvasPosition(*Camera::main(), rtCanvas(), m_rtSafeArea->rect(), worldPosition);
 }
 
-// The rect is what stays inside the safe area, and it need not be centred on the sign's point.
+// The rect is what stays inside the safe area, and it need not be centred on the sign's point. A point on the screen
+// may still lie under a control, such as a burrow by the bottom bar: its sign too moves out from under it.
 void UIScreenSign::updatePosition() {
     const Rect bounds = object().rect().bounds();
     const Vec2 half = m_rtSafeArea->rect().size() / 2.f - m_toSpawnArrowPadding;
     const Rect allowed{-half - bounds.min, half - bounds.max};
-    const Vec2 onPoint = toCanvas(getTargetPosition());
-    const Vec2 onScreen = glm::clamp(onPoint, allowed.min, allowed.max);
-    object().setLocalPosition({onScreen == onPoint ? onScreen : keepClear(onScreen, allowed), 0});
+    const Vec2 onScreen = glm::clamp(toCanvas(getTargetPosition()), allowed.min, allowed.max);
+    object().setLocalPosition({keepClear(onScreen, allowed), 0});
 }
 
 // The nearest place within the allowed ones, reached along one axis, where the sign covers no control and no control

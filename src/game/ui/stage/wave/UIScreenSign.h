@@ -14,7 +14,7 @@ public:
     virtual void initialze(UiRect& rtCanvas, UiRect& rtSafeArea);
     virtual void resume();
     void endBattle() { object().setActive(false); }
-    // The screen's controls under these objects: a sign held at the edge slides around them rather than under them.
+    // The screen's controls under these objects: a sign slides around them rather than under them.
     void setKeepClearOf(std::vector<Ref<Object>> roots) { m_keepClearOf = std::move(roots); }
 
     UiRect& rtCanvas() const { return m_rtCanvas->rect(); }
