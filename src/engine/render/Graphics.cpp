@@ -111,6 +111,50 @@ bool isInvisibleDriver(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+// Whether the views differ only in where they put the world, as a camera that moves at the same zoom.
+bool isSameZoom(const Mat4& a, const Mat4& b) {
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3].z == b[3].z && a[3].w == b[3].w;
+}
+
+Mat4 movedBy(Mat4 view, IVec2 pixels) {
+    view[3].x += static_cast<float>(pixels.x);
+    view[3].y += static_cast<float>(pixels.y);
+    return view;
+}
+
+// What a target of that size shows after what it showed moved by `step` pixels, which did not show before.
+std::vector<Rect> exposedBy(IVec2 step, IVec2 size) {
+    std::vector<Rect> parts;
+    const Vec2 whole(size);
+    if (step.x != 0)
+        parts.push_back(step.x > 0 ? Rect{{0, 0}, {step.x, whole.y}} : Rect{{whole.x + step.x, 0}, whole});
+    // Beside the first part.
+    const float left = static_cast<float>(std::max(step.x, 0));
+    const float right = whole.x + static_cast<float>(std::min(step.x, 0));
+    if (step.y != 0)
+        parts.push_back(step.y > 0 ? Rect{{left, 0}, {right, step.y}}
+                                   : Rect{{left, whole.y + step.y}, {right, whole.y}});
+    return parts;
+}
+
+// A part of the target, in whole pixels, in the pieces that lie apart in a ring of that size and phase: each with the
+// offset from the target's pixels to the ring's.
+template <class Action>
+void forEachRingPiece(const Rect& part, IVec2 phase, IVec2 size, Action action) {
+    const IVec2 low = glm::round(part.min);
+    const IVec2 high = glm::round(part.max);
+    // Where the ring wraps, in the target's pixels.
+    const IVec2 seam = size - phase;
+    for (int ix = 0; ix < 2; ++ix)
+        for (int iy = 0; iy < 2; ++iy) {
+            const IVec2 from(ix == 0 ? low.x : std::max(low.x, seam.x), iy == 0 ? low.y : std::max(low.y, seam.y));
+            const IVec2 to(ix == 0 ? std::min(high.x, seam.x) : high.x, iy == 0 ? std::min(high.y, seam.y) : high.y);
+            if (to.x > from.x && to.y > from.y)
+                action(SDL_Rect{from.x, from.y, to.x - from.x, to.y - from.y},
+                       IVec2(ix == 0 ? phase.x : phase.x - size.x, iy == 0 ? phase.y : phase.y - size.y));
+        }
+}
+
 } // namespace
 
 struct Graphics::Device {
@@ -465,54 +509,6 @@ bool Graphics::isMade(const DrawList& list) {
     });
 }
 
-namespace {
-
-// Whether the views differ only in where they put the world, as a camera that moves at the same zoom.
-bool isSameZoom(const Mat4& a, const Mat4& b) {
-    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3].z == b[3].z && a[3].w == b[3].w;
-}
-
-Mat4 movedBy(Mat4 view, IVec2 pixels) {
-    view[3].x += static_cast<float>(pixels.x);
-    view[3].y += static_cast<float>(pixels.y);
-    return view;
-}
-
-// What a target of that size shows after what it showed moved by `step` pixels, which did not show before.
-std::vector<Rect> exposedBy(IVec2 step, IVec2 size) {
-    std::vector<Rect> parts;
-    const Vec2 whole(size);
-    if (step.x != 0)
-        parts.push_back(step.x > 0 ? Rect{{0, 0}, {step.x, whole.y}} : Rect{{whole.x + step.x, 0}, whole});
-    // Beside the first part.
-    const float left = static_cast<float>(std::max(step.x, 0));
-    const float right = whole.x + static_cast<float>(std::min(step.x, 0));
-    if (step.y != 0)
-        parts.push_back(step.y > 0 ? Rect{{left, 0}, {right, step.y}}
-                                   : Rect{{left, whole.y + step.y}, {right, whole.y}});
-    return parts;
-}
-
-// A part of the target, in whole pixels, in the pieces that lie apart in a ring of that size and phase: each with the
-// offset from the target's pixels to the ring's.
-template <class Action>
-void forEachRingPiece(const Rect& part, IVec2 phase, IVec2 size, Action action) {
-    const IVec2 low = glm::round(part.min);
-    const IVec2 high = glm::round(part.max);
-    // Where the ring wraps, in the target's pixels.
-    const IVec2 seam = size - phase;
-    for (int ix = 0; ix < 2; ++ix)
-        for (int iy = 0; iy < 2; ++iy) {
-            const IVec2 from(ix == 0 ? low.x : std::max(low.x, seam.x), iy == 0 ? low.y : std::max(low.y, seam.y));
-            const IVec2 to(ix == 0 ? std::min(high.x, seam.x) : high.x, iy == 0 ? std::min(high.y, seam.y) : high.y);
-            if (to.x > from.x && to.y > from.y)
-                action(SDL_Rect{from.x, from.y, to.x - from.x, to.y - from.y},
-                       IVec2(ix == 0 ? phase.x : phase.x - size.x, iy == 0 ? phase.y : phase.y - size.y));
-        }
-}
-
-} // namespace
-
 // Made once a frame draws what the last one did, or as the camera begins to move at the same zoom: a camera that zooms,
 // and layers that change, cost no more than before.
 Graphics::eBackdrop Graphics::drawBackdrop(const Texture* target, Color background, const DrawList& list,
@@ -531,7 +527,7 @@ Graphics::eBackdrop Graphics::drawBackdrop(const Texture* target, Color backgrou
     }
     const bool isDrawn = list.batches().empty() || !isMade(list);
     if (!isDrawn && !isStill && moveBackdrop(backdrop, list.view(), background, size, drawnAt)) {
-        copy(backdrop, target);
+        backdrop.m_movedCalls += copy(backdrop, target);
         return eBackdrop::Moved;
     }
     // A clearing alone costs less than a copy.
@@ -603,17 +599,20 @@ void Graphics::drawPart(const Texture* target, const DrawList& list, Color backg
         drawBatch(list, i, m_movedVertices.data(), Vec2(offset), part);
 }
 
-void Graphics::copy(const Backdrop& backdrop, const Texture* target) {
+int Graphics::copy(const Backdrop& backdrop, const Texture* target) {
     SDL_Texture* made = uploaded(*backdrop.picture);
     aimAt(target);
     // Upright, a texel to a pixel: the picture's pixels as they are, each read once.
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
     const IVec2 size = backdrop.picture->size();
+    int pieces = 0;
     forEachRingPiece({{0, 0}, Vec2(size)}, backdrop.phase(), size, [&](const SDL_Rect& piece, IVec2 offset) {
         const SDL_Rect from{piece.x + offset.x, piece.y + offset.y, piece.w, piece.h};
         SDL_RenderCopy(m_device->renderer, made, &from, &piece);
+        ++pieces;
     });
+    return pieces;
 }
 
 void Graphics::noteShown(const DrawList& list) {

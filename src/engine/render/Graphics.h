@@ -17,7 +17,8 @@ public:
     // what comes into view is drawn. One for each camera.
     class Backdrop {
     public:
-        // Of the last frame that moved the picture: the parts of the target drawn anew, and the draw calls of it all.
+        // Of the last frame that moved the picture: the parts of the target drawn anew, and the draw calls of it all,
+        // the copy included.
         const std::vector<Rect>& exposed() const { return m_exposed; }
         int movedCalls() const { return m_movedCalls; }
 
@@ -112,7 +113,8 @@ private:
     bool moveBackdrop(Backdrop& backdrop, const Mat4& view, Color background, IVec2 size, const DrawnAt& drawnAt);
     // Clears a part of the target, in whole pixels, and draws there the list moved by `offset` pixels.
     void drawPart(const Texture* target, const DrawList& list, Color background, const Rect& part, IVec2 offset);
-    void copy(const Backdrop& backdrop, const Texture* target);
+    // Copies the picture, in as many pieces as it says, that lie apart in the ring.
+    int copy(const Backdrop& backdrop, const Texture* target);
     // Its pages are shown, as far as leaving the device goes, and learn how large they are drawn.
     void noteShown(const DrawList& list);
     SDL_Texture* uploaded(const Texture& texture);
