@@ -110,8 +110,10 @@ void SceneRenderer::countBackdrop(Graphics::eBackdrop done, const Camera& camera
     m_drawCalls += done == Made || done == Copied;
     if (done != Moved)
         return;
-    // What came into view: its clearing, and the layers within it.
     m_drawCalls += kept.movedCalls();
+    if (!m_list.countsPixels)
+        return;
+    // What came into view: its clearing, and the layers within it.
     for (const Rect& part : kept.exposed()) {
         count("clearing", part.size().x * part.size().y);
         count("moved backdrop", m_movedList.pixelsWithin(part));
