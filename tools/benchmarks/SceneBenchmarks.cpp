@@ -29,6 +29,20 @@ private:
     float m_angle = 0;
 };
 
+// Pans its object two units a second, to and fro.
+class Panner : public Component {
+public:
+    void onFrame() override {
+        const float step = 2 * service<Clock>().deltaTime();
+        if (std::abs(object().position().x + step * m_direction) > 3)
+            m_direction = -m_direction;
+        object().setPosition(object().position() + Vec3(step * m_direction, step * m_direction / 2, 0));
+    }
+
+private:
+    float m_direction = 1;
+};
+
 // A run without a window, with a camera.
 class Stage {
 public:
@@ -98,6 +112,17 @@ void MapDraw(benchmark::State& state) {
     stage.draw(state);
 }
 BENCHMARK(MapDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same while the camera pans, a pixel and a half a frame.
+void MapPan(benchmark::State& state) {
+    Stage stage;
+    const Ref<Camera> camera = Camera::all().front();
+    camera->orthographicSize = 9;
+    camera->object().add<Panner>();
+    service<Resources>().require<Template>("Map/Tile/Stage1-2")->instantiate();
+    stage.draw(state);
+}
+BENCHMARK(MapPan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Time and events only, as in a run that draws nothing.
 void FiguresUpdate(benchmark::State& state) {

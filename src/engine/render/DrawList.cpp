@@ -222,6 +222,21 @@ void DrawList::finish() {
     m_isInOrder = true;
 }
 
+double DrawList::pixelsWithin(const Rect& part) const {
+    double pixels = 0;
+    for (const Batch& batch : m_batches) {
+        const Rect clip = batch.clip.intersection(part);
+        if (clip.isEmpty())
+            continue;
+        const Vertex* vertices = m_vertices.data() + batch.firstVertex;
+        for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
+            pixels += clippedArea({vertices[m_indices[i]].position, vertices[m_indices[i + 1]].position,
+                                   vertices[m_indices[i + 2]].position},
+                                  clip);
+    }
+    return pixels;
+}
+
 bool DrawList::drawsTheSame(const DrawList& other) const {
     const auto sameBatch = [](const Batch& a, const Batch& b) {
         return a.texture == b.texture && a.clip == b.clip && a.firstVertex == b.firstVertex &&

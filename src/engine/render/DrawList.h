@@ -46,6 +46,7 @@ public:
     void clear();
     // `worldToPixels` takes the world to the target's pixels, y down.
     void setView(const Mat4& worldToPixels, IVec2 targetSize);
+    const Mat4& view() const { return m_worldToPixels; }
     // How many pixels one unit of a local space covers, along x and along y.
     Vec2 pixelsPerUnit(const Mat4& localToWorld) const;
     // The upright box of pixels around a local rectangle.
@@ -58,6 +59,8 @@ public:
     bool countsPixels = false;
     // Since the last clear.
     double pixelsCounted() const { return m_pixelsCounted; }
+    // The pixels within a part of the target that the finished list's triangles cover, each within its clip.
+    double pixelsWithin(const Rect& part) const;
 
     // The sprite stretched over a local rectangle. Left out when it lies outside the clip.
     void addSprite(const Sprite& sprite, const Mat4& localToWorld, const Rect& local, Color color,

@@ -101,8 +101,58 @@ std::pair<double, double> enlargedPixels(const DrawList& list, const DrawList::B
     return {pixels, enlarged};
 }
 
+// Premultiplied, as a Bitmap holds it.
+void setDrawColor(SDL_Renderer* renderer, Color color) {
+    const std::uint32_t pixel = Bitmap(1, 1, color).pixels[0];
+    SDL_SetRenderDrawColor(renderer, pixel >> 16 & 0xff, pixel >> 8 & 0xff, pixel & 0xff, pixel >> 24);
+}
+
 bool isInvisibleDriver(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// Whether the views differ only in where they put the world, as a camera that moves at the same zoom.
+bool isSameZoom(const Mat4& a, const Mat4& b) {
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3].z == b[3].z && a[3].w == b[3].w;
+}
+
+Mat4 movedBy(Mat4 view, IVec2 pixels) {
+    view[3].x += static_cast<float>(pixels.x);
+    view[3].y += static_cast<float>(pixels.y);
+    return view;
+}
+
+// What a target of that size shows after what it showed moved by `step` pixels, which did not show before.
+std::vector<Rect> exposedBy(IVec2 step, IVec2 size) {
+    std::vector<Rect> parts;
+    const Vec2 whole(size);
+    if (step.x != 0)
+        parts.push_back(step.x > 0 ? Rect{{0, 0}, {step.x, whole.y}} : Rect{{whole.x + step.x, 0}, whole});
+    // Beside the first part.
+    const float left = static_cast<float>(std::max(step.x, 0));
+    const float right = whole.x + static_cast<float>(std::min(step.x, 0));
+    if (step.y != 0)
+        parts.push_back(step.y > 0 ? Rect{{left, 0}, {right, step.y}}
+                                   : Rect{{left, whole.y + step.y}, {right, whole.y}});
+    return parts;
+}
+
+// A part of the target, in whole pixels, in the pieces that lie apart in a ring of that size and phase: each with the
+// offset from the target's pixels to the ring's.
+template <class Action>
+void forEachRingPiece(const Rect& part, IVec2 phase, IVec2 size, Action action) {
+    const IVec2 low = glm::round(part.min);
+    const IVec2 high = glm::round(part.max);
+    // Where the ring wraps, in the target's pixels.
+    const IVec2 seam = size - phase;
+    for (int ix = 0; ix < 2; ++ix)
+        for (int iy = 0; iy < 2; ++iy) {
+            const IVec2 from(ix == 0 ? low.x : std::max(low.x, seam.x), iy == 0 ? low.y : std::max(low.y, seam.y));
+            const IVec2 to(ix == 0 ? std::min(high.x, seam.x) : high.x, iy == 0 ? std::min(high.y, seam.y) : high.y);
+            if (to.x > from.x && to.y > from.y)
+                action(SDL_Rect{from.x, from.y, to.x - from.x, to.y - from.y},
+                       IVec2(ix == 0 ? phase.x : phase.x - size.x, iy == 0 ? phase.y : phase.y - size.y));
+        }
 }
 
 } // namespace
@@ -393,8 +443,7 @@ void Graphics::aimAt(const Texture* target) {
 
 void Graphics::clear(const Texture* target, Color color) {
     aimAt(target);
-    const std::uint32_t pixel = Bitmap(1, 1, color).pixels[0];
-    SDL_SetRenderDrawColor(m_device->renderer, pixel >> 16 & 0xff, pixel >> 8 & 0xff, pixel & 0xff, pixel >> 24);
+    setDrawColor(m_device->renderer, color);
     SDL_RenderClear(m_device->renderer);
 }
 
@@ -404,33 +453,53 @@ void Graphics::draw(const Texture* target, const DrawList& list) {
     const bool mayLeaveOut = !target && m_picturesMayComeLater;
     if (!mayLeaveOut)
         uploadSideBySide(list);
-    constexpr int stride = sizeof(DrawList::Vertex);
-    const auto& batches = list.batches();
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        const DrawList::Batch& batch = batches[i];
-        const IVec2 low = glm::round(batch.clip.min);
-        const IVec2 size = IVec2(glm::round(batch.clip.max)) - low;
-        if (size.x <= 0 || size.y <= 0 || (mayLeaveOut && isLeftOut(batch)))
-            continue;
-        const SDL_Rect clip{low.x, low.y, size.x, size.y};
-        SDL_RenderSetClipRect(m_device->renderer, &clip);
+    const Rect whole{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+    for (std::size_t i = 0; i < list.batches().size(); ++i)
+        if (!mayLeaveOut || !isLeftOut(list.batches()[i]))
+            drawBatch(list, i, list.vertices().data(), Vec2(0), whole);
+}
 
-        const DrawList::Vertex& first = list.vertices()[batch.firstVertex];
-        const int end = i + 1 < batches.size() ? batches[i + 1].firstVertex : static_cast<int>(list.vertices().size());
-        SDL_RenderGeometryRaw(m_device->renderer, batch.texture ? uploaded(*batch.texture) : nullptr, &first.position.x,
-                              stride, reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
-                              end - batch.firstVertex, list.indices().data() + batch.firstIndex, batch.indexCount,
-                              sizeof(int));
-    }
+void Graphics::drawBatch(const DrawList& list, std::size_t index, const DrawList::Vertex* vertices, Vec2 offset,
+                         const Rect& within) {
+    const auto& batches = list.batches();
+    const DrawList::Batch& batch = batches[index];
+    const Rect cut = Rect{batch.clip.min + offset, batch.clip.max + offset}.intersection(within);
+    const IVec2 low = glm::round(cut.min);
+    const IVec2 size = IVec2(glm::round(cut.max)) - low;
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    const SDL_Rect clip{low.x, low.y, size.x, size.y};
+    SDL_RenderSetClipRect(m_device->renderer, &clip);
+
+    constexpr int stride = sizeof(DrawList::Vertex);
+    const DrawList::Vertex& first = vertices[batch.firstVertex];
+    const int end =
+        index + 1 < batches.size() ? batches[index + 1].firstVertex : static_cast<int>(list.vertices().size());
+    SDL_RenderGeometryRaw(m_device->renderer, batch.texture ? uploaded(*batch.texture) : nullptr, &first.position.x,
+                          stride, reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
+                          end - batch.firstVertex, list.indices().data() + batch.firstIndex, batch.indexCount,
+                          sizeof(int));
 }
 
 bool Graphics::Backdrop::isShown(const DrawList& list, Color background, IVec2 size) const {
-    if (!picture || picture->size() != size || background != shownBackground || !list.drawsTheSame(shown))
-        return false;
-    for (std::size_t i = 0; i < shownPages.size(); ++i)
-        if (const Texture* page = list.batches()[i].texture.get(); page && page->m_uploaded.get() != shownPages[i])
-            return false;
-    return true;
+    return picture && picture->size() == size && held && background == heldBackground && list.drawsTheSame(*held) &&
+           holdsPages();
+}
+
+bool Graphics::Backdrop::holdsPages() const {
+    return std::ranges::all_of(heldPages, [](const auto& page) { return page.first->m_uploaded.get() == page.second; });
+}
+
+void Graphics::Backdrop::holdPagesOf(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches())
+        if (batch.texture &&
+            std::ranges::find(heldPages, batch.texture, &decltype(heldPages)::value_type::first) == heldPages.end())
+            heldPages.emplace_back(batch.texture, batch.texture->m_uploaded.get());
+}
+
+IVec2 Graphics::Backdrop::phase() const {
+    const IVec2 size = picture->size();
+    return ((-moved) % size + size) % size;
 }
 
 bool Graphics::isMade(const DrawList& list) {
@@ -440,49 +509,117 @@ bool Graphics::isMade(const DrawList& list) {
     });
 }
 
-// Made only once a frame draws what the last one did, so that a camera that moves costs no more than before.
+// Made once a frame draws what the last one did, or as the camera begins to move at the same zoom: a camera that zooms,
+// and layers that change, cost no more than before.
 Graphics::eBackdrop Graphics::drawBackdrop(const Texture* target, Color background, const DrawList& list,
-                                           Backdrop& backdrop) {
+                                           Backdrop& backdrop, const DrawnAt& drawnAt) {
     const IVec2 size = target ? target->size() : service<Screen>().size;
-    const bool isStill = backdrop.last && background == backdrop.lastBackground && list.drawsTheSame(*backdrop.last);
+    const bool isSame = backdrop.last && background == backdrop.lastBackground;
+    const bool isStill = isSame && list.drawsTheSame(*backdrop.last);
+    const bool isMoving =
+        isSame && backdrop.last->view() != list.view() && isSameZoom(backdrop.last->view(), list.view());
     backdrop.last = list;
     backdrop.lastBackground = background;
-    eBackdrop done = eBackdrop::Copied;
-    if (!backdrop.isShown(list, background, size)) {
-        // A clearing alone costs less than a copy.
-        if (!isStill || list.batches().empty() || !isMade(list)) {
-            clear(target, background);
-            draw(target, list);
-            return eBackdrop::Drawn;
-        }
-        if (!backdrop.picture || backdrop.picture->size() != size)
-            backdrop.picture.emplace(size);
-        clear(&*backdrop.picture, background);
-        draw(&*backdrop.picture, list);
-        backdrop.shown = list;
-        backdrop.shownBackground = background;
-        backdrop.shownPages.clear();
-        for (const DrawList::Batch& batch : list.batches())
-            backdrop.shownPages.push_back(batch.texture ? batch.texture->m_uploaded.get() : nullptr);
-        done = eBackdrop::Made;
-    } else {
-        // Its pages are shown, as far as leaving the device goes, and learn how large they are drawn.
-        noteScales(list);
-        for (const DrawList::Batch& batch : list.batches())
-            if (batch.texture)
-                batch.texture->m_drawnInFrame = m_frame;
+    if (backdrop.isShown(list, background, size)) {
+        noteShown(list);
+        copy(backdrop, target);
+        return eBackdrop::Copied;
     }
-    copy(*backdrop.picture, target);
-    return done;
+    const bool isDrawn = list.batches().empty() || !isMade(list);
+    if (!isDrawn && !isStill && moveBackdrop(backdrop, list.view(), background, size, drawnAt)) {
+        backdrop.m_movedCalls += copy(backdrop, target);
+        return eBackdrop::Moved;
+    }
+    // A clearing alone costs less than a copy.
+    if (isDrawn || (!isStill && !isMoving)) {
+        clear(target, background);
+        draw(target, list);
+        return eBackdrop::Drawn;
+    }
+    if (!backdrop.picture || backdrop.picture->size() != size)
+        backdrop.picture.emplace(size);
+    clear(&*backdrop.picture, background);
+    draw(&*backdrop.picture, list);
+    backdrop.held = list;
+    backdrop.heldBackground = background;
+    backdrop.madeView = list.view();
+    backdrop.moved = IVec2(0);
+    backdrop.heldPages.clear();
+    backdrop.holdPagesOf(list);
+    copy(backdrop, target);
+    return eBackdrop::Made;
 }
 
-void Graphics::copy(const Texture& picture, const Texture* target) {
-    SDL_Texture* made = uploaded(picture);
+bool Graphics::moveBackdrop(Backdrop& backdrop, const Mat4& view, Color background, IVec2 size,
+                            const DrawnAt& drawnAt) {
+    if (!backdrop.picture || backdrop.picture->size() != size || !backdrop.held ||
+        background != backdrop.heldBackground || !isSameZoom(backdrop.madeView, view) || !backdrop.holdsPages())
+        return false;
+    const IVec2 moved = glm::round(Vec2(view[3]) - Vec2(backdrop.madeView[3]));
+    const IVec2 step = moved - backdrop.moved;
+    if (std::abs(step.x) >= size.x || std::abs(step.y) >= size.y)
+        return false;
+    // Otherwise the layers themselves have changed.
+    if (!drawnAt(movedBy(backdrop.madeView, backdrop.moved)).drawsTheSame(*backdrop.held))
+        return false;
+    const DrawList& next = drawnAt(movedBy(backdrop.madeView, moved));
+    if (!isMade(next))
+        return false;
+    noteShown(next);
+    backdrop.moved = moved;
+    backdrop.m_exposed = exposedBy(step, size);
+    backdrop.m_movedCalls = 0;
+    for (const Rect& part : backdrop.m_exposed)
+        forEachRingPiece(part, backdrop.phase(), size, [&](const SDL_Rect& piece, IVec2 offset) {
+            const Vec2 low(piece.x + offset.x, piece.y + offset.y);
+            drawPart(&*backdrop.picture, next, background, {low, low + Vec2(piece.w, piece.h)}, offset);
+            backdrop.m_movedCalls += 1 + static_cast<int>(next.batches().size());
+        });
+    backdrop.held = next;
+    backdrop.holdPagesOf(next);
+    return true;
+}
+
+void Graphics::drawPart(const Texture* target, const DrawList& list, Color background, const Rect& part, IVec2 offset) {
     aimAt(target);
-    // Whole and upright, a texel to a pixel: the picture's pixels as they are, each read once.
+    SDL_Renderer* renderer = m_device->renderer;
+    const IVec2 low = glm::round(part.min);
+    const IVec2 size = IVec2(glm::round(part.max)) - low;
+    const SDL_Rect place{low.x, low.y, size.x, size.y};
+    setDrawColor(renderer, background);
+    // Written as it is, as a clearing would.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &place);
+    SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
+
+    m_movedVertices.assign(list.vertices().begin(), list.vertices().end());
+    for (DrawList::Vertex& vertex : m_movedVertices)
+        vertex.position += Vec2(offset);
+    for (std::size_t i = 0; i < list.batches().size(); ++i)
+        drawBatch(list, i, m_movedVertices.data(), Vec2(offset), part);
+}
+
+int Graphics::copy(const Backdrop& backdrop, const Texture* target) {
+    SDL_Texture* made = uploaded(*backdrop.picture);
+    aimAt(target);
+    // Upright, a texel to a pixel: the picture's pixels as they are, each read once.
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
-    SDL_RenderCopy(m_device->renderer, made, nullptr, nullptr);
+    const IVec2 size = backdrop.picture->size();
+    int pieces = 0;
+    forEachRingPiece({{0, 0}, Vec2(size)}, backdrop.phase(), size, [&](const SDL_Rect& piece, IVec2 offset) {
+        const SDL_Rect from{piece.x + offset.x, piece.y + offset.y, piece.w, piece.h};
+        SDL_RenderCopy(m_device->renderer, made, &from, &piece);
+        ++pieces;
+    });
+    return pieces;
+}
+
+void Graphics::noteShown(const DrawList& list) {
+    noteScales(list);
+    for (const DrawList::Batch& batch : list.batches())
+        if (batch.texture)
+            batch.texture->m_drawnInFrame = m_frame;
 }
 
 void Graphics::noteScales(const DrawList& list) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 
+#include <functional>
 #include <future>
 
 namespace Engine {
@@ -12,23 +13,42 @@ class Graphics {
 public:
     // What a camera draws first and what seldom changes, from the clearing of its target up: while a frame draws the
     // same as the one before, a picture of it all is kept and copied in its place, so that each pixel is filled once
-    // and not once a layer. One for each camera.
+    // and not once a layer. While the camera moves at the same zoom, the picture moves with it by whole pixels and only
+    // what comes into view is drawn. One for each camera.
     class Backdrop {
+    public:
+        // Of the last frame that moved the picture: the parts of the target drawn anew, and the draw calls of it all,
+        // the copy included.
+        const std::vector<Rect>& exposed() const { return m_exposed; }
+        int movedCalls() const { return m_movedCalls; }
+
     private:
         friend class Graphics;
 
         bool isShown(const DrawList& list, Color background, IVec2 size) const;
+        bool holdsPages() const;
+        void holdPagesOf(const DrawList& list);
+        // Where the target's pixel (0, 0) lies in the picture.
+        IVec2 phase() const;
 
         std::optional<DrawList> last;
         Color lastBackground;
+        // A ring: the pixel that `madeView` puts at p lies at p modulo the picture's size.
         std::optional<Texture> picture;
-        DrawList shown;
-        Color shownBackground;
-        // The device's copies that the picture was made from: a page made anew, whole or halved, changes it.
-        std::vector<const SDL_Texture*> shownPages;
+        // What the picture holds, as the target shows it at `madeView` moved by `moved` pixels.
+        std::optional<DrawList> held;
+        Color heldBackground;
+        Mat4 madeView{1};
+        IVec2 moved{0};
+        // The device's copies that the picture was drawn from: a page made anew, whole or halved, changes it.
+        std::vector<std::pair<std::shared_ptr<const Texture>, const SDL_Texture*>> heldPages;
+        std::vector<Rect> m_exposed;
+        int m_movedCalls = 0;
     };
-    // Cleared and drawn; drawn into the picture, which is copied; copied.
-    enum class eBackdrop { Drawn, Made, Copied };
+    // Cleared and drawn; drawn into the picture, which is copied; moved, what came into view drawn, and copied; copied.
+    enum class eBackdrop { Drawn, Made, Moved, Copied };
+    // The backdrop's list at another view.
+    using DrawnAt = std::function<const DrawList&(const Mat4& view)>;
 
     // Throws, with one sentence for the player, when there is no display.
     void openWindow(const std::string& title);
@@ -42,8 +62,11 @@ public:
 
     void clear(const Texture* target, Color color);
     void draw(const Texture* target, const DrawList& list);
-    // Clears the target and draws the list, or copies the backdrop's picture of that; says which it did.
-    eBackdrop drawBackdrop(const Texture* target, Color background, const DrawList& list, Backdrop& backdrop);
+    // Clears the target and draws the list, or copies the backdrop's picture of that; says which it did. While the
+    // list's view moves at the same zoom, the picture is moved by the whole pixels nearest to that, and `drawnAt` gives
+    // the list at the view so moved: what comes into view is drawn from it.
+    eBackdrop drawBackdrop(const Texture* target, Color background, const DrawList& list, Backdrop& backdrop,
+                           const DrawnAt& drawnAt);
     Bitmap read(const Texture* target);
     void present();
     // How many frames have been presented.
@@ -82,7 +105,18 @@ private:
     void aimAt(const Texture* target);
     // Whether every page the list draws is on the device whole, as it will be drawn.
     static bool isMade(const DrawList& list);
-    void copy(const Texture& picture, const Texture* target);
+    // One of the list's batches from those vertices, the list's or the list's moved by `offset`, its clip moved alike
+    // and cut to `within`.
+    void drawBatch(const DrawList& list, std::size_t index, const DrawList::Vertex* vertices, Vec2 offset,
+                   const Rect& within);
+    // Whether the picture could be moved to the view and what came into view drawn.
+    bool moveBackdrop(Backdrop& backdrop, const Mat4& view, Color background, IVec2 size, const DrawnAt& drawnAt);
+    // Clears a part of the target, in whole pixels, and draws there the list moved by `offset` pixels.
+    void drawPart(const Texture* target, const DrawList& list, Color background, const Rect& part, IVec2 offset);
+    // Copies the picture, in as many pieces as it says, that lie apart in the ring.
+    int copy(const Backdrop& backdrop, const Texture* target);
+    // Its pages are shown, as far as leaving the device goes, and learn how large they are drawn.
+    void noteShown(const DrawList& list);
     SDL_Texture* uploaded(const Texture& texture);
     SDL_Texture* upload(const Texture& texture, Bitmap bitmap, bool isHalved);
     std::shared_ptr<SDL_Texture> make(const Texture& texture, bool isHalved);
@@ -114,6 +148,8 @@ private:
     // In the order asked; the first is being decoded or handed over.
     std::vector<Preparing> m_preparing;
     bool m_picturesMayComeLater = false;
+    // Kept to spare each part of a moved backdrop the allocation.
+    std::vector<DrawList::Vertex> m_movedVertices;
 };
 
 } // namespace Engine

@@ -66,6 +66,7 @@ void SceneRenderer::draw(bool isWhole) {
         drawCamera(*camera);
     m_list.clear();
     m_backdropList.clear();
+    m_movedList.clear();
     std::ranges::sort(m_layers, std::greater<>(), &Layer::pixels);
 }
 
@@ -77,24 +78,46 @@ void SceneRenderer::drawCamera(const Camera& camera) {
                            ? items.begin()
                            : std::ranges::find_if(items, [](const Item& item) { return !item.drawable->isStill(); });
     if (!camera.isOverlay) {
+        const std::span<const Item> still{items.begin(), above};
         m_backdropLayers.clear();
-        fill(m_backdropList, camera, {items.begin(), above}, m_backdropLayers);
+        fill(m_backdropList, camera.worldToPixels(), camera.pixelSize(), still, m_backdropLayers);
         auto backdrop = std::ranges::find(m_backdrops, &camera, &Backdrop::camera);
         if (backdrop == m_backdrops.end())
             backdrop = m_backdrops.insert(m_backdrops.end(), {&camera, {}});
-        const Graphics::eBackdrop done = graphics.drawBackdrop(
-            target, target ? camera.background : camera.background.withAlpha(1), m_backdropList, backdrop->kept);
-        count(done == Graphics::eBackdrop::Drawn ? "clearing" : "copied backdrop", area(camera.pixelSize()));
-        if (done != Graphics::eBackdrop::Copied) {
-            for (const Layer& layer : m_backdropLayers)
-                count(layer.name, layer.pixels);
-            m_drawCalls += static_cast<int>(m_backdropList.batches().size());
-        }
-        m_drawCalls += done != Graphics::eBackdrop::Drawn;
+        const auto drawnAt = [&](const Mat4& view) -> const DrawList& {
+            std::vector<Layer> uncounted;
+            fill(m_movedList, view, camera.pixelSize(), still, uncounted);
+            return m_movedList;
+        };
+        const Graphics::eBackdrop done =
+            graphics.drawBackdrop(target, target ? camera.background : camera.background.withAlpha(1), m_backdropList,
+                                  backdrop->kept, drawnAt);
+        countBackdrop(done, camera, backdrop->kept);
     }
-    fill(m_list, camera, {above, items.end()}, m_layers);
+    fill(m_list, camera.worldToPixels(), camera.pixelSize(), {above, items.end()}, m_layers);
     graphics.draw(target, m_list);
     m_drawCalls += static_cast<int>(m_list.batches().size());
+}
+
+void SceneRenderer::countBackdrop(Graphics::eBackdrop done, const Camera& camera, const Graphics::Backdrop& kept) {
+    using enum Graphics::eBackdrop;
+    count(done == Drawn ? "clearing" : "copied backdrop", area(camera.pixelSize()));
+    if (done == Drawn || done == Made) {
+        for (const Layer& layer : m_backdropLayers)
+            count(layer.name, layer.pixels);
+        m_drawCalls += static_cast<int>(m_backdropList.batches().size());
+    }
+    m_drawCalls += done == Made || done == Copied;
+    if (done != Moved)
+        return;
+    m_drawCalls += kept.movedCalls();
+    if (!m_list.countsPixels)
+        return;
+    // What came into view: its clearing, and the layers within it.
+    for (const Rect& part : kept.exposed()) {
+        count("clearing", part.size().x * part.size().y);
+        count("moved backdrop", m_movedList.pixelsWithin(part));
+    }
 }
 
 void SceneRenderer::count(const std::string& layer, double pixels) {
@@ -126,14 +149,14 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::sortedItems(const Camera&
 
 const DrawList& SceneRenderer::record(const Camera& camera) {
     m_layers.clear();
-    fill(m_list, camera, sortedItems(camera), m_layers);
+    fill(m_list, camera.worldToPixels(), camera.pixelSize(), sortedItems(camera), m_layers);
     return m_list;
 }
 
-void SceneRenderer::fill(DrawList& list, const Camera& camera, std::span<const Item> items,
+void SceneRenderer::fill(DrawList& list, const Mat4& view, IVec2 size, std::span<const Item> items,
                          std::vector<Layer>& layers) {
     list.clear();
-    list.setView(camera.worldToPixels(), camera.pixelSize());
+    list.setView(view, size);
     for (const Item& item : items) {
         const double before = list.pixelsCounted();
         drawObject(list, item.drawable->object(), item.drawable->isGroup());

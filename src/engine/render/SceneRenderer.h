@@ -49,8 +49,11 @@ private:
     void draw(bool isWhole);
     // The camera's backdrop, drawn or copied, and then what it sorts above that.
     void drawCamera(const Camera& camera);
-    // Fills the list with the items, and counts the pixels of each into `layers`.
-    void fill(DrawList& list, const Camera& camera, std::span<const Item> items, std::vector<Layer>& layers);
+    // Fills the list with the items as that view puts them on a target of that size, and counts the pixels of each
+    // into `layers`.
+    void fill(DrawList& list, const Mat4& view, IVec2 size, std::span<const Item> items, std::vector<Layer>& layers);
+    // The pixels and draw calls of what the camera did with its backdrop.
+    void countBackdrop(Graphics::eBackdrop done, const Camera& camera, const Graphics::Backdrop& kept);
     void collect(Object& parent, const Camera& camera);
     void drawObject(DrawList& list, Object& object, bool withChildren);
     static void addPixels(std::vector<Layer>& layers, const std::string& layer, double pixels);
@@ -60,6 +63,8 @@ private:
     std::vector<Item> m_items;
     DrawList m_list;
     DrawList m_backdropList;
+    // The backdrop at the view to which its picture moves.
+    DrawList m_movedList;
     int m_drawCalls = 0;
     std::vector<Layer> m_layers;
     std::vector<Layer> m_backdropLayers;

@@ -26,6 +26,44 @@ protected:
         return emitter;
     }
 
+    // A tile map of a coloured tile, see-through in its middle, that meets itself without a seam: where tiles meet, a
+    // pixel may go to either. Turned, so that their edges cross the pixels.
+    Ref<TileMap> makeRainbowMap() {
+        Bitmap rainbow(16, 16);
+        for (int i = 0; i < 256; ++i) {
+            const Vec2 fromMiddle = glm::abs(Vec2(i % 16, i / 16) - 7.5f) / 7.5f;
+            rainbow.set(i % 16, i / 16,
+                        {fromMiddle.x, fromMiddle.y, 0.5f, glm::all(glm::lessThan(fromMiddle, Vec2(0.5f))) ? 0.5f : 1});
+        }
+        const auto map =
+            make(R"(<Object rot="0 0 7"><TileMap origin="-20 -20" area="40 40"/></Object>)")->get<TileMap>();
+        map->tile = spriteOf(std::make_shared<Texture>(rainbow));
+        m_camera->background = {0.2f, 0.4f, 0.6f};
+        return map;
+    }
+    // Of the last render.
+    static double pixelsOf(std::string_view layer) {
+        const auto& layers = service<SceneRenderer>().layers();
+        const auto found = std::ranges::find(layers, layer, &SceneRenderer::Layer::name);
+        return found == layers.end() ? 0 : found->pixels;
+    }
+    // What the camera sees, cleared and drawn in one go.
+    Bitmap drawnWhole() const {
+        Graphics& graphics = service<Graphics>();
+        graphics.clear(nullptr, m_camera->background);
+        graphics.draw(nullptr, recorded());
+        return graphics.read(nullptr);
+    }
+    // In a channel, of 255.
+    static int largestDifference(const Bitmap& a, const Bitmap& b) {
+        int largest = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            for (int shift = 0; shift < 32; shift += 8)
+                largest = std::max(largest, std::abs(static_cast<int>(a.pixels[i] >> shift & 0xff) -
+                                                     static_cast<int>(b.pixels[i] >> shift & 0xff)));
+        return largest;
+    }
+
     const std::string black = "#000000ff";
     const std::string white = "#ffffffff";
     const Ref<Camera> m_camera = make(R"(<Object pos="0 0 -10"><Camera/></Object>)")->get<Camera>();
@@ -128,19 +166,11 @@ TEST_F(WorldDrawingTest, AFlattenedDecalMapLooksTheSameInFewerLayers) {
 }
 
 TEST_F(WorldDrawingTest, AStillMapIsCopiedFromAPictureOfItWhileItDrawsTheSameAndLooksNoDifferent) {
-    Bitmap rainbow(16, 16);
-    for (int i = 0; i < 256; ++i)
-        rainbow.set(i % 16, i / 16, {i % 16 / 15.f, i / 16 / 15.f, 0.5f, i % 3 ? 1 : 0.5f});
-    const auto map = make(R"(<Object rot="0 0 7"><TileMap origin="-20 -20" area="40 40"/></Object>)")->get<TileMap>();
-    map->tile = spriteOf(std::make_shared<Texture>(rainbow));
-    m_camera->background = {0.2f, 0.4f, 0.6f};
+    const auto map = makeRainbowMap();
     const auto figure = make("<Object><SpriteRenderer/></Object>")->get<SpriteRenderer>();
     figure->sprite = m_white;
     service<SceneRenderer>().countPixels(true);
-    const auto isCopied = [] {
-        const auto& layers = service<SceneRenderer>().layers();
-        return std::ranges::find(layers, "copied backdrop", &SceneRenderer::Layer::name) != layers.end();
-    };
+    const auto isCopied = [this] { return pixelsOf("copied backdrop") > 0; };
 
     const Bitmap drawn = service<SceneRenderer>().capture();
     EXPECT_FALSE(isCopied());
@@ -153,14 +183,53 @@ TEST_F(WorldDrawingTest, AStillMapIsCopiedFromAPictureOfItWhileItDrawsTheSameAnd
     figure->object().setPosition({});
     EXPECT_TRUE(service<SceneRenderer>().capture().pixels == drawn.pixels);
 
-    // What changes the map, or the view of it, shows at once.
+    // What changes the map shows at once.
     map->color = {1, 0, 0};
     const Bitmap tinted = service<SceneRenderer>().capture();
     EXPECT_FALSE(isCopied());
     EXPECT_TRUE(tinted.pixels != drawn.pixels);
-    m_camera->object().setPosition({0.5f, 0, -10});
-    EXPECT_TRUE(service<SceneRenderer>().capture().pixels != tinted.pixels);
-    EXPECT_FALSE(isCopied());
+}
+
+TEST_F(WorldDrawingTest, AMapSeenByACameraThatMovesAtOneZoomIsMovedInItsPictureAndDrawnOnlyWhereItComesIntoView) {
+    const auto map = makeRainbowMap();
+    service<SceneRenderer>().countPixels(true);
+    // The second frame keeps a picture.
+    service<SceneRenderer>().capture();
+    service<SceneRenderer>().capture();
+    // A unit is 80 pixels. Each step but the first moves the picture across the edges of the one it is kept in.
+    struct Step {
+        Vec3 units;
+        double drawnAnew;
+        // Of 255, in a channel, from the map drawn whole there.
+        int largestDifference;
+    };
+    const double screen = 1280 * 800;
+    const std::vector<Step> steps{{{0.25f, 0, 0}, 20 * 800, 1},
+                                  {{0, -0.5f, 0}, 1280 * 40, 1},
+                                  {{-3, 2, 0}, screen - (1280 - 240) * (800 - 160), 1},
+                                  // Less than half a pixel: the picture stays where it was.
+                                  {{0.001f, 0, 0}, 0, 4},
+                                  {{-0.001f, -0.001f, 0}, 0, 4},
+                                  // Beyond the screen: drawn whole.
+                                  {{20, 0, 0}, 0, 0}};
+    for (const auto& [units, drawnAnew, difference] : steps) {
+        m_camera->object().setPosition(m_camera->object().position() + units);
+        const Bitmap moved = service<SceneRenderer>().capture();
+        EXPECT_EQ(pixelsOf("clearing"), drawnAnew) << units.x << " " << units.y;
+        EXPECT_LE(largestDifference(moved, drawnWhole()), difference) << units.x << " " << units.y;
+    }
+    m_camera->orthographicSize = 4;
+    service<SceneRenderer>().capture();
+    EXPECT_EQ(pixelsOf("clearing"), screen);
+    EXPECT_EQ(pixelsOf("copied backdrop"), 0);
+
+    // Where it stands, it is drawn as it is; and what changes the map as the camera moves shows at once.
+    m_camera->object().setPosition({0.3f, 0.7f, -10});
+    service<SceneRenderer>().capture();
+    EXPECT_TRUE(service<SceneRenderer>().capture().pixels == drawnWhole().pixels);
+    m_camera->object().setPosition({0.8f, 0.7f, -10});
+    map->color = {1, 0, 0};
+    EXPECT_LE(largestDifference(service<SceneRenderer>().capture(), drawnWhole()), 1);
 }
 
 TEST_F(WorldDrawingTest, ALoopedLineFillsItsCorners) {
