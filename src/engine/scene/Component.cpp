@@ -24,10 +24,12 @@ RoutineHandle Component::startRoutine(Routine routine) {
         Log::warning("Not started, as its object is inactive: " + describePlace("a routine"));
         return {};
     }
-    const auto running = std::make_shared<RunningRoutine>(*this, std::move(routine));
+    World& world = service<World>();
+    const auto running = std::allocate_shared<RunningRoutine>(BlockPool::Allocator<RunningRoutine>(), *this,
+                                                              std::move(routine), world.m_routinesStarted++);
     std::erase_if(m_routines, [](const RoutineHandle& handle) { return !handle.isRunning(); });
     m_routines.emplace_back(running);
-    service<World>().m_routines.push_back(running);
+    world.m_routines.push_back(running);
     running->step();
     return RoutineHandle(running);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -28,8 +30,8 @@ inline bool Identity::isAlive() const {
 
 } // namespace Detail
 
-// The base of what a Ref can point at.
-class Referent {
+// The base of what a Ref can point at. Scene objects and components are made from the pool.
+class Referent : public Pooled {
 public:
     Referent();
     Referent(const Referent&) = delete;

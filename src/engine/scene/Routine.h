@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
+
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -83,7 +85,8 @@ public:
         }
     };
 
-    struct promise_type {
+    // Its frames are made from the pool.
+    struct promise_type : Pooled {
         RunningRoutine* running = nullptr;
         Frame caller;
         std::exception_ptr exception;

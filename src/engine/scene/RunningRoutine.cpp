@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/World.h"
 
 namespace Engine {
 namespace {
@@ -34,8 +35,8 @@ Routine::Call Routine::promise_type::await_transform(const Routine& callee) {
     return {callee.m_frame};
 }
 
-RunningRoutine::RunningRoutine(Component& owner, Routine routine)
-    : m_owner(owner), m_routine(std::move(routine)), m_innermost(m_routine->m_frame) {
+RunningRoutine::RunningRoutine(Component& owner, Routine routine, std::uint64_t number)
+    : m_owner(owner), m_routine(std::move(routine)), m_innermost(m_routine->m_frame), m_number(number) {
     m_innermost.promise().running = this;
 }
 
@@ -48,6 +49,8 @@ bool RunningRoutine::await(const Wait& wait) {
     m_wait = wait;
     m_wait.time += wait.kind == Wait::Kind::GameTime ? clock.time() : clock.unscaledTime();
     m_waitFrame = clock.frame();
+    if (wait.kind == Wait::Kind::EndOfFrame)
+        service<World>().awaitEndOfFrame(shared_from_this());
     return false;
 }
 

@@ -13,9 +13,11 @@ class Component;
 // A started routine: its chain of coroutine frames and what the innermost one waits for.
 class RunningRoutine : public std::enable_shared_from_this<RunningRoutine> {
 public:
-    RunningRoutine(Component& owner, Routine routine);
+    // Routines started later have higher numbers.
+    RunningRoutine(Component& owner, Routine routine, std::uint64_t number);
 
     bool hasEnded() const { return m_hasEnded; }
+    std::uint64_t number() const { return m_number; }
     // Runs to the next wait or to the end.
     void step();
     void stepIfDue(bool isEndOfFrame);
@@ -36,6 +38,7 @@ private:
     Routine::Frame m_innermost;
     Wait m_wait;
     std::int64_t m_waitFrame = 0;
+    std::uint64_t m_number;
     // The routines that wait for this one, which go on in the frame it finishes.
     std::vector<std::weak_ptr<RunningRoutine>> m_waiters;
     bool m_isStepping = false;

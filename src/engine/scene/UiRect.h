@@ -5,8 +5,8 @@
 namespace Engine {
 
 // A UI object's rectangle, hung from two anchors that are fractions of its parent's rectangle. Always up to date: a
-// change moves and resizes the rects below it at once.
-class UiRect {
+// change moves and resizes the rects below it at once. Made from the pool, beside its object.
+class UiRect : public Pooled {
 public:
     explicit UiRect(Object& object) : m_object(&object) {}
     UiRect(Object& object, const UiRect& original) : UiRect(original) { m_object = &object; }

@@ -114,6 +114,16 @@ void World::runPass(Pass pass) {
 }
 
 void World::stepRoutines(bool isEndOfFrame) {
+    if (isEndOfFrame) {
+        // Those that wait again wait for the next frame's end. One may have begun to wait twice, stepped in between.
+        auto waiting = std::exchange(m_endOfFrame, {});
+        std::ranges::sort(waiting, {}, &RunningRoutine::number);
+        const auto [first, last] = std::ranges::unique(waiting);
+        waiting.erase(first, last);
+        for (const auto& routine : waiting)
+            routine->stepIfDue(true);
+        return;
+    }
     for (std::size_t i = 0, count = m_routines.size(); i < count; ++i)
         m_routines[i]->stepIfDue(isEndOfFrame);
     std::erase_if(m_routines, [](const auto& routine) { return routine->hasEnded(); });

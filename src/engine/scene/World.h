@@ -24,6 +24,8 @@ public:
     void startNewComponents();
     void runPass(Pass pass);
     void stepRoutines(bool isEndOfFrame);
+    // Called by a routine as it begins to wait for the end of the frame.
+    void awaitEndOfFrame(std::shared_ptr<RunningRoutine> routine) { m_endOfFrame.push_back(std::move(routine)); }
     void destroyDoomed();
     void announcePause(bool isPaused);
     void announceQuit();
@@ -45,6 +47,9 @@ private:
     std::array<bool, passCount> m_hasGaps{};
     std::vector<Ref<Component>> m_unstarted;
     std::vector<std::shared_ptr<RunningRoutine>> m_routines;
+    std::uint64_t m_routinesStarted = 0;
+    // The few that wait for the end of the frame, so that it need not look at all the others again.
+    std::vector<std::shared_ptr<RunningRoutine>> m_endOfFrame;
     std::vector<Ref<Object>> m_doomedObjects;
     std::vector<Ref<Component>> m_doomedComponents;
 };

@@ -29,6 +29,13 @@ protected:
         mark("same step");
         co_await coNested();
     }
+    Routine coMarkAtTwoEnds(Wait first, std::string text) {
+        co_await first;
+        for (int i = 0; i < 2; ++i) {
+            co_await endOfFrame();
+            mark(text);
+        }
+    }
     Routine coHold([[maybe_unused]] std::shared_ptr<int> token) { co_await waitSeconds(100); }
     Routine coCatch() {
         const auto boom = [] { fail("boom"); };
@@ -58,6 +65,14 @@ TEST_F(RoutineTest, EachWaitEndsInItsFrameAndOnlyGameTimeIsHeldByAPause) {
     service<Clock>().setTimeScale(2);
     step(40);
     EXPECT_THAT(m_marks, ElementsAre("already@0", "frame@1", "end@1", "real@30", "ready@41", "game@55"));
+}
+
+TEST_F(RoutineTest, AtTheEndOfAFrameRoutinesStepInTheOrderTheyStartedAndOnce) {
+    m_host->startRoutine(coMarkAtTwoEnds(nextFrame(), "first"));
+    // Begins to wait for the end before the first does.
+    m_host->startRoutine(coMarkAtTwoEnds(waitUntil([] { return true; }), "second"));
+    step(3);
+    EXPECT_THAT(m_marks, ElementsAre("first@1", "second@1", "first@2", "second@2"));
 }
 
 TEST_F(RoutineTest, WaitingForAnotherRoutineCostsNoExtraFrame) {

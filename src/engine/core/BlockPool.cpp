@@ -1,0 +1,111 @@
+#include "engine/core/BlockPool.h"
+
+#include <sys/mman.h>
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <new>
+#include <utility>
+#include <vector>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#define POOL_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define POOL_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
+#else
+#define POOL_POISON(block, size) ((void)(block), (void)(size))
+#define POOL_UNPOISON(block, size) ((void)(block), (void)(size))
+#endif
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t grain = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+constexpr std::size_t largest = 1024;
+constexpr std::size_t chunkSize = std::size_t{2} << 20;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+std::byte* mapChunk() {
+#ifdef __SANITIZE_ADDRESS__
+    // From the heap, so that the sanitizers see what the blocks point at; given back blocks stay poisoned.
+    auto* chunk = static_cast<std::byte*>(::operator new(chunkSize));
+#else
+    // Mapped at twice the size and trimmed, so that it starts on a huge page's boundary.
+    void* mapped = mmap(nullptr, 2 * chunkSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + chunkSize - 1) & ~(chunkSize - 1);
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    if (const std::uintptr_t tail = start + chunkSize - aligned; tail > 0)
+        munmap(reinterpret_cast<void*>(aligned + chunkSize), tail);
+    auto* chunk = reinterpret_cast<std::byte*>(aligned);
+    // Where the kernel does not take the advice the chunk is simply of small pages.
+    madvise(chunk, chunkSize, MADV_HUGEPAGE);
+#endif
+    POOL_POISON(chunk, chunkSize);
+    return chunk;
+}
+
+class Pools {
+public:
+    void* take(std::size_t size) {
+        const std::size_t rounded = (size + grain - 1) / grain * grain;
+        const std::lock_guard lock(m_mutex);
+        FreeBlock*& free = m_free[rounded / grain - 1];
+        if (FreeBlock* block = free) {
+            POOL_UNPOISON(block, rounded);
+            free = block->next;
+            return block;
+        }
+        if (m_end - m_next < static_cast<std::ptrdiff_t>(rounded)) {
+            m_chunks.push_back(mapChunk());
+            m_next = m_chunks.back();
+            m_end = m_next + chunkSize;
+        }
+        POOL_UNPOISON(m_next, rounded);
+        return std::exchange(m_next, m_next + rounded);
+    }
+
+    void give(void* block, std::size_t size) {
+        const std::size_t rounded = (size + grain - 1) / grain * grain;
+        const std::lock_guard lock(m_mutex);
+        FreeBlock*& free = m_free[rounded / grain - 1];
+        free = new (block) FreeBlock{free};
+        POOL_POISON(block, rounded);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::array<FreeBlock*, largest / grain> m_free{};
+    std::byte* m_next = nullptr;
+    std::byte* m_end = nullptr;
+    // Never given back: what is reused stays resident anyway.
+    std::vector<std::byte*> m_chunks;
+};
+
+// Never destroyed, since static objects may give blocks back after it would have been.
+Pools& pools() {
+    static auto* const pools = new Pools;
+    return *pools;
+}
+
+} // namespace
+
+void* BlockPool::take(std::size_t size) {
+    return size == 0 || size > largest ? ::operator new(size) : pools().take(size);
+}
+
+void BlockPool::give(void* block, std::size_t size) noexcept {
+    if (size == 0 || size > largest)
+        ::operator delete(block, size);
+    else
+        pools().give(block, size);
+}
+
+} // namespace Engine
