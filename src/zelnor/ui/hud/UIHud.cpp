@@ -13,15 +13,21 @@ void UIHud::describe(Fields<UIHud>& f) {
 
 void UIHud::Dispose() {
     stopAllRoutines();
+    m_sync.stop();
     PoolObject::Dispose();
 }
 
 void UIHud::pushRestore() {
     PoolObject::pushRestore();
+    m_sync.stop();
     if (!m_isRegist || UIHelper::isNullInstance())
         return;
     if (UIHudHelper& huds = UIHelper::instance()->hudHelper(); huds.isExist(*this))
         huds.unregist(*this, false);
+}
+
+void UIHud::onDisabled() {
+    m_sync.stopIfInactive(object());
 }
 
 void UIHud::initialize(Ref<Object> positionObject, const UiRect& rtCanvas, const UiRect& rtSafeArea, Ref<Camera> camera,
@@ -41,7 +47,6 @@ void UIHud::startSyncPosition(Ref<Object> targetObject, const UiRect& rtCanvas, 
                   .camera = camera,
                   .isCheckParentBound = isCheckParentBound,
                   .localOffset = m_localOffset,
-                  .updatePosition = boundTo(this, &UIHud::updateSyncPosition),
                   .isUpdatePosition = m_isUpdatePosition});
 }
 

@@ -12,6 +12,8 @@ public:
 
     void Dispose() override;
     void pushRestore() override;
+    // A deactivated hud stops following, even once it is active again.
+    void onDisabled() override;
 
     // Follows the object, takes its scale, and registers with the hud helper.
     void initialize(Ref<Object> positionObject, const UiRect& rtCanvas, const UiRect& rtSafeArea, Ref<Camera> camera,
@@ -25,9 +27,6 @@ public:
     std::string alias() const { return typeName(typeid(*this)); }
 
 protected:
-    // After each move.
-    virtual void updateSyncPosition(Object& /*positionObject*/) {}
-
     Vec3 m_localOffset{0};
     bool m_isUpdatePosition = true;
     bool m_isRegist = true;

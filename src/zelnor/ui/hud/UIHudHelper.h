@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelnor/ui/hud/UIHud.h"
+#include "zelnor/ui/hud/UIHudFollowers.h"
 
 #include <map>
 
@@ -46,8 +47,12 @@ public:
         return find(typeName(typeid(T)));
     }
 
+    // Whatever follows an object of the world, registered or not.
+    UIHudFollowers& followers() { return m_followers; }
+
 private:
     std::map<std::string, UIHudContainer> m_containers;
+    UIHudFollowers m_followers;
 };
 
 } // namespace Zelnor

@@ -1,7 +1,7 @@
 #include "zelnor/ui/hud/UIHudPositionSync.h"
 
-#include "zelnor/common/Callback.h"
 #include "zelnor/graphic/GraphicHelper.h"
+#include "zelnor/ui/core/UIHelper.h"
 
 namespace Zelnor {
 
@@ -10,19 +10,21 @@ void UIHudPositionSync::start(const Data& data) {
     if (!data.targetObject)
         return;
     data.sourceMono->object().setLocalScale(data.targetObject->localScale());
-    if (data.isUpdatePosition)
-        m_coSyncPosition = data.sourceMono->startRoutine(coSyncPosition(data));
-    else
+    if (!data.isUpdatePosition) {
         setOncePosition(data);
+        return;
+    }
+    // It first moves now, and from the next frame on with the others.
+    if (!data.sourceMono->object().isActive() || !data.camera || !data.rtCanvas)
+        return;
+    setOncePosition(data);
+    UIHelper& owner = *UIHelper::instance();
+    owner.hudHelper().followers().add(*this, data, owner);
 }
 
-Routine UIHudPositionSync::coSyncPosition(Data data) {
-    // A pooled target outlives its scene's camera and canvas.
-    while (data.targetObject && data.camera && data.rtCanvas) {
-        setOncePosition(data);
-        callIfSet(data.updatePosition, *data.targetObject);
-        co_await nextFrame();
-    }
+void UIHudPositionSync::stop() {
+    if (m_followers)
+        m_followers->remove(*this);
 }
 
 void UIHudPositionSync::setOncePosition(const Data& data) {

@@ -7,11 +7,14 @@ namespace Zelnor {
 
 using namespace Engine;
 
-// Keeps a UI component over an object of the world, until that object is gone.
+class UIHudFollowers;
+
+// Keeps a UI component over an object of the world, until that object is gone or the component is deactivated. The
+// hud helper's list of followers moves it each frame.
 class UIHudPositionSync {
 public:
     struct Data {
-        // What is moved. It runs the routine, and owns this sync.
+        // What is moved. It owns this sync.
         Ref<Component> sourceMono;
         Ref<Object> targetObject;
         // The objects of the canvas and of its safe area.
@@ -20,8 +23,6 @@ public:
         Ref<Camera> camera;
         bool isCheckParentBound = false;
         Vec3 localOffset{0};
-        // Given the target after each move.
-        std::function<void(Object&)> updatePosition;
         // False places it once.
         bool isUpdatePosition = true;
     };
@@ -30,13 +31,26 @@ public:
     // Moves it back inside its parent.
     static void checkParentBound(Object& moved, Vec2 halfSize, Vec2 parentHalfSize);
 
+    UIHudPositionSync() = default;
+    UIHudPositionSync(const UIHudPositionSync&) = delete;
+    UIHudPositionSync& operator=(const UIHudPositionSync&) = delete;
+    ~UIHudPositionSync() { stop(); }
+
     void start(const Data& data);
-    void stop() { m_coSyncPosition.stop(); }
+    void stop();
+    // For its owner's onDisabled: it stops when the owner's object is deactivated, not when the owner is disabled.
+    void stopIfInactive(const Object& owner) {
+        if (!owner.isActive())
+            stop();
+    }
+    bool isFollowing() const { return m_followers != nullptr; }
 
 private:
-    static Routine coSyncPosition(Data data);
+    friend class UIHudFollowers;
 
-    RoutineHandle m_coSyncPosition;
+    // Set while it is in that list, at that place.
+    UIHudFollowers* m_followers = nullptr;
+    std::size_t m_index = 0;
 };
 
 } // namespace Zelnor

@@ -25,6 +25,7 @@ class UIGameSyncPositionPanel : public UIGamePanel {
 public:
     using UIGamePanel::onClose;
     void onClose() override;
+    void onDisabled() override { m_positionSync.stopIfInactive(object()); }
 
     void startSyncPosition(Ref<Object> target);
     void stopSyncPosition() { m_positionSync.stop(); }

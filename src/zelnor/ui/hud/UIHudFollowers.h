@@ -1,0 +1,43 @@
+#pragma once
+
+#include "zelnor/ui/hud/UIHudPositionSync.h"
+
+#include <vector>
+
+namespace Zelnor {
+
+// The huds and panels that follow their objects, stepped in one pass a frame by a single routine of the hud helper's
+// owner, so that a crowd's huds cost a loop over this list rather than a routine each.
+class UIHudFollowers {
+public:
+    UIHudFollowers() = default;
+    UIHudFollowers(const UIHudFollowers&) = delete;
+    UIHudFollowers& operator=(const UIHudFollowers&) = delete;
+    ~UIHudFollowers() { clear(); }
+
+    // `owner` runs the pass; the sync follows until it stops, is destroyed, or what it needs is gone.
+    void add(UIHudPositionSync& sync, const UIHudPositionSync::Data& data, Component& owner);
+    void remove(UIHudPositionSync& sync);
+    // Lets every sync go, as when the scene's huds are disposed.
+    void clear();
+    std::size_t size() const { return m_followers.size(); }
+
+private:
+    struct Follower {
+        // Null once it has left during a pass.
+        UIHudPositionSync* sync;
+        UIHudPositionSync::Data data;
+    };
+
+    static bool canFollow(const UIHudPositionSync::Data& data);
+    Routine coStep();
+    void step();
+    void closeGaps();
+
+    std::vector<Follower> m_followers;
+    RoutineHandle m_routine;
+    bool m_isStepping = false;
+    bool m_hasGaps = false;
+};
+
+} // namespace Zelnor
