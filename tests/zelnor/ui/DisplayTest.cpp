@@ -127,6 +127,39 @@ TEST_F(DisplayTest, AHudFollowsItsTargetWithinItsParentAndUnregistersInItsPool) 
     EXPECT_FALSE(ui->hudHelper().isExist(*hud));
 }
 
+// Huds follow in one list: one that leaves it, at any place, leaves the others following.
+TEST_F(DisplayTest, HudsFollowUntilPutAwayOrDeactivatedButNotWhenDisabled) {
+    writeAsset("Hud.xml", R"(<Object size="40 40"><UIHud m_isRegist="false"/></Object>)");
+    PoolHelper::instance()->createPool("Hud", 4, 4, true, false, 1);
+    const UICanvas& canvas = ui->canvasGroup().getFirstCanvas();
+    const auto target = make(R"(<Object pos="4 2"/>)");
+    std::vector<Ref<UIHud>> huds;
+    for (int i = 0; i < 4; ++i)
+        PoolHelper::instance()->pop<UIHud>("Hud", [&](Ref<UIHud> popped) {
+            UIHelper::setParent(canvas.safeArea(), popped->object(), SetParentOption::notFullAndReset());
+            popped->initialize(target, canvas.rtCanvas(), canvas.rtSafeArea(), Camera::main(), true);
+            huds.push_back(popped);
+        });
+    ASSERT_EQ(huds.size(), 4u);
+    EXPECT_EQ(ui->hudHelper().followers().size(), 4u);
+
+    huds[0]->Dispose();
+    huds[1]->object().setActive(false);
+    huds[1]->object().setActive(true);
+    huds[2]->setEnabled(false);
+    EXPECT_EQ(ui->hudHelper().followers().size(), 2u);
+    target->setPosition({40, 2, 0});
+    step();
+    EXPECT_THAT(huds[1]->object().localPosition(), IsAbout(80, 0));
+    EXPECT_THAT(huds[2]->object().localPosition(), IsAbout(620, 0));
+    EXPECT_THAT(huds[3]->object().localPosition(), IsAbout(620, 0));
+
+    huds[3]->startSyncPosition(nullptr, canvas.rtCanvas(), canvas.rtSafeArea(), Camera::main(), false);
+    huds[2]->object().destroy();
+    step();
+    EXPECT_EQ(ui->hudHelper().followers().size(), 0u);
+}
+
 TEST_F(DisplayTest, AToastReturnsToItsPoolAfterThreeSeconds) {
     writeAsset("Toast.xml", R"(<Object><UiGroup/><Label/><UIToastMsg m_msg="."/></Object>)");
     PoolHelper::instance()->createPool("Toast", 1, 4, true, false, 1);
