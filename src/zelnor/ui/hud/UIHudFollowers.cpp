@@ -5,7 +5,7 @@ namespace Zelnor {
 void UIHudFollowers::add(UIHudPositionSync& sync, const UIHudPositionSync::Data& data, Component& owner) {
     sync.m_followers = this;
     sync.m_index = m_followers.size();
-    m_followers.push_back({&sync, data});
+    m_followers.push_back({&sync, data.sourceMono->object(), data});
     if (!m_routine.isRunning())
         m_routine = owner.startRoutine(coStep());
 }
@@ -34,9 +34,10 @@ void UIHudFollowers::clear() {
     m_hasGaps = false;
 }
 
-bool UIHudFollowers::canFollow(const UIHudPositionSync::Data& data) {
+bool UIHudFollowers::canFollow(const Follower& follower) {
     // A pooled target outlives its scene's camera and canvas; a deactivated follower stops, as its routines would.
-    return data.targetObject && data.camera && data.rtCanvas && data.sourceMono && data.sourceMono->object().isActive();
+    const UIHudPositionSync::Data& data = follower.data;
+    return data.targetObject && data.camera && data.rtCanvas && follower.moved && follower.moved->isActive();
 }
 
 Routine UIHudFollowers::coStep() {
@@ -54,9 +55,9 @@ void UIHudFollowers::step() {
         if (!follower.sync)
             continue;
         bool hasMoved = false;
-        if (canFollow(follower.data))
+        if (canFollow(follower))
             follower.data.sourceMono->guarded("following its target", [&] {
-                UIHudPositionSync::setOncePosition(follower.data);
+                UIHudPositionSync::setOncePosition(*follower.moved, follower.data);
                 hasMoved = true;
             });
         if (!hasMoved)

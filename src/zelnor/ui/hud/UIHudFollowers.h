@@ -26,10 +26,13 @@ private:
     struct Follower {
         // Null once it has left during a pass.
         UIHudPositionSync* sync;
+        // The object of data.sourceMono, so that a pass need not read the component: the sync, a part of that
+        // component, leaves the list before the component is gone.
+        Ref<Object> moved;
         UIHudPositionSync::Data data;
     };
 
-    static bool canFollow(const UIHudPositionSync::Data& data);
+    static bool canFollow(const Follower& follower);
     Routine coStep();
     void step();
     void closeGaps();

@@ -27,8 +27,7 @@ void UIHudPositionSync::stop() {
         m_followers->remove(*this);
 }
 
-void UIHudPositionSync::setOncePosition(const Data& data) {
-    Object& moved = data.sourceMono->object();
+void UIHudPositionSync::setOncePosition(Object& moved, const Data& data) {
     const Vec2 position =
         Vec2(GraphicHelper::worldToCanvasPosition(*data.camera, data.rtCanvas->rect(), data.rtSafeArea->rect(),
                                                   data.targetObject->position())) +

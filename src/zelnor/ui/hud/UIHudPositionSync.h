@@ -27,7 +27,9 @@ public:
         bool isUpdatePosition = true;
     };
 
-    static void setOncePosition(const Data& data);
+    static void setOncePosition(const Data& data) { setOncePosition(data.sourceMono->object(), data); }
+    // `moved` is the object of data.sourceMono.
+    static void setOncePosition(Object& moved, const Data& data);
     // Moves it back inside its parent.
     static void checkParentBound(Object& moved, Vec2 halfSize, Vec2 parentHalfSize);
 
