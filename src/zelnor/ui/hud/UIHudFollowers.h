@@ -18,7 +18,7 @@ public:
     // `owner` runs the pass; the sync follows until it stops, is destroyed, or what it needs is gone.
     void add(UIHudPositionSync& sync, const UIHudPositionSync::Data& data, Component& owner);
     void remove(UIHudPositionSync& sync);
-    // Lets every sync go, as when the scene's huds are disposed.
+    // Lets every sync go, as the list does when it is destroyed.
     void clear();
     std::size_t size() const { return m_followers.size(); }
 
