@@ -13,11 +13,16 @@ void AgentModelRenderer::describe(Fields<AgentModelRenderer>& f) {
 void AgentModelRenderer::initialize() {
     m_isShowingDamageEffect = false;
     m_isEmpty = m_meshRenderers.empty() && m_spriteRenderers.empty();
+    m_onlyFigure = m_meshRenderers.size() == 1 ? m_meshRenderers.front() : nullptr;
     setActive(true);
     setDefaultColor();
 }
 
 void AgentModelRenderer::setColor(Color color) {
+    if (m_onlyFigure) {
+        m_onlyFigure->tint = color;
+        return;
+    }
     for (const Ref<SortGroup>& figure : m_meshRenderers)
         figure->tint = color;
     if (m_meshRenderers.empty())

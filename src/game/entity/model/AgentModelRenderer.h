@@ -26,6 +26,8 @@ private:
 
     std::vector<Ref<SortGroup>> m_meshRenderers;
     std::vector<Ref<SpriteRenderer>> m_spriteRenderers;
+    // A model's usual single figure, kept here so that a flash, which tints it each frame, need not read the list.
+    Ref<SortGroup> m_onlyFigure;
     bool m_isEmpty = true;
     bool m_isShowingDamageEffect = false;
 };
