@@ -85,6 +85,7 @@ TEST_F(UnitTest, ASoldierClosesInKillsAndTheBodyPaysFadesAndGoes) {
     EXPECT_GT(soldier->position().x, 0.5f);
     EXPECT_EQ(lossOf(monster), soldier->stats().attackPower());
     EXPECT_EQ(barOf(monster), monster->stats().health());
+    EXPECT_NE(lookOf(monster).tint, Color()) << "the struck model flashes";
     step(2);
     EXPECT_EQ(monster->attackingData().getFirstAttackingTargetUuid(), soldier->uuid()) << "it fights back";
 
