@@ -92,47 +92,60 @@ std::vector<std::vector<const Shown*>> apartGroups(const std::vector<Shown>& all
     return groups;
 }
 
-// Draws the screen with some texts changed, and puts them back as they were.
+// Draws the screen with some texts or images changed, and puts them back as they were. `Look` is what a drawing may
+// change of one of them.
+template <class Drawn, class Look>
 class Redraw {
 public:
-    explicit Redraw(std::vector<Label*> labels) : m_labels(std::move(labels)) {
-        for (const Label* label : m_labels)
-            m_saved.push_back({label->color, label->outlineColor, label->text});
+    explicit Redraw(std::vector<Drawn*> drawn) : m_drawn(std::move(drawn)) {
+        for (const Drawn* one : m_drawn)
+            m_saved.push_back(Look::of(*one));
     }
     ~Redraw() {
-        for (std::size_t i = 0; i < m_labels.size(); ++i) {
-            m_labels[i]->color = m_saved[i].color;
-            m_labels[i]->outlineColor = m_saved[i].outlineColor;
-            m_labels[i]->text = m_saved[i].text;
-        }
+        for (std::size_t i = 0; i < m_drawn.size(); ++i)
+            m_saved[i].putBack(*m_drawn[i]);
     }
     Redraw(const Redraw&) = delete;
     Redraw& operator=(const Redraw&) = delete;
 
     Bitmap hidden() {
-        for (Label* label : m_labels)
-            label->color.a = 0;
-        return service<SceneRenderer>().capture();
-    }
-    // Letters and outline in colours of their own, coloured spans included.
-    Bitmap inked(Color letters, Color outline) {
-        static const std::regex colourTags("</?color[^>]*>");
-        for (std::size_t i = 0; i < m_labels.size(); ++i) {
-            m_labels[i]->color = letters;
-            m_labels[i]->outlineColor = outline;
-            m_labels[i]->text = std::regex_replace(m_saved[i].text, colourTags, "");
-        }
+        for (Drawn* one : m_drawn)
+            one->color.a = 0;
         return service<SceneRenderer>().capture();
     }
 
-private:
-    struct Look {
-        Color color;
-        Color outlineColor;
-        std::string text;
-    };
-    std::vector<Label*> m_labels;
+protected:
+    std::vector<Drawn*> m_drawn;
     std::vector<Look> m_saved;
+};
+
+struct TextLook {
+    Color color;
+    Color outlineColor;
+    std::string text;
+
+    static TextLook of(const Label& label) { return {label.color, label.outlineColor, label.text}; }
+    void putBack(Label& label) const {
+        label.color = color;
+        label.outlineColor = outlineColor;
+        label.text = text;
+    }
+};
+
+class TextRedraw : public Redraw<Label, TextLook> {
+public:
+    using Redraw::Redraw;
+
+    // Letters and outline in colours of their own, coloured spans included.
+    Bitmap inked(Color letters, Color outline) {
+        static const std::regex colourTags("</?color[^>]*>");
+        for (std::size_t i = 0; i < m_drawn.size(); ++i) {
+            m_drawn[i]->color = letters;
+            m_drawn[i]->outlineColor = outline;
+            m_drawn[i]->text = std::regex_replace(m_saved[i].text, colourTags, "");
+        }
+        return service<SceneRenderer>().capture();
+    }
 };
 
 float lightnessAt(const Bitmap& bitmap, int x, int row) {
@@ -233,7 +246,7 @@ void findFaintTexts(const std::vector<ShownText>& texts, std::vector<std::string
     std::vector<Label*> labels;
     for (const ShownText& text : texts)
         labels.push_back(text.label.get());
-    Redraw all(labels);
+    TextRedraw all(labels);
     Drawings drawn;
     drawn.shown = service<SceneRenderer>().capture();
     drawn.plate = all.hidden();
@@ -242,7 +255,7 @@ void findFaintTexts(const std::vector<ShownText>& texts, std::vector<std::string
         for (const ShownText* text : group)
             members.push_back(text->label.get());
         // The texts of the other groups are hidden in every drawing, so they cancel out.
-        Redraw redraw(members);
+        TextRedraw redraw(members);
         const Color black{0, 0, 0, 1};
         const Color white{1, 1, 1, 1};
         drawn.allBlack = redraw.inked(black, black);
@@ -320,38 +333,28 @@ Pixels pixelsOf(const ShownIcon& shown, const Bitmap& drawn, const Bitmap& plate
     return pixels;
 }
 
-// Draws the screen with some images hidden or in black, and puts them back as they were.
-class IconRedraw {
+struct IconLook {
+    Color color;
+    float grey;
+
+    static IconLook of(const Image& image) { return {image.color, image.grey}; }
+    void putBack(Image& image) const {
+        image.color = color;
+        image.grey = grey;
+    }
+};
+
+class IconRedraw : public Redraw<Image, IconLook> {
 public:
-    explicit IconRedraw(std::vector<Image*> images) : m_images(std::move(images)) {
-        for (const Image* image : m_images)
-            m_saved.push_back({image->color, image->grey});
-    }
-    ~IconRedraw() {
-        for (std::size_t i = 0; i < m_images.size(); ++i) {
-            m_images[i]->color = m_saved[i].first;
-            m_images[i]->grey = m_saved[i].second;
-        }
-    }
-    IconRedraw(const IconRedraw&) = delete;
-    IconRedraw& operator=(const IconRedraw&) = delete;
+    using Redraw::Redraw;
 
-    Bitmap hidden() {
-        for (Image* image : m_images)
-            image->color.a = 0;
-        return service<SceneRenderer>().capture();
-    }
     Bitmap black() {
-        for (std::size_t i = 0; i < m_images.size(); ++i) {
-            m_images[i]->color = {0, 0, 0, m_saved[i].first.a};
-            m_images[i]->grey = 0;
+        for (std::size_t i = 0; i < m_drawn.size(); ++i) {
+            m_drawn[i]->color = {0, 0, 0, m_saved[i].color.a};
+            m_drawn[i]->grey = 0;
         }
         return service<SceneRenderer>().capture();
     }
-
-private:
-    std::vector<Image*> m_images;
-    std::vector<std::pair<Color, float>> m_saved;
 };
 
 // An image in a list is told from its neighbours by what it shows.

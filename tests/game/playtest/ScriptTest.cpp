@@ -4,7 +4,10 @@
 #include "game/app/CommandLine.h"
 #include "playtest/Legibility.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <array>
 
 using namespace Playtest;
 using testing::HasSubstr;
@@ -110,29 +113,36 @@ TEST(Legibility, FindsFaintSmallAndCrampedTextsFromThePixels) {
 
 // A rare fragment on a tile of its own blue, and on slate; a coin on a tile of its own gold, where only its ink rim
 // shows, and on a dark one.
-constexpr std::string_view iconScene = R"(<Scene>
-    <Object name="Camera" tag="MainCamera" pos="0 0 -10"><Camera/></Object>
-    <Object name="Canvas" use="UI/Kit/Canvas">
-        <Object name="Blue" pos="-300 0" size="124 104"><Image sprite="Art/UI/Card/Blue"/>
-            <Object name="Icon" size="60 60"><Image sprite="Art/UIIcons/Resource/FragmentRare" keepsAspect="true"/></Object>
-        </Object>
-        <Object name="Slate" pos="-100 0" size="124 104"><Image sprite="Art/UI/Card/Slate"/>
-            <Object name="Icon" size="60 60"><Image sprite="Art/UIIcons/Resource/FragmentRare" keepsAspect="true"/></Object>
-        </Object>
-        <Object name="Gold" pos="100 0" size="124 104"><Image color="#f2a324"/>
-            <Object name="Icon" size="60 60"><Image sprite="Art/UI/Icon/Coin" keepsAspect="true"/></Object>
-        </Object>
-        <Object name="Dusk" pos="300 0" size="124 104"><Image color="#6b4a1e"/>
-            <Object name="Icon" size="60 60"><Image sprite="Art/UI/Icon/Coin" keepsAspect="true"/></Object>
-        </Object>
-    </Object></Scene>)";
+std::string iconScene() {
+    struct Tile {
+        std::string_view name;
+        int x;
+        // The tile's Image attribute.
+        std::string_view plate;
+        std::string_view icon;
+    };
+    constexpr std::array<Tile, 4> tiles{{
+        {"Blue", -300, R"(sprite="Art/UI/Card/Blue")", "Art/UIIcons/Resource/FragmentRare"},
+        {"Slate", -100, R"(sprite="Art/UI/Card/Slate")", "Art/UIIcons/Resource/FragmentRare"},
+        {"Gold", 100, R"(color="#f2a324")", "Art/UI/Icon/Coin"},
+        {"Dusk", 300, R"(color="#6b4a1e")", "Art/UI/Icon/Coin"},
+    }};
+    std::string xml = R"(<Scene><Object name="Camera" tag="MainCamera" pos="0 0 -10"><Camera/></Object>)"
+                      R"(<Object name="Canvas" use="UI/Kit/Canvas">)";
+    for (const Tile& tile : tiles)
+        xml +=
+            fmt::format(R"(<Object name="{}" pos="{} 0" size="124 104"><Image {}/>)"
+                        R"(<Object name="Icon" size="60 60"><Image sprite="{}" keepsAspect="true"/></Object></Object>)",
+                        tile.name, tile.x, tile.plate, tile.icon);
+    return xml + "</Object></Scene>";
+}
 
 TEST(Legibility, FindsIconsThatMeltIntoTheirTiles) {
-    const std::string faults = outcomeOf("expect-distinct Icon", iconScene);
+    const std::string faults = outcomeOf("expect-distinct Icon", iconScene());
     EXPECT_THAT(faults, HasSubstr("2 images do not stand out"));
     EXPECT_THAT(faults, HasSubstr("Blue/Icon (Art/UIIcons/Resource/FragmentRare): its inside stands at 1."));
     EXPECT_THAT(faults, HasSubstr("Gold/Icon (Art/UI/Icon/Coin): its inside stands at 1."));
-    EXPECT_THAT(outcomeOf("expect-distinct Slate/Icon \n expect-distinct Dusk/Icon", iconScene), "passed");
+    EXPECT_THAT(outcomeOf("expect-distinct Slate/Icon \n expect-distinct Dusk/Icon", iconScene()), "passed");
     EXPECT_THAT(outcomeOf("expect-distinct Blue", textScene), HasSubstr("no image of \"Blue\" is on screen"));
 }
 
