@@ -137,7 +137,7 @@ TEST_F(DisplayTest, HudsFollowUntilPutAwayOrDeactivatedButNotWhenDisabled) {
     for (int i = 0; i < 4; ++i)
         PoolHelper::instance()->pop<UIHud>("Hud", [&](Ref<UIHud> popped) {
             UIHelper::setParent(canvas.safeArea(), popped->object(), SetParentOption::notFullAndReset());
-            popped->initialize(target, canvas.rtCanvas(), canvas.rtSafeArea(), Camera::main(), true);
+            popped->initialize(target, canvas.rtCanvas(), canvas.rtSafeArea(), Camera::main(), false);
             huds.push_back(popped);
         });
     ASSERT_EQ(huds.size(), 4u);
@@ -148,11 +148,17 @@ TEST_F(DisplayTest, HudsFollowUntilPutAwayOrDeactivatedButNotWhenDisabled) {
     huds[1]->object().setActive(true);
     huds[2]->setEnabled(false);
     EXPECT_EQ(ui->hudHelper().followers().size(), 2u);
-    target->setPosition({40, 2, 0});
+    target->setPosition({6, 2, 0});
     step();
     EXPECT_THAT(huds[1]->object().localPosition(), IsAbout(80, 0));
-    EXPECT_THAT(huds[2]->object().localPosition(), IsAbout(620, 0));
-    EXPECT_THAT(huds[3]->object().localPosition(), IsAbout(620, 0));
+    EXPECT_THAT(huds[2]->object().localPosition(), IsAbout(240, 0));
+    EXPECT_THAT(huds[3]->object().localPosition(), IsAbout(240, 0));
+    // A hud over a target that stands still follows the camera.
+    const Vec3 cameraAt = Camera::main()->object().position();
+    Camera::main()->object().setPosition(cameraAt + Vec3(2, 0, 0));
+    step();
+    EXPECT_THAT(huds[3]->object().localPosition(), IsAbout(80, 0));
+    Camera::main()->object().setPosition(cameraAt);
 
     huds[3]->startSyncPosition(nullptr, canvas.rtCanvas(), canvas.rtSafeArea(), Camera::main(), false);
     huds[2]->object().destroy();

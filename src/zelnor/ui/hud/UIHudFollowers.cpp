@@ -1,5 +1,7 @@
 #include "zelnor/ui/hud/UIHudFollowers.h"
 
+#include <exception>
+
 namespace Zelnor {
 
 void UIHudFollowers::add(UIHudPositionSync& sync, const UIHudPositionSync::Data& data, Component& owner) {
@@ -35,9 +37,33 @@ void UIHudFollowers::clear() {
 }
 
 bool UIHudFollowers::canFollow(const Follower& follower) {
-    // A pooled target outlives its scene's camera and canvas; a deactivated follower stops, as its routines would.
+    // A pooled target outlives its scene's camera and canvas.
     const UIHudPositionSync::Data& data = follower.data;
-    return data.targetObject && data.camera && data.rtCanvas && follower.moved && follower.moved->isActive();
+    return data.targetObject && data.camera && data.rtCanvas && data.rtSafeArea;
+}
+
+bool UIHudFollowers::follow(Follower& follower) {
+    if (!canFollow(follower))
+        return false;
+    const UIHudPositionSync::Data& data = follower.data;
+    try {
+        const Vec2 position = UIHudPositionSync::placeOf(data);
+        // Most of a battle's huds hang over units that stand and fight. Those are left unread, which in a big
+        // battle saves more than the reckoning costs: huds are read by nothing else in a frame.
+        if (position == follower.placedAt && !data.isCheckParentBound)
+            return true;
+        // A deactivated follower stops, as its routines would.
+        if (!follower.moved || !follower.moved->isActive())
+            return false;
+        UIHudPositionSync::moveTo(*follower.moved, data, position);
+        follower.placedAt = position;
+        return true;
+    } catch (...) {
+        const std::exception_ptr fault = std::current_exception();
+        if (const Component* owner = data.sourceMono.get())
+            owner->guarded("following its target", [&] { std::rethrow_exception(fault); });
+        return false;
+    }
 }
 
 Routine UIHudFollowers::coStep() {
@@ -54,13 +80,7 @@ void UIHudFollowers::step() {
         Follower& follower = m_followers[i];
         if (!follower.sync)
             continue;
-        bool hasMoved = false;
-        if (canFollow(follower))
-            follower.data.sourceMono->guarded("following its target", [&] {
-                UIHudPositionSync::setOncePosition(*follower.moved, follower.data);
-                hasMoved = true;
-            });
-        if (!hasMoved)
+        if (!follow(follower))
             remove(*follower.sync);
     }
     m_isStepping = false;

@@ -2,6 +2,7 @@
 
 #include "zelnor/ui/hud/UIHudPositionSync.h"
 
+#include <limits>
 #include <vector>
 
 namespace Zelnor {
@@ -30,8 +31,12 @@ private:
         // component, leaves the list before the component is gone.
         Ref<Object> moved;
         UIHudPositionSync::Data data;
+        // The anchored position it was last moved to; none at first, as NaN equals nothing.
+        Vec2 placedAt{std::numeric_limits<float>::quiet_NaN()};
     };
 
+    // False when it must leave the list.
+    static bool follow(Follower& follower);
     static bool canFollow(const Follower& follower);
     Routine coStep();
     void step();

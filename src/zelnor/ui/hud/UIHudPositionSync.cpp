@@ -27,12 +27,13 @@ void UIHudPositionSync::stop() {
         m_followers->remove(*this);
 }
 
-void UIHudPositionSync::setOncePosition(Object& moved, const Data& data) {
-    const Vec2 position =
-        Vec2(GraphicHelper::worldToCanvasPosition(*data.camera, data.rtCanvas->rect(), data.rtSafeArea->rect(),
-                                                  data.targetObject->position())) +
-        Vec2(data.localOffset);
-    // Most of a battle's huds hang over units that stand and fight.
+Vec2 UIHudPositionSync::placeOf(const Data& data) {
+    return Vec2(GraphicHelper::worldToCanvasPosition(*data.camera, data.rtCanvas->rect(), data.rtSafeArea->rect(),
+                                                     data.targetObject->position())) +
+           Vec2(data.localOffset);
+}
+
+void UIHudPositionSync::moveTo(Object& moved, const Data& data, Vec2 position) {
     if (position != moved.rect().anchoredPosition())
         moved.rect().setAnchoredPosition(position);
     if (data.isCheckParentBound)

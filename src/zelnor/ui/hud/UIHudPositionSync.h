@@ -29,7 +29,10 @@ public:
 
     static void setOncePosition(const Data& data) { setOncePosition(data.sourceMono->object(), data); }
     // `moved` is the object of data.sourceMono.
-    static void setOncePosition(Object& moved, const Data& data);
+    static void setOncePosition(Object& moved, const Data& data) { moveTo(moved, data, placeOf(data)); }
+    // Where the target shows on the canvas, as the anchored position of what follows it.
+    static Vec2 placeOf(const Data& data);
+    static void moveTo(Object& moved, const Data& data, Vec2 position);
     // Moves it back inside its parent.
     static void checkParentBound(Object& moved, Vec2 halfSize, Vec2 parentHalfSize);
 
