@@ -1,7 +1,8 @@
 #pragma once
 
+#include "game/entity/FlatIndex.h"
+
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace Game {
@@ -15,14 +16,14 @@ public:
 
     // The value, or null; good until the next insertion.
     const Value* find(const Key& key) const {
-        const auto found = m_indices.find(key);
-        return found == m_indices.end() ? nullptr : &*m_slots[found->second];
+        const std::uint32_t* found = m_indices.find(key);
+        return found ? &*m_slots[*found] : nullptr;
     }
 
     // False, with nothing changed, when the key is taken.
     bool insert(const Key& key, Value value) {
-        const std::size_t index = m_free.empty() ? m_slots.size() : m_free.back();
-        if (!m_indices.emplace(key, index).second)
+        const auto index = static_cast<std::uint32_t>(m_free.empty() ? m_slots.size() : m_free.back());
+        if (!m_indices.insert(key, index))
             return false;
         if (m_free.empty())
             m_slots.emplace_back();
@@ -33,9 +34,9 @@ public:
     }
 
     void erase(const Key& key) {
-        if (const auto entry = m_indices.extract(key)) {
-            m_slots[entry.mapped()].reset();
-            m_free.push_back(entry.mapped());
+        if (const std::optional<std::uint32_t> index = m_indices.erase(key)) {
+            m_slots[*index].reset();
+            m_free.push_back(*index);
         }
     }
 
@@ -50,8 +51,8 @@ public:
 
 private:
     std::vector<std::optional<Value>> m_slots;
-    std::vector<std::size_t> m_free;
-    std::unordered_map<Key, std::size_t> m_indices;
+    std::vector<std::uint32_t> m_free;
+    FlatIndex<Key> m_indices;
 };
 
 } // namespace Game

@@ -1,4 +1,6 @@
+#include "engine/core/Random.h"
 #include "game/battle/BattleTest.h"
+#include "game/entity/FlatIndex.h"
 #include "game/entity/building/Mine.h"
 #include "game/entity/building/MonsterTower.h"
 #include "game/entity/character/Miner.h"
@@ -17,6 +19,9 @@
 #include "zelnor/scene/UIScene.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <optional>
 
 namespace Game {
 
@@ -383,6 +388,39 @@ TEST(SlotMapTest, ANewEntryTakesThePlaceOfTheLastErased) {
     std::vector<int> order;
     map.forEach([&](int value) { order.push_back(value); });
     EXPECT_THAT(order, ElementsAre(5, 4, 3, 6));
+}
+
+// Keys that share a home, runs that wrap around the end of the array, and erasures inside runs, against a plain map.
+TEST(FlatIndexTest, KeepsWhatAMapWouldThroughInsertionsAndErasures) {
+    FlatIndex<std::int64_t> index;
+    std::map<std::int64_t, std::uint32_t> expected;
+    Random random;
+    for (int step = 0; step < 20'000; ++step) {
+        const std::int64_t key = random.range(-40, 40) * (step % 3 == 0 ? 16 : 1);
+        if (random.range(0, 2) < 1) {
+            const auto value = static_cast<std::uint32_t>(step);
+            EXPECT_EQ(index.insert(key, value), expected.emplace(key, value).second);
+        } else {
+            const auto found = expected.find(key);
+            const std::optional<std::uint32_t> erased = index.erase(key);
+            ASSERT_EQ(erased.has_value(), found != expected.end());
+            if (erased) {
+                EXPECT_EQ(*erased, found->second);
+                expected.erase(found);
+            }
+        }
+        ASSERT_EQ(index.size(), expected.size());
+        if (step % 97 != 0)
+            continue;
+        for (std::int64_t probe = -700; probe <= 700; ++probe) {
+            const std::uint32_t* found = index.find(probe);
+            const auto inMap = expected.find(probe);
+            ASSERT_EQ(found != nullptr, inMap != expected.end()) << probe;
+            if (found) {
+                EXPECT_EQ(*found, inMap->second);
+            }
+        }
+    }
 }
 
 } // namespace
