@@ -13,6 +13,8 @@ constexpr std::array<PassHook, passCount> passHooks{{{"onFixedStep", &Component:
                                                      {"onFrame", &Component::onFrame},
                                                      {"onAnimate", &Component::onAnimate},
                                                      {"onLateFrame", &Component::onLateFrame}}};
+// How many components ahead a pass fetches.
+constexpr std::size_t prefetchDistance = 4;
 
 Object* findTagged(Object& parent, std::string_view tag) {
     for (int i = 0; i < parent.childCount(); ++i) {
@@ -108,9 +110,14 @@ void World::runPass(Pass pass) {
         closeGaps(index);
     const PassHook& hook = passHooks[index];
     // Those that become live during the pass wait for the next one.
-    for (std::size_t i = 0, count = m_passes[index].size(); i < count; ++i)
-        if (Component* component = m_passes[index][i])
+    std::vector<Component*>& components = m_passes[index];
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        // The components lie all over memory: fetching the next few while this one runs hides most of the wait.
+        if (i + prefetchDistance < count)
+            __builtin_prefetch(components[i + prefetchDistance]);
+        if (Component* component = components[i])
             component->guarded(hook.name, [&] { (component->*hook.call)(); });
+    }
 }
 
 void World::stepRoutines(bool isEndOfFrame) {
