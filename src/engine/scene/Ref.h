@@ -61,6 +61,12 @@ public:
         : m_target(other.get()), m_identity(other.m_identity) {}
 
     T* get() const { return m_identity.isAlive() ? m_target : nullptr; }
+    // Starts fetching what get() will read, for a loop over many that lie all over memory. Fetching a destroyed
+    // target is harmless.
+    void prefetch() const {
+        __builtin_prefetch(&Detail::generations[m_identity.slot]);
+        __builtin_prefetch(m_target);
+    }
     explicit operator bool() const { return get() != nullptr; }
     T& operator*() const { return *operator->(); }
     T* operator->() const {

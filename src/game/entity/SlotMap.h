@@ -44,12 +44,19 @@ public:
 
     template <class Visit>
     void forEach(Visit visit) const {
-        for (std::size_t index = 0; index < m_slots.size(); ++index)
+        for (std::size_t index = 0; index < m_slots.size(); ++index) {
+            // References are fetched a few places ahead, so that their targets are at hand when visited.
+            if constexpr (requires(const Value& ahead) { ahead.prefetch(); })
+                if (index + prefetchDistance < m_slots.size() && m_slots[index + prefetchDistance])
+                    m_slots[index + prefetchDistance]->prefetch();
             if (const std::optional<Value> value = m_slots[index])
                 visit(*value);
+        }
     }
 
 private:
+    static constexpr std::size_t prefetchDistance = 4;
+
     std::vector<std::optional<Value>> m_slots;
     std::vector<std::uint32_t> m_free;
     FlatIndex<Key> m_indices;

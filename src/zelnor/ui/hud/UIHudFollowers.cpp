@@ -3,6 +3,12 @@
 #include <exception>
 
 namespace Zelnor {
+namespace {
+
+// How many followers ahead a pass fetches.
+constexpr std::size_t prefetchDistance = 4;
+
+} // namespace
 
 void UIHudFollowers::add(UIHudPositionSync& sync, const UIHudPositionSync::Data& data, Component& owner) {
     sync.m_followers = this;
@@ -77,6 +83,9 @@ void UIHudFollowers::step() {
     m_isStepping = true;
     // Those that begin to follow during the pass were placed as they began.
     for (std::size_t i = 0, count = m_followers.size(); i < count; ++i) {
+        // The targets lie all over memory: fetching a few ahead hides most of the wait for them.
+        if (i + prefetchDistance < count)
+            m_followers[i + prefetchDistance].data.targetObject.prefetch();
         Follower& follower = m_followers[i];
         if (!follower.sync)
             continue;
