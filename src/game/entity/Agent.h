@@ -32,6 +32,7 @@ public:
     void Dispose() override;
     void initialize(EntityData& data) override;
     void update(float dt) override;
+    void prefetchUpdate() const override { m_goalAgent.prefetch(); }
     void setDead() override;
     void setResurrection() override;
     void beginBattle() override { clearGoal(); }

@@ -41,6 +41,8 @@ public:
     // `data` is the record of the entity's own kind.
     virtual void initialize(EntityData& data);
     virtual void update(float /*dt*/) {}
+    // Starts fetching what update() reads beyond the entity itself, a few entities before its turn.
+    virtual void prefetchUpdate() const {}
     virtual void setMotion(eEntityMotion motion, bool isLoop);
     virtual void setDead();
     virtual void setResurrection();

@@ -69,7 +69,11 @@ void EntityHelper::Dispose() {
 
 void EntityHelper::update(float dt) {
     updateAddEntities();
-    m_entities.forEach([dt](const Ref<Entity>& entity) { entity->guarded("update", [&] { entity->update(dt); }); });
+    m_entities.forEach([dt](const Ref<Entity>& entity) { entity->guarded("update", [&] { entity->update(dt); }); },
+                       [](const Ref<Entity>& ahead) {
+                           if (const Entity* entity = ahead.get())
+                               entity->prefetchUpdate();
+                       });
     updateRemoveEntities();
 }
 

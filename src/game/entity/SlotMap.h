@@ -44,11 +44,18 @@ public:
 
     template <class Visit>
     void forEach(Visit visit) const {
+        forEach(visit, [](const Value&) {});
+    }
+    // Also shows `ahead` each value a few places before its visit, when a reference's target is at hand.
+    template <class Visit, class Ahead>
+    void forEach(Visit visit, Ahead ahead) const {
         for (std::size_t index = 0; index < m_slots.size(); ++index) {
-            // References are fetched a few places ahead, so that their targets are at hand when visited.
-            if constexpr (requires(const Value& ahead) { ahead.prefetch(); })
-                if (index + prefetchDistance < m_slots.size() && m_slots[index + prefetchDistance])
-                    m_slots[index + prefetchDistance]->prefetch();
+            // References are fetched twice as far ahead, so that their targets are at hand by then.
+            if constexpr (requires(const Value& value) { value.prefetch(); })
+                if (const std::optional<Value>* far = at(index + 2 * prefetchDistance); far && *far)
+                    (*far)->prefetch();
+            if (const std::optional<Value>* near = at(index + prefetchDistance); near && *near)
+                ahead(**near);
             if (const std::optional<Value> value = m_slots[index])
                 visit(*value);
         }
@@ -56,6 +63,10 @@ public:
 
 private:
     static constexpr std::size_t prefetchDistance = 4;
+
+    const std::optional<Value>* at(std::size_t index) const {
+        return index < m_slots.size() ? &m_slots[index] : nullptr;
+    }
 
     std::vector<std::optional<Value>> m_slots;
     std::vector<std::uint32_t> m_free;

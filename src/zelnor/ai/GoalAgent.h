@@ -22,6 +22,11 @@ public:
 
     // Once a frame.
     void update(float dt);
+    // Starts fetching the goal that update() will run.
+    void prefetch() const {
+        if (!m_goals.empty())
+            __builtin_prefetch(m_goals.back().get());
+    }
     // Pushes it now, or at the end of the running or next update. It replaces a goal of its type that it would cover.
     void addGoal(GoalPtr goal, bool isImmediately = false);
     // Drops the stack and the queue without finalizing.
