@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "engine/core/NoCopy.h"
 #include "engine/core/Notice.h"
 #include "engine/platform/DataFolder.h"
 
@@ -43,11 +44,10 @@ struct AppOptions {
 };
 
 // One run of the program, from start-up to the reset of every service. Only one exists at a time.
-class Application {
+class Application : NoCopy {
 public:
     // Throws, with one sentence for the player, when the run cannot start.
     explicit Application(AppOptions options);
-    Application(const Application&) = delete;
     // Calls the quit hooks, then destroys every object and service.
     ~Application();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/SoundClip.h"
+#include "engine/core/NoCopy.h"
 
 #include <array>
 
@@ -11,14 +12,13 @@ namespace Engine {
 
 // The sound device, as audio sources use it: service<Mixer>(). It only ever follows them, so a run without a device
 // behaves the same. Tunes are streamed, and only the one started last is heard.
-class Mixer {
+class Mixer : NoCopy {
 public:
     // One playing of a clip. Calls about a voice that has ended, or was never heard, do nothing.
     enum class Voice : std::uint64_t { None };
 
     // Opens the device if the run has a window.
     Mixer();
-    Mixer(const Mixer&) = delete;
     ~Mixer();
 
     // False when there is no device.

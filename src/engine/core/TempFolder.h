@@ -1,15 +1,16 @@
 #pragma once
 
+#include "engine/core/NoCopy.h"
+
 #include <filesystem>
 
 namespace Engine {
 
 // An empty folder that is removed again, with whatever was put in it.
-class TempFolder {
+class TempFolder : NoCopy {
 public:
     TempFolder();
     ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
     // Writes a file under the folder, making sub-folders as needed.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/NoCopy.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -77,10 +79,9 @@ private:
 };
 
 // Takes the write lock, and rolls back unless it is committed.
-class SqlTransaction {
+class SqlTransaction : NoCopy {
 public:
     explicit SqlTransaction(SqlConnection& connection);
-    SqlTransaction(const SqlTransaction&) = delete;
     ~SqlTransaction();
 
     void commit();

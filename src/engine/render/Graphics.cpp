@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/core/NoCopy.h"
 #include "engine/core/Text.h"
 #include "engine/render/Screen.h"
 
@@ -157,9 +158,7 @@ void forEachRingPiece(const Rect& part, IVec2 phase, IVec2 size, Action action) 
 
 } // namespace
 
-struct Graphics::Device {
-    Device() = default;
-    Device(const Device&) = delete;
+struct Graphics::Device : NoCopy {
     ~Device() {
         if (renderer)
             SDL_DestroyRenderer(renderer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/BlockPool.h"
+#include "engine/core/NoCopy.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,11 +32,9 @@ inline bool Identity::isAlive() const {
 } // namespace Detail
 
 // The base of what a Ref can point at. Scene objects and components are made from the pool.
-class Referent : public Pooled {
+class Referent : public Pooled, NoCopy {
 public:
     Referent();
-    Referent(const Referent&) = delete;
-    Referent& operator=(const Referent&) = delete;
     virtual ~Referent();
 
     Detail::Identity identity() const { return m_identity; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/NoCopy.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
@@ -13,9 +14,8 @@ public:
     static constexpr int pageSide = 1024;
 
     // Where a picture lies. Its room is given back when the slot goes.
-    class Slot {
+    class Slot : NoCopy {
     public:
-        Slot(const Slot&) = delete;
         ~Slot();
 
         const Sprite sprite;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/NoCopy.h"
 #include "zelnor/ai/Goal.h"
 
 #include <vector>
@@ -8,11 +9,8 @@ namespace Zelnor {
 
 // A unit's stack of goals, of which only the top one runs. A goal's hooks may add goals or clear the stack, but must
 // not destroy the agent.
-class GoalAgent {
+class GoalAgent : Engine::NoCopy {
 public:
-    GoalAgent() = default;
-    GoalAgent(const GoalAgent&) = delete;
-    GoalAgent& operator=(const GoalAgent&) = delete;
     virtual ~GoalAgent() = default;
 
     // Finalizes the goals on the stack, top first, and keeps the queued ones.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/NoCopy.h"
 #include "zelnor/ai/OpenCloseMap.h"
 #include "zelnor/ai/PriorityQueue.h"
 #include "zelnor/value/Vectors.h"
@@ -22,7 +23,7 @@ public:
 // Finds shortest routes over a grid of the caller's nodes, in eight directions; a diagonal step may cut a corner.
 // Not reentrant.
 template <class TPathNode, class TUserContext>
-class SpatialAStar {
+class SpatialAStar : Engine::NoCopy {
 public:
     using NodePtr = std::shared_ptr<TPathNode>;
     using Path = std::vector<NodePtr>;
@@ -57,9 +58,6 @@ public:
 
     static constexpr double SQRT_2 = std::numbers::sqrt2;
 
-    SpatialAStar() = default;
-    SpatialAStar(const SpatialAStar&) = delete;
-    SpatialAStar& operator=(const SpatialAStar&) = delete;
     virtual ~SpatialAStar() = default;
 
     // Throws when a cell has no node.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/NoCopy.h"
 #include "engine/core/Service.h"
 
 #include <type_traits>
@@ -9,7 +10,7 @@ using namespace Engine;
 
 // The base of a helper that is made on first use and lives for the run. T needs a public default constructor.
 template <class T>
-class PlainSingleton {
+class PlainSingleton : NoCopy {
 public:
     static T& instance() { return service<T>(); }
     static bool isNullInstance() { return !findService<T>(); }
@@ -18,8 +19,6 @@ public:
     static U* getInstance() {
         return dynamic_cast<U*>(&instance());
     }
-
-    PlainSingleton(const PlainSingleton&) = delete;
 
 protected:
     PlainSingleton() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/NoCopy.h"
 #include "zelnor/common/Args.h"
 #include "zelnor/common/IntKey.h"
 
@@ -29,10 +30,8 @@ protected:
 };
 
 // Runs one of its keyed cases at a time, and stacks the interrupted ones so that a case can return to them.
-class StateMachine {
+class StateMachine : Engine::NoCopy {
 public:
-    StateMachine() = default;
-    StateMachine(const StateMachine&) = delete;
     virtual ~StateMachine() = default;
 
     // Where a subclass adds its cases.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/NoCopy.h"
 #include "zelnor/ui/hud/UIHudPositionSync.h"
 
 #include <limits>
@@ -9,11 +10,8 @@ namespace Zelnor {
 
 // The huds and panels that follow their objects, stepped in one pass a frame by a single routine of the hud helper's
 // owner, so that a crowd's huds cost a loop over this list rather than a routine each.
-class UIHudFollowers {
+class UIHudFollowers : NoCopy {
 public:
-    UIHudFollowers() = default;
-    UIHudFollowers(const UIHudFollowers&) = delete;
-    UIHudFollowers& operator=(const UIHudFollowers&) = delete;
     ~UIHudFollowers() { clear(); }
 
     // `owner` runs the pass; the sync follows until it stops, is destroyed, or what it needs is gone.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/NoCopy.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/UiRect.h"
 
@@ -11,7 +12,7 @@ class UIHudFollowers;
 
 // Keeps a UI component over an object of the world, until that object is gone or the component is deactivated. The
 // hud helper's list of followers moves it each frame.
-class UIHudPositionSync {
+class UIHudPositionSync : NoCopy {
 public:
     struct Data {
         // What is moved. It owns this sync.
@@ -36,9 +37,6 @@ public:
     // Moves it back inside its parent.
     static void checkParentBound(Object& moved, Vec2 halfSize, Vec2 parentHalfSize);
 
-    UIHudPositionSync() = default;
-    UIHudPositionSync(const UIHudPositionSync&) = delete;
-    UIHudPositionSync& operator=(const UIHudPositionSync&) = delete;
     ~UIHudPositionSync() { stop(); }
 
     void start(const Data& data);
