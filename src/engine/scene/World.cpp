@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/UiRect.h"
 
 namespace Engine {
@@ -13,8 +14,6 @@ constexpr std::array<PassHook, passCount> passHooks{{{"onFixedStep", &Component:
                                                      {"onFrame", &Component::onFrame},
                                                      {"onAnimate", &Component::onAnimate},
                                                      {"onLateFrame", &Component::onLateFrame}}};
-// How many components ahead a pass fetches.
-constexpr std::size_t prefetchDistance = 4;
 
 Object* findTagged(Object& parent, std::string_view tag) {
     for (int i = 0; i < parent.childCount(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Prefetch.h"
 #include "game/entity/FlatIndex.h"
 
 #include <optional>
@@ -52,9 +53,9 @@ public:
         for (std::size_t index = 0; index < m_slots.size(); ++index) {
             // References are fetched twice as far ahead, so that their targets are at hand by then.
             if constexpr (requires(const Value& value) { value.prefetch(); })
-                if (const std::optional<Value>* far = at(index + 2 * prefetchDistance); far && *far)
+                if (const std::optional<Value>* far = at(index + 2 * Engine::prefetchDistance); far && *far)
                     (*far)->prefetch();
-            if (const std::optional<Value>* near = at(index + prefetchDistance); near && *near)
+            if (const std::optional<Value>* near = at(index + Engine::prefetchDistance); near && *near)
                 ahead(**near);
             if (const std::optional<Value> value = m_slots[index])
                 visit(*value);
@@ -62,8 +63,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t prefetchDistance = 4;
-
     const std::optional<Value>* at(std::size_t index) const {
         return index < m_slots.size() ? &m_slots[index] : nullptr;
     }

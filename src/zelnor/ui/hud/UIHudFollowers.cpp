@@ -1,14 +1,10 @@
 #include "zelnor/ui/hud/UIHudFollowers.h"
 
+#include "engine/core/Prefetch.h"
+
 #include <exception>
 
 namespace Zelnor {
-namespace {
-
-// How many followers ahead a pass fetches.
-constexpr std::size_t prefetchDistance = 4;
-
-} // namespace
 
 void UIHudFollowers::add(UIHudPositionSync& sync, const UIHudPositionSync::Data& data, Component& owner) {
     sync.m_followers = this;
