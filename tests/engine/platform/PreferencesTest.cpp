@@ -122,7 +122,8 @@ TEST_F(PreferencesTest, WhileItStaysOpenALongLogIsCopiedIntoTheFile) {
         preferences.flush();
     }
     EXPECT_TRUE(fs::exists(file.string() + "-wal"));
-    for (int wait = 0; wait < 200 && fileSize() < empty + 200'000; ++wait)
+    // The copy syncs the disk first: with other writers syncing theirs, that alone has taken seconds.
+    for (int wait = 0; wait < 1200 && fileSize() < empty + 200'000; ++wait)
         usleep(50'000);
     EXPECT_GE(fileSize(), empty + 200'000);
 
