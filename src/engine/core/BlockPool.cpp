@@ -22,6 +22,7 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t grain = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+constexpr std::size_t lineSize = BlockPool::lineSize;
 constexpr std::size_t largest = 1024;
 constexpr std::size_t chunkSize = std::size_t{2} << 20;
 
@@ -54,35 +55,51 @@ std::byte* mapChunk() {
 
 class Pools {
 public:
-    void* take(std::size_t size) {
-        const std::size_t rounded = (size + grain - 1) / grain * grain;
+    // Blocks that start on a cache line have lists of their own, so that an ordinary block given back never serves
+    // one of them.
+    void* take(std::size_t size, bool onLine) {
+        const std::size_t step = onLine ? lineSize : grain;
+        const std::size_t rounded = (size + step - 1) / step * step;
         const std::lock_guard lock(m_mutex);
-        FreeBlock*& free = m_free[rounded / grain - 1];
+        FreeBlock*& free = freeList(rounded, onLine);
         if (FreeBlock* block = free) {
             POOL_UNPOISON(block, rounded);
             free = block->next;
             return block;
         }
-        if (m_end - m_next < static_cast<std::ptrdiff_t>(rounded)) {
+        // What is skipped to reach a line's start is lost: such blocks are few, and made in runs.
+        std::byte* start = onLine ? alignUp(m_next) : m_next;
+        if (!m_next || m_end - start < static_cast<std::ptrdiff_t>(rounded)) {
             m_chunks.push_back(mapChunk());
-            m_next = m_chunks.back();
+            m_next = start = m_chunks.back();
             m_end = m_next + chunkSize;
         }
-        POOL_UNPOISON(m_next, rounded);
-        return std::exchange(m_next, m_next + rounded);
+        POOL_UNPOISON(start, rounded);
+        m_next = start + rounded;
+        return start;
     }
 
-    void give(void* block, std::size_t size) {
-        const std::size_t rounded = (size + grain - 1) / grain * grain;
+    void give(void* block, std::size_t size, bool onLine) {
+        const std::size_t step = onLine ? lineSize : grain;
+        const std::size_t rounded = (size + step - 1) / step * step;
         const std::lock_guard lock(m_mutex);
-        FreeBlock*& free = m_free[rounded / grain - 1];
+        FreeBlock*& free = freeList(rounded, onLine);
         free = new (block) FreeBlock{free};
         POOL_POISON(block, rounded);
     }
 
 private:
+    FreeBlock*& freeList(std::size_t rounded, bool onLine) {
+        return onLine ? m_freeOnLine[rounded / lineSize - 1] : m_free[rounded / grain - 1];
+    }
+    static std::byte* alignUp(std::byte* at) {
+        const auto address = reinterpret_cast<std::uintptr_t>(at);
+        return at + ((lineSize - address % lineSize) % lineSize);
+    }
+
     std::mutex m_mutex;
     std::array<FreeBlock*, largest / grain> m_free{};
+    std::array<FreeBlock*, largest / lineSize> m_freeOnLine{};
     std::byte* m_next = nullptr;
     std::byte* m_end = nullptr;
     // Never given back: what is reused stays resident anyway.
@@ -98,14 +115,26 @@ Pools& pools() {
 } // namespace
 
 void* BlockPool::take(std::size_t size) {
-    return size == 0 || size > largest ? ::operator new(size) : pools().take(size);
+    return size == 0 || size > largest ? ::operator new(size) : pools().take(size, false);
 }
 
 void BlockPool::give(void* block, std::size_t size) noexcept {
     if (size == 0 || size > largest)
         ::operator delete(block, size);
     else
-        pools().give(block, size);
+        pools().give(block, size, false);
+}
+
+void* BlockPool::takeOnLine(std::size_t size) {
+    return size == 0 || size > largest ? ::operator new(size, std::align_val_t{lineSize})
+                                       : pools().take(size, true);
+}
+
+void BlockPool::giveOnLine(void* block, std::size_t size) noexcept {
+    if (size == 0 || size > largest)
+        ::operator delete(block, size, std::align_val_t{lineSize});
+    else
+        pools().give(block, size, true);
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace Engine {
 
@@ -13,6 +14,11 @@ namespace BlockPool {
 void* take(std::size_t size);
 // With the size it was taken with.
 void give(void* block, std::size_t size) noexcept;
+
+// A cache line, which the blocks of these two start on.
+inline constexpr std::size_t lineSize = 64;
+void* takeOnLine(std::size_t size);
+void giveOnLine(void* block, std::size_t size) noexcept;
 
 // For allocate_shared.
 template <class T>
@@ -34,6 +40,19 @@ struct Allocator {
 struct Pooled {
     static void* operator new(std::size_t size) { return BlockPool::take(size); }
     static void operator delete(void* block, std::size_t size) noexcept { BlockPool::give(block, size); }
+    // For a class laid out by cache lines, alignas(BlockPool::lineSize).
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return isOnLine(align) ? BlockPool::takeOnLine(size) : ::operator new(size, align);
+    }
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+        if (isOnLine(align))
+            BlockPool::giveOnLine(block, size);
+        else
+            ::operator delete(block, size, align);
+    }
+
+private:
+    static bool isOnLine(std::align_val_t align) { return static_cast<std::size_t>(align) <= BlockPool::lineSize; }
 };
 
 } // namespace Engine

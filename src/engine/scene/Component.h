@@ -12,7 +12,8 @@ class Object;
 
 // A piece of an object's behaviour. It is live while it is enabled and its object is active. Only the fields of its
 // field list are copied when its object is instantiated.
-class Component : public Referent {
+// Laid out by cache lines, as a frame reads a few fields of many components.
+class alignas(BlockPool::lineSize) Component : public Referent {
 public:
     ~Component() override;
 
@@ -72,14 +73,15 @@ private:
     void finish();
     std::string describePlace(const char* what) const;
 
+    // What a frame reads first, beside the vtable; the rest of the class follows.
     Object* m_object = nullptr;
-    const ComponentType* m_type = nullptr;
-    std::array<int, passCount> m_passIndices{-1, -1, -1, -1};
     bool m_isEnabled = true;
     bool m_isLive = false;
     bool m_isCreated = false;
     bool m_isStarted = false;
     bool m_isFinished = false;
+    std::array<int, passCount> m_passIndices{-1, -1, -1, -1};
+    const ComponentType* m_type = nullptr;
     std::vector<RoutineHandle> m_routines;
 };
 

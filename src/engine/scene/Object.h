@@ -15,7 +15,7 @@ class UiRect;
 NAMED_ENUM(eLayer, Default = 0, Ground = 3, UI = 5, Preview = 6);
 
 // A node of the scene tree, owned by its parent. Hold it through a Ref.
-class Object final : public Referent {
+class alignas(BlockPool::lineSize) Object final : public Referent {
 public:
     static Ref<Object> create(std::string name, Ref<Object> parent = {});
     // The top of a tree outside the world, where nothing is ever active.
@@ -176,14 +176,10 @@ private:
         return *this;
     }
 
+    // Laid out by cache lines, as a frame reads the first two of many objects: the tree and the local position in
+    // the first (after the vtable and identity), the world matrix in the second, the rest after.
     Object* m_parent = nullptr;
     LazyPose* m_lazyPose = nullptr;
-    // Leaving a parent empties a slot instead of moving the siblings after it, so that it costs the same however many
-    // there are. The slots close before a child is next reached by its place, and once they are half of them.
-    mutable std::vector<std::unique_ptr<Object>> m_children;
-    mutable int m_emptySlots = 0;
-    // Its place in its parent's slots.
-    mutable std::size_t m_slot = 0;
     mutable bool m_isMatrixStale = true;
     bool m_isActiveSelf = true;
     bool m_isActive = false;
@@ -191,11 +187,17 @@ private:
     bool m_isDying = false;
     bool m_isKept = false;
     bool m_isWorldRoot = false;
+    mutable int m_emptySlots = 0;
     Vec3 m_localPosition{0};
-    Quat m_localRotation{1, 0, 0, 0};
-    Vec3 m_localScale{1};
     std::unique_ptr<UiRect> m_rect;
     mutable Mat4 m_localToWorld{1};
+    Quat m_localRotation{1, 0, 0, 0};
+    Vec3 m_localScale{1};
+    // Leaving a parent empties a slot instead of moving the siblings after it, so that it costs the same however many
+    // there are. The slots close before a child is next reached by its place, and once they are half of them.
+    mutable std::vector<std::unique_ptr<Object>> m_children;
+    // Its place in its parent's slots.
+    mutable std::size_t m_slot = 0;
     std::vector<std::unique_ptr<Component>> m_components;
     int m_layer = 0;
     int m_instanceId;
