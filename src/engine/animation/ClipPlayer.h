@@ -10,6 +10,13 @@ namespace Engine {
 // however long the frame. When a handler starts another clip, or deactivates or destroys the object, the rest of that
 // frame's time is dropped.
 class ClipPlayer : public Component, private LazyPose {
+protected:
+    struct Entry {
+        const Clip* clip = nullptr;
+        bool isLoop = false;
+        float timeScale = 1;
+    };
+
 public:
     static void describe(Fields<ClipPlayer>& f);
 
@@ -32,18 +39,27 @@ public:
 
     float speed = 1;
     bool isUnscaledTime = false;
+
+private:
+    // What each frame reads, together and first.
+    Entry m_current;
+    double m_time = 0;
+    std::size_t m_nextEvent = 0;
+    bool m_hasEnded = false;
+    // A figure fresh from a pool must not fade from the pose in which it was put away.
+    bool m_hasBeenShown = false;
+    bool m_hasEagerChannels = true;
+    // Tells a handler's change of clip, even to the same one.
+    unsigned m_startCount = 0;
+    float m_fadeLeft = 0;
+
+public:
     // The seconds over which one clip's pose passes into the next one's.
     float fadeTime = 0;
     // At the end of a clip, and of each round of a looping one.
     Signal<const Clip&> completed;
 
 protected:
-    struct Entry {
-        const Clip* clip = nullptr;
-        bool isLoop = false;
-        float timeScale = 1;
-    };
-
     const Clip& requireClip(std::string_view name) const;
     // Null when the template names none.
     const Clip* defaultClip() const { return findClip(m_defaultClip); }
@@ -73,19 +89,8 @@ private:
     void writePose() override { writeChannels(true); }
     void writeChannels(bool isLazy);
 
-    Entry m_current;
-    double m_time = 0;
-    std::size_t m_nextEvent = 0;
-    bool m_hasEnded = false;
-    // A figure fresh from a pool must not fade from the pose in which it was put away.
-    bool m_hasBeenShown = false;
-    bool m_hasEagerChannels = true;
-    // Tells a handler's change of clip, even to the same one.
-    unsigned m_startCount = 0;
-
     const Clip* m_fadeClip = nullptr;
     float m_fadeClipTime = 0;
-    float m_fadeLeft = 0;
 
     BoundClips m_bound;
     std::vector<ChannelState> m_states;

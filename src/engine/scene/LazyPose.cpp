@@ -2,6 +2,8 @@
 
 #include "engine/scene/Object.h"
 
+#include <utility>
+
 namespace Engine {
 
 bool LazyPose::claim(Object& object) {
@@ -16,7 +18,10 @@ void LazyPose::release(Object& object) {
 }
 
 void LazyPose::markPoseDue(Object& top) {
-    m_isDue = true;
+    // Until the pose is written, nothing that hangs on it can have been reckoned again: each of those asks for the
+    // pose first. So all of it is still marked as moved.
+    if (std::exchange(m_isDue, true))
+        return;
     top.markMoved();
 }
 

@@ -36,7 +36,7 @@ Routine::Call Routine::promise_type::await_transform(const Routine& callee) {
 }
 
 RunningRoutine::RunningRoutine(Component& owner, Routine routine, std::uint64_t number)
-    : m_owner(owner), m_routine(std::move(routine)), m_innermost(m_routine->m_frame), m_number(number) {
+    : m_innermost(routine.m_frame), m_owner(owner), m_routine(std::move(routine)), m_number(number) {
     m_innermost.promise().running = this;
 }
 

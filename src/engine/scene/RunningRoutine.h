@@ -21,6 +21,8 @@ public:
     // Runs to the next wait or to the end.
     void step();
     void stepIfDue(bool isEndOfFrame);
+    // Starts fetching what a step reads first, so that it is there by the routine's turn.
+    void prefetch() const { __builtin_prefetch(m_innermost.address()); }
     void stop();
 
     // These answer whether the routine can go on at once.
@@ -33,16 +35,17 @@ private:
     void runFrames();
     void end();
 
-    Component& m_owner;
-    std::optional<Routine> m_routine;
-    Routine::Frame m_innermost;
-    Wait m_wait;
+    // What each frame reads comes first, so that a routine that waits costs one line.
+    bool m_isStepping = false;
+    bool m_hasEnded = false;
     std::int64_t m_waitFrame = 0;
+    Routine::Frame m_innermost;
+    Component& m_owner;
+    Wait m_wait;
+    std::optional<Routine> m_routine;
     std::uint64_t m_number;
     // The routines that wait for this one, which go on in the frame it finishes.
     std::vector<std::weak_ptr<RunningRoutine>> m_waiters;
-    bool m_isStepping = false;
-    bool m_hasEnded = false;
 };
 
 } // namespace Engine

@@ -130,8 +130,14 @@ void World::stepRoutines(bool isEndOfFrame) {
             routine->stepIfDue(true);
         return;
     }
-    for (std::size_t i = 0, count = m_routines.size(); i < count; ++i)
+    for (std::size_t i = 0, count = m_routines.size(); i < count; ++i) {
+        // Like the components, routines and their frames lie all over memory.
+        if (i + 2 * prefetchDistance < count)
+            __builtin_prefetch(m_routines[i + 2 * prefetchDistance].get());
+        if (i + prefetchDistance < count)
+            m_routines[i + prefetchDistance]->prefetch();
         m_routines[i]->stepIfDue(isEndOfFrame);
+    }
     std::erase_if(m_routines, [](const auto& routine) { return routine->hasEnded(); });
 }
 

@@ -42,10 +42,11 @@ private:
     void updateAdditionalGoals();
     void endGoal(GoalPtr goal);
 
+    // The running goal reads the id beside the stack.
+    std::int64_t m_uuid = 0;
     std::vector<GoalPtr> m_goals;
     std::vector<GoalPtr> m_additionalGoals;
     GoalPtr m_defaultGoal;
-    std::int64_t m_uuid = 0;
 };
 
 } // namespace Zelnor

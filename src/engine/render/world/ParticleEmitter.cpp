@@ -84,11 +84,17 @@ void ParticleEmitter::onDisabled() {
 void ParticleEmitter::onAnimate() {
     const Clock& clock = service<Clock>();
     m_now += isUnscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime();
-    // Sweeping only once the oldest is long gone keeps most frames from touching the list.
-    if (!m_particles.empty() && m_now - m_particles.front().birth > 1.5f * lifetime.max)
-        std::erase_if(m_particles, [this](const Particle& old) { return m_now - old.birth >= old.life; });
+    if (m_now > m_sweepAt)
+        sweep();
     if (m_isEmitting)
         emitDue();
+}
+
+// Sweeping only once the oldest is long gone keeps most frames from touching the list.
+void ParticleEmitter::sweep() {
+    std::erase_if(m_particles, [this](const Particle& old) { return m_now - old.birth >= old.life; });
+    m_sweepAt = m_particles.empty() ? std::numeric_limits<double>::infinity()
+                                    : m_particles.front().birth + 1.5 * lifetime.max;
 }
 
 void ParticleEmitter::emitDue() {
@@ -113,6 +119,9 @@ void ParticleEmitter::emitDue() {
 }
 
 void ParticleEmitter::emit(double sincePlay) {
+    // The sweep waits on the first in the list.
+    if (m_particles.empty())
+        m_sweepAt = m_playedAt + sincePlay + 1.5 * lifetime.max;
     m_particles.push_back({m_playedAt + sincePlay, lifetime.pick(m_random), m_random.bits(), startColor.pick(m_random),
                            isWorldSpace ? planeOf(object()) : glm::mat3x2()});
 }

@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/Drawable.h"
 
+#include <limits>
+
 namespace Engine {
 
 // The limits of a random choice: "0.5 .. 2", or one value.
@@ -49,7 +51,10 @@ public:
     void play();
     // Those in flight live on.
     void stop() { m_isEmitting = false; }
-    void clear() { m_particles.clear(); }
+    void clear() {
+        m_particles.clear();
+        m_sweepAt = std::numeric_limits<double>::infinity();
+    }
     bool isEmitting() const { return m_isEmitting; }
     int particleCount() const;
     // Until the last particle of one round is gone.
@@ -62,10 +67,18 @@ public:
     void onDisabled() override;
     void draw(DrawList& list) override;
 
+private:
+    // What each frame reads, together and first.
+    double m_now = 0;
+    // When the oldest particle has been gone long enough for a sweep of the list.
+    double m_sweepAt = std::numeric_limits<double>::infinity();
+    bool m_isEmitting = false;
+
+public:
+    bool isUnscaledTime = false;
     float duration = 1;
     bool isLoop = false;
     bool playsOnEnable = true;
-    bool isUnscaledTime = false;
     // Whether particles stay behind when the object moves.
     bool isWorldSpace = false;
     // Per second.
@@ -109,10 +122,10 @@ private:
     Vec2 startPoint(Random& random, Vec2 heading) const;
     void drawParticle(DrawList& list, const Particle& particle, const glm::mat3x2& frame) const;
 
+    void sweep();
+
     std::vector<Particle> m_particles;
     Random m_random;
-    bool m_isEmitting = false;
-    double m_now = 0;
     double m_playedAt = 0;
     // Both count from the moment of play().
     double m_nextSingleTime = 0;
