@@ -123,6 +123,12 @@ public:
 
     // The pose in the world.
     Vec3 position() const;
+    // Starts fetching the lines of the parent that position() reads, for a loop over many objects. Read the object
+    // itself only once it is at hand.
+    void prefetchParent() const {
+        __builtin_prefetch(m_parent);
+        __builtin_prefetch(reinterpret_cast<const char*>(m_parent) + BlockPool::lineSize);
+    }
     void setPosition(Vec3 position);
     Quat rotation() const;
     void setRotation(Quat rotation);

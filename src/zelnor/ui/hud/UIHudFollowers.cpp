@@ -79,9 +79,13 @@ void UIHudFollowers::step() {
     m_isStepping = true;
     // Those that begin to follow during the pass were placed as they began.
     for (std::size_t i = 0, count = m_followers.size(); i < count; ++i) {
-        // The targets lie all over memory: fetching a few ahead hides most of the wait for them.
+        // The targets lie all over memory: fetching them a few ahead, and their parents once they are at hand, hides
+        // most of the wait for them.
+        if (i + 2 * prefetchDistance < count)
+            m_followers[i + 2 * prefetchDistance].data.targetObject.prefetch();
         if (i + prefetchDistance < count)
-            m_followers[i + prefetchDistance].data.targetObject.prefetch();
+            if (const Object* target = m_followers[i + prefetchDistance].data.targetObject.get())
+                target->prefetchParent();
         Follower& follower = m_followers[i];
         if (!follower.sync)
             continue;
