@@ -126,13 +126,12 @@ void BlockPool::give(void* block, std::size_t size) noexcept {
 }
 
 void* BlockPool::takeOnLine(std::size_t size) {
-    return size == 0 || size > largest ? ::operator new(size, std::align_val_t{lineSize})
-                                       : pools().take(size, true);
+    return size == 0 || size > largest ? ::operator new (size, std::align_val_t{lineSize}) : pools().take(size, true);
 }
 
 void BlockPool::giveOnLine(void* block, std::size_t size) noexcept {
     if (size == 0 || size > largest)
-        ::operator delete(block, size, std::align_val_t{lineSize});
+        ::operator delete (block, size, std::align_val_t{lineSize});
     else
         pools().give(block, size, true);
 }

@@ -93,8 +93,8 @@ void ParticleEmitter::onAnimate() {
 // Sweeping only once the oldest is long gone keeps most frames from touching the list.
 void ParticleEmitter::sweep() {
     std::erase_if(m_particles, [this](const Particle& old) { return m_now - old.birth >= old.life; });
-    m_sweepAt = m_particles.empty() ? std::numeric_limits<double>::infinity()
-                                    : m_particles.front().birth + 1.5 * lifetime.max;
+    m_sweepAt =
+        m_particles.empty() ? std::numeric_limits<double>::infinity() : m_particles.front().birth + 1.5 * lifetime.max;
 }
 
 void ParticleEmitter::emitDue() {
