@@ -24,7 +24,12 @@ namespace {
 constexpr std::size_t grain = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr std::size_t lineSize = BlockPool::lineSize;
 constexpr std::size_t largest = 1024;
+#ifdef __SANITIZE_ADDRESS__
+// Chunks come from the heap there, where a huge page brings nothing: smaller ones keep the heap nearer to what is used.
+constexpr std::size_t chunkSize = std::size_t{256} << 10;
+#else
 constexpr std::size_t chunkSize = std::size_t{2} << 20;
+#endif
 
 struct FreeBlock {
     FreeBlock* next;
