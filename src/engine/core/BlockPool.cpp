@@ -63,8 +63,7 @@ public:
     // Blocks that start on a cache line have lists of their own, so that an ordinary block given back never serves
     // one of them.
     void* take(std::size_t size, bool onLine) {
-        const std::size_t step = onLine ? lineSize : grain;
-        const std::size_t rounded = (size + step - 1) / step * step;
+        const std::size_t rounded = roundUp(size, onLine);
         const std::lock_guard lock(m_mutex);
         FreeBlock*& free = freeList(rounded, onLine);
         if (FreeBlock* block = free) {
@@ -85,8 +84,7 @@ public:
     }
 
     void give(void* block, std::size_t size, bool onLine) {
-        const std::size_t step = onLine ? lineSize : grain;
-        const std::size_t rounded = (size + step - 1) / step * step;
+        const std::size_t rounded = roundUp(size, onLine);
         const std::lock_guard lock(m_mutex);
         FreeBlock*& free = freeList(rounded, onLine);
         free = new (block) FreeBlock{free};
@@ -94,6 +92,10 @@ public:
     }
 
 private:
+    static std::size_t roundUp(std::size_t size, bool onLine) {
+        const std::size_t step = onLine ? lineSize : grain;
+        return (size + step - 1) / step * step;
+    }
     FreeBlock*& freeList(std::size_t rounded, bool onLine) {
         return onLine ? m_freeOnLine[rounded / lineSize - 1] : m_free[rounded / grain - 1];
     }
@@ -117,28 +119,38 @@ Pools& pools() {
     return *pools;
 }
 
+// Sizes beyond the pool's come from the heap.
+void* takeBlock(std::size_t size, bool onLine) {
+    if (size == 0 || size > largest)
+        return onLine ? ::operator new (size, std::align_val_t{lineSize}) : ::operator new(size);
+    return pools().take(size, onLine);
+}
+
+void giveBlock(void* block, std::size_t size, bool onLine) noexcept {
+    if (size > 0 && size <= largest)
+        pools().give(block, size, onLine);
+    else if (onLine)
+        ::operator delete (block, size, std::align_val_t{lineSize});
+    else
+        ::operator delete(block, size);
+}
+
 } // namespace
 
 void* BlockPool::take(std::size_t size) {
-    return size == 0 || size > largest ? ::operator new(size) : pools().take(size, false);
+    return takeBlock(size, false);
 }
 
 void BlockPool::give(void* block, std::size_t size) noexcept {
-    if (size == 0 || size > largest)
-        ::operator delete(block, size);
-    else
-        pools().give(block, size, false);
+    giveBlock(block, size, false);
 }
 
 void* BlockPool::takeOnLine(std::size_t size) {
-    return size == 0 || size > largest ? ::operator new (size, std::align_val_t{lineSize}) : pools().take(size, true);
+    return takeBlock(size, true);
 }
 
 void BlockPool::giveOnLine(void* block, std::size_t size) noexcept {
-    if (size == 0 || size > largest)
-        ::operator delete (block, size, std::align_val_t{lineSize});
-    else
-        pools().give(block, size, true);
+    giveBlock(block, size, true);
 }
 
 } // namespace Engine

@@ -35,7 +35,7 @@ private:
     void runFrames();
     void end();
 
-    // What each frame reads comes first, so that a routine that waits costs one line.
+    // What each frame reads comes first and together, so that a routine that waits costs few lines.
     bool m_isStepping = false;
     bool m_hasEnded = false;
     std::int64_t m_waitFrame = 0;

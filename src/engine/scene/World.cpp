@@ -132,10 +132,9 @@ void World::stepRoutines(bool isEndOfFrame) {
     }
     for (std::size_t i = 0, count = m_routines.size(); i < count; ++i) {
         // Like the components, routines and their frames lie all over memory.
-        if (i + 2 * prefetchDistance < count)
-            __builtin_prefetch(m_routines[i + 2 * prefetchDistance].get());
-        if (i + prefetchDistance < count)
-            m_routines[i + prefetchDistance]->prefetch();
+        fetchAhead(
+            i, count, [&](std::size_t far) { __builtin_prefetch(m_routines[far].get()); },
+            [&](std::size_t near) { m_routines[near]->prefetch(); });
         m_routines[i]->stepIfDue(isEndOfFrame);
     }
     std::erase_if(m_routines, [](const auto& routine) { return routine->hasEnded(); });

@@ -52,21 +52,23 @@ public:
     void forEach(Visit visit, Ahead ahead) const {
         for (std::size_t index = 0; index < m_slots.size(); ++index) {
             // References are fetched twice as far ahead, so that their targets are at hand by then.
-            if constexpr (requires(const Value& value) { value.prefetch(); })
-                if (const std::optional<Value>* far = at(index + 2 * Engine::prefetchDistance); far && *far)
-                    (*far)->prefetch();
-            if (const std::optional<Value>* near = at(index + Engine::prefetchDistance); near && *near)
-                ahead(**near);
+            Engine::fetchAhead(
+                index, m_slots.size(),
+                [&](std::size_t far) {
+                    if constexpr (requires(const Value& value) { value.prefetch(); })
+                        if (m_slots[far])
+                            m_slots[far]->prefetch();
+                },
+                [&](std::size_t near) {
+                    if (m_slots[near])
+                        ahead(*m_slots[near]);
+                });
             if (const std::optional<Value> value = m_slots[index])
                 visit(*value);
         }
     }
 
 private:
-    const std::optional<Value>* at(std::size_t index) const {
-        return index < m_slots.size() ? &m_slots[index] : nullptr;
-    }
-
     std::vector<std::optional<Value>> m_slots;
     std::vector<std::uint32_t> m_free;
     FlatIndex<Key> m_indices;

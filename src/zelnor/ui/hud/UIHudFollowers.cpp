@@ -81,11 +81,12 @@ void UIHudFollowers::step() {
     for (std::size_t i = 0, count = m_followers.size(); i < count; ++i) {
         // The targets lie all over memory: fetching them a few ahead, and their parents once they are at hand, hides
         // most of the wait for them.
-        if (i + 2 * prefetchDistance < count)
-            m_followers[i + 2 * prefetchDistance].data.targetObject.prefetch();
-        if (i + prefetchDistance < count)
-            if (const Object* target = m_followers[i + prefetchDistance].data.targetObject.get())
-                target->prefetchParent();
+        fetchAhead(
+            i, count, [&](std::size_t far) { m_followers[far].data.targetObject.prefetch(); },
+            [&](std::size_t near) {
+                if (const Object* target = m_followers[near].data.targetObject.get())
+                    target->prefetchParent();
+            });
         Follower& follower = m_followers[i];
         if (!follower.sync)
             continue;
