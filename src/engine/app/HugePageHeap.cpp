@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -37,9 +38,13 @@ void restartWithHugePageHeap(char** argv) {
     if (std::getenv("LD_PRELOAD"))
         return;
     const std::optional<std::string> tunables = hugePageTunables(std::getenv("GLIBC_TUNABLES"), kernelHugePageMode());
-    if (!tunables || setenv("GLIBC_TUNABLES", tunables->c_str(), 1) != 0)
+    // By its own name, which process lists show, and not by /proc/self/exe: that would name it "exe".
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!tunables || error || !std::filesystem::is_regular_file(program, error) ||
+        setenv("GLIBC_TUNABLES", tunables->c_str(), 1) != 0)
         return;
-    execv("/proc/self/exe", argv);
+    execv(program.c_str(), argv);
     // Only reached when it failed: the variable stays, which does no harm to what this program starts.
 #else
     (void)argv;
