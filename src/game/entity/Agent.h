@@ -141,7 +141,8 @@ private:
 
     Ref<NavMeshAgent> m_navMeshAgent;
     int m_level = 0;
-    GoalAgent m_goalAgent;
+    // On a line of its own start, so that reading the stack before the unit's turn takes one line and not two.
+    alignas(64) GoalAgent m_goalAgent;
     EntityAttackingData m_attackingData;
     EntityStats m_stats;
     Ref<AgentModel> m_agentModel;
