@@ -13,6 +13,13 @@ namespace {
 
 constexpr std::string_view setting = "glibc.malloc.hugetlb";
 
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+constexpr bool hasTunableHeap = true;
+#else
+// Another C library knows no such setting, and the sanitizers bring an allocator of their own.
+constexpr bool hasTunableHeap = false;
+#endif
+
 std::string kernelHugePageMode() {
     std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
     return {std::istreambuf_iterator<char>(file), {}};
@@ -33,9 +40,8 @@ std::optional<std::string> hugePageTunables(const char* tunables, std::string_vi
 }
 
 void restartWithHugePageHeap(char** argv) {
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     // A tool that stands in front of the allocator (a memory checker, a profiler) would lose the program.
-    if (std::getenv("LD_PRELOAD"))
+    if (!hasTunableHeap || std::getenv("LD_PRELOAD"))
         return;
     const std::optional<std::string> tunables = hugePageTunables(std::getenv("GLIBC_TUNABLES"), kernelHugePageMode());
     // By its own name, which process lists show, and not by /proc/self/exe: that would name it "exe".
@@ -46,9 +52,6 @@ void restartWithHugePageHeap(char** argv) {
         return;
     execv(program.c_str(), argv);
     // Only reached when it failed: the variable stays, which does no harm to what this program starts.
-#else
-    (void)argv;
-#endif
 }
 
 } // namespace Engine
