@@ -1,4 +1,3 @@
-#include "engine/app/HugePageHeap.h"
 #include "engine/app/WindowLoop.h"
 #include "game/app/CommandLine.h"
 
@@ -8,7 +7,6 @@
 #include <random>
 
 int main(int argc, char** argv) try {
-    Engine::restartWithHugePageHeap(argv);
     Engine::AppOptions options = Game::defaultAppOptions();
     options.hasWindow = true;
     options.seed = std::random_device()();

@@ -1,4 +1,3 @@
-#include "engine/app/HugePageHeap.h"
 #include "engine/core/Files.h"
 #include "engine/core/TempFolder.h"
 #include "game/app/CommandLine.h"
@@ -15,7 +14,6 @@
 #include <iostream>
 
 int main(int argc, char** argv) try {
-    Engine::restartWithHugePageHeap(argv);
     Engine::AppOptions options = Game::defaultAppOptions();
     CLI::App commandLine("Plays the game without a window, on a virtual clock.", "playtest");
     commandLine.require_subcommand(1);
