@@ -11,6 +11,17 @@ namespace {
 
 using Testing::IsAbout;
 
+// Counts what the hud is told after it moves.
+class TrackingHud : public UIHud {
+public:
+    std::vector<Object*> told;
+
+protected:
+    void updateSyncPosition(Object& positionObject) override { told.push_back(&positionObject); }
+};
+
+REGISTER_COMPONENT(TrackingHud);
+
 struct DisplayTest : FrameworkTest {
     // The components, over a label "Text" and a bar "Bar" 300 wide.
     template <class T>
@@ -164,6 +175,42 @@ TEST_F(DisplayTest, HudsFollowUntilPutAwayOrDeactivatedButNotWhenDisabled) {
     huds[2]->object().destroy();
     step();
     EXPECT_EQ(ui->hudHelper().followers().size(), 0u);
+}
+
+// A hud that follows is told of its target once a frame, moved or not, from the frame it starts; one placed once is
+// not.
+TEST_F(DisplayTest, AHudIsToldOfItsTargetOnceAFrameWhileItFollows) {
+    writeAsset("Follows.xml", R"(<Object size="40 40"><TrackingHud m_isRegist="false"/></Object>)");
+    writeAsset("Placed.xml",
+               R"(<Object size="40 40"><TrackingHud m_isRegist="false" m_isUpdatePosition="false"/></Object>)");
+    PoolHelper::instance()->createPool("Follows", 1, 1, true, false, 1);
+    PoolHelper::instance()->createPool("Placed", 1, 1, true, false, 1);
+    const UICanvas& canvas = ui->canvasGroup().getFirstCanvas();
+    const auto target = make(R"(<Object pos="4 2"/>)");
+    std::map<std::string, Ref<TrackingHud>> huds;
+    for (const std::string name : {"Follows", "Placed"})
+        PoolHelper::instance()->pop<TrackingHud>(name, [&](Ref<TrackingHud> popped) {
+            UIHelper::setParent(canvas.safeArea(), popped->object(), SetParentOption::notFullAndReset());
+            popped->initialize(target, canvas.rtCanvas(), canvas.rtSafeArea(), Camera::main(), false);
+            huds[name] = popped;
+        });
+    ASSERT_EQ(huds.size(), 2u);
+    const Ref<TrackingHud> follows = huds["Follows"];
+    EXPECT_EQ(follows->told, std::vector<Object*>{target.get()});
+    step(2);
+    target->setPosition({6, 2, 0});
+    step();
+    UIHudPositionSync::setOncePosition({.sourceMono = follows,
+                                        .targetObject = target,
+                                        .rtCanvas = canvas.rtCanvas().object(),
+                                        .rtSafeArea = canvas.rtSafeArea().object(),
+                                        .camera = Camera::main()});
+    EXPECT_EQ(follows->told, std::vector<Object*>(4, target.get()));
+    EXPECT_THAT(huds["Placed"]->object().localPosition(), IsAbout(80, 0));
+    EXPECT_TRUE(huds["Placed"]->told.empty());
+    follows->Dispose();
+    step();
+    EXPECT_EQ(follows->told.size(), 4u);
 }
 
 TEST_F(DisplayTest, AToastReturnsToItsPoolAfterThreeSeconds) {

@@ -47,6 +47,7 @@ void UIHud::startSyncPosition(Ref<Object> targetObject, const UiRect& rtCanvas, 
                   .camera = camera,
                   .isCheckParentBound = isCheckParentBound,
                   .localOffset = m_localOffset,
+                  .updatePosition = boundTo(this, &UIHud::updateSyncPosition),
                   .isUpdatePosition = m_isUpdatePosition});
 }
 

@@ -27,6 +27,9 @@ public:
     std::string alias() const { return typeName(typeid(*this)); }
 
 protected:
+    // After each move that follows the target, with the target; a hud placed once is not told.
+    virtual void updateSyncPosition(Object& /*positionObject*/) {}
+
     Vec3 m_localOffset{0};
     bool m_isUpdatePosition = true;
     bool m_isRegist = true;

@@ -1,22 +1,22 @@
 #include "zelnor/ui/hud/UIHudFollowers.h"
 
 #include "engine/core/Prefetch.h"
+#include "zelnor/common/Callback.h"
 
 #include <exception>
 
 namespace Zelnor {
 
 void UIHudFollowers::add(UIHudPositionSync& sync, const UIHudPositionSync::Data& data, Component& owner) {
-    sync.m_followers = this;
-    sync.m_index = m_followers.size();
+    sync.m_coSyncPosition = {this, m_followers.size()};
     m_followers.push_back({&sync, data.sourceMono->object(), data});
     if (!m_routine.isRunning())
         m_routine = owner.startRoutine(coStep());
 }
 
 void UIHudFollowers::remove(UIHudPositionSync& sync) {
-    const std::size_t index = sync.m_index;
-    sync.m_followers = nullptr;
+    const std::size_t index = sync.m_coSyncPosition.index;
+    sync.m_coSyncPosition = {};
     // A pass walks by index: a follower that leaves during it leaves a gap, closed when the pass is over.
     if (m_isStepping) {
         m_followers[index].sync = nullptr;
@@ -25,7 +25,7 @@ void UIHudFollowers::remove(UIHudPositionSync& sync) {
     }
     if (index + 1 != m_followers.size()) {
         m_followers[index] = std::move(m_followers.back());
-        m_followers[index].sync->m_index = index;
+        m_followers[index].sync->m_coSyncPosition.index = index;
     }
     m_followers.pop_back();
 }
@@ -33,7 +33,7 @@ void UIHudFollowers::remove(UIHudPositionSync& sync) {
 void UIHudFollowers::clear() {
     for (const Follower& follower : m_followers)
         if (follower.sync)
-            follower.sync->m_followers = nullptr;
+            follower.sync->m_coSyncPosition = {};
     m_followers.clear();
     m_hasGaps = false;
 }
@@ -52,13 +52,14 @@ bool UIHudFollowers::follow(Follower& follower) {
         const Vec2 position = UIHudPositionSync::placeOf(data);
         // Most of a battle's huds hang over units that stand and fight. Those are left unread, which in a big
         // battle saves more than the reckoning costs: huds are read by nothing else in a frame.
-        if (position == follower.placedAt && !data.isCheckParentBound)
-            return true;
-        // A deactivated follower stops, as its routines would.
-        if (!follower.moved || !follower.moved->isActive())
-            return false;
-        UIHudPositionSync::moveTo(*follower.moved, data, position);
-        follower.placedAt = position;
+        if (position != follower.placedAt || data.isCheckParentBound) {
+            // A deactivated follower stops, as its routines would.
+            if (!follower.moved || !follower.moved->isActive())
+                return false;
+            UIHudPositionSync::moveTo(*follower.moved, data, position);
+            follower.placedAt = position;
+        }
+        callIfSet(data.updatePosition, *data.targetObject);
         return true;
     } catch (...) {
         const std::exception_ptr fault = std::current_exception();
@@ -101,7 +102,7 @@ void UIHudFollowers::step() {
 void UIHudFollowers::closeGaps() {
     std::erase_if(m_followers, [](const Follower& follower) { return !follower.sync; });
     for (std::size_t i = 0; i < m_followers.size(); ++i)
-        m_followers[i].sync->m_index = i;
+        m_followers[i].sync->m_coSyncPosition.index = i;
 }
 
 } // namespace Zelnor

@@ -1,5 +1,6 @@
 #include "zelnor/ui/hud/UIHudPositionSync.h"
 
+#include "zelnor/common/Callback.h"
 #include "zelnor/graphic/GraphicHelper.h"
 #include "zelnor/ui/core/UIHelper.h"
 
@@ -20,11 +21,12 @@ void UIHudPositionSync::start(const Data& data) {
     setOncePosition(data);
     UIHelper& owner = *UIHelper::instance();
     owner.hudHelper().followers().add(*this, data, owner);
+    callIfSet(data.updatePosition, *data.targetObject);
 }
 
 void UIHudPositionSync::stop() {
-    if (m_followers)
-        m_followers->remove(*this);
+    if (m_coSyncPosition.followers)
+        m_coSyncPosition.followers->remove(*this);
 }
 
 Vec2 UIHudPositionSync::placeOf(const Data& data) {

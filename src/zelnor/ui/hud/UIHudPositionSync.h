@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/UiRect.h"
 
+#include <functional>
+
 namespace Zelnor {
 
 using namespace Engine;
@@ -24,6 +26,8 @@ public:
         Ref<Camera> camera;
         bool isCheckParentBound = false;
         Vec3 localOffset{0};
+        // Given the target after each move that follows it, the first included; never when it is placed once.
+        std::function<void(Object&)> updatePosition;
         // False places it once.
         bool isUpdatePosition = true;
     };
@@ -46,14 +50,18 @@ public:
         if (!owner.isActive())
             stop();
     }
-    bool isFollowing() const { return m_followers != nullptr; }
+    bool isFollowing() const { return m_coSyncPosition.followers != nullptr; }
 
 private:
     friend class UIHudFollowers;
 
-    // Set while it is in that list, at that place.
-    UIHudFollowers* m_followers = nullptr;
-    std::size_t m_index = 0;
+    // Its step in the pass that moves every follower once a frame: the list and its place there, or none.
+    struct FollowStep {
+        UIHudFollowers* followers = nullptr;
+        std::size_t index = 0;
+    };
+
+    FollowStep m_coSyncPosition;
 };
 
 } // namespace Zelnor
