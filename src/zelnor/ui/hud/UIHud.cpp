@@ -47,8 +47,17 @@ void UIHud::startSyncPosition(Ref<Object> targetObject, const UiRect& rtCanvas, 
                   .camera = camera,
                   .isCheckParentBound = isCheckParentBound,
                   .localOffset = m_localOffset,
-                  .updatePosition = boundTo(this, &UIHud::updateSyncPosition),
+                  .updatePosition = tellSyncPosition(),
                   .isUpdatePosition = m_isUpdatePosition});
+}
+
+std::function<void(Object&)> UIHud::tellSyncPosition() {
+    // A hud that stands still is not otherwise read in a frame: small enough to be kept in the callback itself, this
+    // one costs a frame no more than a look at the hud.
+    return [hud = Ref<UIHud>(this)](Object& positionObject) {
+        if (hud)
+            hud->updateSyncPosition(positionObject);
+    };
 }
 
 void UIHud::setLocalScale(Ref<Object> positionObject) {

@@ -35,6 +35,8 @@ protected:
     bool m_isRegist = true;
 
 private:
+    std::function<void(Object&)> tellSyncPosition();
+
     UIHudPositionSync m_sync;
 };
 

@@ -80,10 +80,15 @@ void UIHudFollowers::step() {
     m_isStepping = true;
     // Those that begin to follow during the pass were placed as they began.
     for (std::size_t i = 0, count = m_followers.size(); i < count; ++i) {
-        // The targets lie all over memory: fetching them a few ahead, and their parents once they are at hand, hides
-        // most of the wait for them.
+        // The targets and the huds lie all over memory: fetching them a few ahead, and their parents once they are at
+        // hand, hides most of the wait for them.
         fetchAhead(
-            i, count, [&](std::size_t far) { m_followers[far].data.targetObject.prefetch(); },
+            i, count,
+            [&](std::size_t far) {
+                m_followers[far].data.targetObject.prefetch();
+                // What it is told after the move.
+                m_followers[far].data.sourceMono.prefetch();
+            },
             [&](std::size_t near) {
                 if (const Object* target = m_followers[near].data.targetObject.get())
                     target->prefetchParent();
