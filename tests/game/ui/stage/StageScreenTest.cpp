@@ -5,6 +5,7 @@
 #include "engine/picking/Shapes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/building/Castle.h"
 #include "game/entity/character/Hero.h"
@@ -306,6 +307,9 @@ TEST_F(StageScreenTest, APanToBringsAPlaceToTheMiddleAsFarAsTheBoundsLet) {
 // Where a fight at a road point is drawn, in world units from it: the units, their bars and the numbers over them.
 const Rect fightAtAPoint{{-1.5f, -0.6f}, {1.5f, 3.f}};
 
+// A tower on a site, in world units from it: the tallest, its bar and the warning balloon over it.
+const Rect towerOnASite{{-1.1f, -0.8f}, {1.1f, 4.2f}};
+
 Rect moved(const Rect& rect, Vec2 by) {
     return {rect.min + by, rect.max + by};
 }
@@ -334,10 +338,10 @@ struct FieldView {
     }
 };
 
-// At both ends of the zoom, at every window size and in both layouts: the camera aimed at any road point, as a drag
-// leaves it or as it follows the hero there, shows the fight there clear; following the hero at his place by the keep,
-// it shows the keep and its bar clear.
-TEST_F(StageScreenTest, TheCameraAimedAtAnyRoadPointShowsItClearOfTheControlsAtEverySize) {
+// At both ends of the zoom, at every window size and in both layouts: the camera aimed at any road point or tower site,
+// as a drag leaves it or as it follows the hero there, shows the fight there clear; following the hero at his place by
+// the keep, it shows the keep and its bar clear.
+TEST_F(StageScreenTest, TheCameraAimedAtAnyRoadPointOrTowerSiteShowsItClearOfTheControlsAtEverySize) {
     for (const eStageLayout layout : {eStageLayout::A, eStageLayout::B}) {
         enter(false, layout);
         const auto& camera = *WorldScene::instance<StageScene>()->panningZoomCamera();
@@ -374,6 +378,13 @@ TEST_F(StageScreenTest, TheCameraAimedAtAnyRoadPointShowsItClearOfTheControlsAtE
                             EXPECT_TRUE(view.showsClear(view.toScreen(moved(fightAtAPoint, at), centre)))
                                 << where(map, point->id, "aimed at");
                         }
+                    for (const eMapPointType type : {eMapPointType::Tower, eMapPointType::MonsterTower})
+                        for (const auto& point : map.m_mapPointData.getPoints(type)) {
+                            const Vec2 at(point->position());
+                            const Vec2 centre = view.centreFor(at, bounds);
+                            EXPECT_TRUE(view.showsClear(view.toScreen(moved(towerOnASite, at), centre)))
+                                << where(map, point->id, "aimed at");
+                        }
                     for (const auto& point : map.m_mapPointData.castlePointDatas) {
                         if (point->isMonster)
                             continue;
@@ -383,6 +394,96 @@ TEST_F(StageScreenTest, TheCameraAimedAtAnyRoadPointShowsItClearOfTheControlsAtE
                                     view.showsClear(Rect::around(view.toScreen(at + barAt, centre), barSize)))
                             << where(map, point->id, "the keep of");
                     }
+                }
+            }
+        }
+    }
+}
+
+// What a castle's model draws, in world units from its foot.
+Rect drawnAround(const Object& model) {
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Ref<SpriteRenderer>& renderer : model.getAllInChildren<SpriteRenderer>())
+        if (renderer->sprite)
+            for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 1)}) {
+                const Vec2 at(renderer->object().toWorld({renderer->sprite->bounds().at(corner), 0}));
+                drawn = {glm::min(drawn.min, at), glm::max(drawn.max, at)};
+            }
+    return moved(drawn, -Vec2(model.position()));
+}
+
+// The first view of every stage, at every window size and in both layouts: while the field is readied the camera rests
+// on the nest, which shows whole with its bar; the intro then ends on the keep, which shows whole with its bar, while
+// the nest shows whole with its bar or not at all. Clear of the controls before the battle and of those in it.
+TEST_F(StageScreenTest, TheFirstViewShowsTheNestAndThenTheKeepWholeAndClearAtEverySize) {
+    struct Castle {
+        Rect body;
+        Vec2 barAt;
+    };
+    struct AtSize {
+        Vec2 screenSize;
+        float introZoom = 0;
+        std::vector<Rect> ready, battle;
+        // The nest's bar is the keep's in another colour.
+        Vec2 bar;
+    };
+    const std::pair<int, int> sizes[] = {{1280, 800}, {1920, 1080}, {2400, 1080}};
+    for (const eStageLayout layout : {eStageLayout::A, eStageLayout::B}) {
+        enter(false, layout);
+        const auto& camera = *WorldScene::instance<StageScene>()->panningZoomCamera();
+        const auto castle = [](const Ref<Entity>& entity) {
+            const Object& shown = entity->model()->object();
+            const Vec2 at(shown.position());
+            return Castle{drawnAround(shown), Vec2(shown.find("Health")->position()) - at};
+        };
+        const Castle keep = castle(units().getOurCastle());
+        const Castle nest = castle(units().getMonsterCastle());
+        std::map<std::pair<int, int>, AtSize> at;
+        const auto measure = [&](bool isBattle) {
+            for (const auto& [width, height] : sizes) {
+                play(fmt::format("resize {} {} \n wait 0.1", width, height));
+                const auto signs = Playtest::findTarget("MonsterSigns").get<UIScreenMonsterSigns>();
+                AtSize& here = at[{width, height}];
+                here.screenSize = UIHelper::instance()->canvasGroup().getFirstCanvas().rtSafeArea().size();
+                here.introZoom = camera.introOrthographicSize();
+                (isBattle ? here.battle : here.ready) =
+                    controlBoxes(signs->keepClearOf(), signs->object(), here.screenSize / 2.f);
+                const Rect bar = Playtest::findTarget("UIOurCastleHealthHud").rect().worldBounds();
+                here.bar =
+                    glm::abs(Vec2(signs->object().toLocal({bar.max, 0}) - signs->object().toLocal({bar.min, 0})));
+            }
+        };
+        measure(false);
+        play("tap Fight \n wait 1");
+        measure(true);
+        for (const int stageId : tableOf<StageTable>().getIds()) {
+            auto map = fromJson<MapData>(GameResourceHelper::loadMapData(stageId));
+            map.setGameStatus();
+            const Rect bounds = Rect::around(Vec2(map.mapBoundaryData().offset), Vec2(map.mapBoundaryData().size));
+            const Vec2 keepAt(map.getCastlePoint(false)->position()), nestAt(map.getCastlePoint(true)->position());
+            for (const auto& [size, here] : at) {
+                const auto where = [&](std::string_view what) {
+                    return fmt::format("{} {} at {}x{}, layout {}", map.m_tileData.name, what, size.first, size.second,
+                                       enumName(layout));
+                };
+                const auto shows = [&](const FieldView& view, Vec2 centre, const Castle& castle, Vec2 foot) {
+                    return view.showsClear(view.toScreen(moved(castle.body, foot), centre)) &&
+                           view.showsClear(Rect::around(view.toScreen(foot + castle.barAt, centre), here.bar));
+                };
+                const auto view = [&](float zoom, const std::vector<Rect>& controls) {
+                    return FieldView{Rect::around({}, here.screenSize), here.screenSize.y / (2 * zoom), controls};
+                };
+                const FieldView readied = view(camera.orthogonalSizeRange().max, here.ready);
+                EXPECT_TRUE(shows(readied, readied.centreFor(nestAt, bounds), nest, nestAt))
+                    << where("the nest as the field is readied");
+                for (const auto* controls : {&here.ready, &here.battle}) {
+                    const FieldView intro = view(here.introZoom, *controls);
+                    const Vec2 centre = intro.centreFor(Vec2(map.getCameraPoint()), bounds);
+                    EXPECT_TRUE(shows(intro, centre, keep, keepAt)) << where("the keep after the intro");
+                    const bool nestIsOut =
+                        !intro.screen.overlaps(intro.toScreen(moved(nest.body, nestAt), centre)) &&
+                        !intro.screen.overlaps(Rect::around(intro.toScreen(nestAt + nest.barAt, centre), here.bar));
+                    EXPECT_TRUE(nestIsOut || shows(intro, centre, nest, nestAt)) << where("the nest after the intro");
                 }
             }
         }
