@@ -6,10 +6,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiGroup.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/building/Castle.h"
 #include "game/entity/character/Hero.h"
 #include "game/helper/GameMsgHelper.h"
+#include "game/helper/GamePoolHelper.h"
 #include "game/helper/GameResourceHelper.h"
 #include "game/map/GameMap.h"
 #include "game/map/MapData.h"
@@ -17,12 +20,15 @@
 #include "game/server/data/RewardDatas.h"
 #include "game/server/packet/AllPackets.h"
 #include "game/settings/GameOptionHelper.h"
+#include "game/settings/GameSettings.h"
 #include "game/skill/SkillHelper.h"
 #include "game/table/AllTables.h"
 #include "game/table/GameTableHelper.h"
 #include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/LoadWidget.h"
+#include "game/ui/common/hud/UIValueHuds.h"
+#include "game/ui/common/scene/UIGameScene.h"
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/stage/StageScreenAids.h"
 #include "game/ui/stage/UIStagePlaybackSpeed.h"
@@ -487,6 +493,81 @@ TEST_F(StageScreenTest, TheFirstViewShowsTheNestAndThenTheKeepWholeAndClearAtEve
                 }
             }
         }
+    }
+}
+
+// Hits that land together, on one unit or on units side by side, in one frame or a few frames apart: their numbers read
+// as separate numbers all through their rise, at every window size, and each lands within the settings' range around
+// its unit.
+TEST_F(StageScreenTest, DamageNumbersThatLandTogetherReadApartAndStayByTheirUnit) {
+    struct Landing {
+        std::string name;
+        int units;
+        // In world units, between units side by side.
+        float apart;
+        std::vector<int> hits;
+        int framesBetweenHits = 0;
+    };
+    const Landing landings[] = {{"two on one unit", 1, 0, {28, 36}},
+                                {"three on one unit", 1, 0, {32, 32, 40}},
+                                {"three on one unit, a frame apart", 1, 0, {366, 32, 40}, 1},
+                                {"two on one unit, a quarter of a second apart", 1, 0, {28, 36}, 8},
+                                {"one on each of three units", 3, 0.5f, {366, 32, 40}},
+                                {"two on a unit and one beside it", 2, 0.6f, {28, 36, 366}}};
+    enter();
+    play("tap Fight \n wait 1");
+    const fMinMax range = GameSettings::instance()->common().damageHudRandomOffsetRangeX;
+    const auto numbers = [] { return UIScene::instance<UIGameScene>()->hudParent()->getAllInChildren<UIDamageHud>(); };
+    for (const auto& [width, height] : {std::pair{1280, 800}, {1920, 1080}, {2400, 1080}}) {
+        play(fmt::format("resize {} {} \n wait 0.1", width, height));
+        const UICanvas& canvas = UIHelper::instance()->canvasGroup().getFirstCanvas();
+        // Again and again, since where a number lands is drawn by chance.
+        for (int round = 0; round < 10; ++round)
+            for (const Landing& landing : landings) {
+                const std::string what = fmt::format("{} at {}x{}", landing.name, width, height);
+                const Vec3 middle = Camera::main()->object().position() * Vec3(1, 1, 0);
+                std::vector<Ref<Object>> units;
+                for (int i = 0; i < landing.units; ++i) {
+                    units.push_back(Object::create("Unit"));
+                    units.back()->setPosition(middle + Vec3(landing.apart * static_cast<float>(i), 0, 0));
+                }
+                std::map<const UIDamageHud*, float> unitXOf;
+                for (std::size_t i = 0; i < landing.hits.size(); ++i) {
+                    const Ref<Object>& unit = units[i % units.size()];
+                    GamePoolHelper::getInstance()->createDamageHud(unit, landing.hits[i]);
+                    const float unitX = GraphicHelper::worldToCanvasPosition(*Camera::main(), canvas.rtCanvas(),
+                                                                             canvas.rtSafeArea(), unit->position())
+                                            .x;
+                    for (const Ref<UIDamageHud>& number : numbers())
+                        unitXOf.try_emplace(number.get(), unitX);
+                    for (int frame = 0; frame < landing.framesBetweenHits; ++frame)
+                        session->step();
+                }
+                ASSERT_EQ(numbers().size(), landing.hits.size()) << what;
+                for (const Ref<UIDamageHud>& number : numbers()) {
+                    const float offset = number->object().rect().anchoredPosition().x - unitXOf.at(number.get());
+                    EXPECT_TRUE(offset >= range.min - 0.01f && offset <= range.max + 0.01f) << what << ": " << offset;
+                }
+                while (!numbers().empty()) {
+                    std::vector<Rect> shown;
+                    for (const Ref<UIDamageHud>& number : numbers()) {
+                        const Object& value = *number->object().find("Value");
+                        if (value.get<UiGroup>()->alpha > 0.25f)
+                            shown.push_back(
+                                Playtest::screenArea(value, Rect::around({}, value.get<Label>()->preferredSize())));
+                    }
+                    // At least a pixel of the field between them.
+                    for (std::size_t i = 0; i < shown.size(); ++i)
+                        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                            const bool touch =
+                                Rect::around(shown[i].centre(), shown[i].size() + 2.f).overlaps(shown[j]);
+                            EXPECT_FALSE(touch) << what;
+                        }
+                    session->step();
+                }
+                for (const Ref<Object>& unit : units)
+                    unit->destroy();
+            }
     }
 }
 
