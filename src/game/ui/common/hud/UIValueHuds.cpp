@@ -68,7 +68,8 @@ Rect UIDamageHud::drawnBox() const {
 float UIDamageHud::drawOffset(Vec2 landing) const {
     const fMinMax range = GameSettings::instance()->common().damageHudRandomOffsetRangeX;
     const Rect own = Rect::around(landing + Vec2(m_value->object().localPosition()), m_textSize);
-    const float apart = m_value->outlineWidth;
+    // A gap of two outlines, so that the inks of two numbers never run together.
+    const float apart = 2 * m_value->outlineWidth;
     std::vector<std::pair<float, float>> taken;
     for (const Ref<UIDamageHud>& other : object().parent()->getAllInChildren<UIDamageHud>()) {
         if (other.get() == this)
