@@ -4,6 +4,7 @@
 #include "game/settings/GameSettings.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/MonsterTables.h"
+#include "zelnor/ui/core/UIHelper.h"
 
 namespace Game {
 
@@ -71,15 +72,18 @@ float UIDamageHud::drawOffset(Vec2 landing) const {
     // A gap of two outlines, so that the inks of two numbers never run together.
     const float apart = 2 * m_value->outlineWidth;
     std::vector<std::pair<float, float>> taken;
-    for (const Ref<UIDamageHud>& other : object().parent()->getAllInChildren<UIDamageHud>()) {
-        if (other.get() == this)
-            continue;
-        const Rect box = other->drawnBox();
-        if (std::abs(box.centre().y - own.centre().y) >= (box.size().y + own.size().y) / 2 + apart)
-            continue;
-        const float reach = (box.size().x + own.size().x) / 2 + apart;
-        taken.emplace_back(box.centre().x - own.centre().x - reach, box.centre().x - own.centre().x + reach);
-    }
+    // The numbers that rise now, and no more than their pool holds: not the many huds beside them.
+    if (const UIHudContainer* rising = UIHelper::instance()->hudHelper().find<UIDamageHud>())
+        for (const auto& [id, hud] : rising->hudes()) {
+            const auto other = hud.as<UIDamageHud>();
+            if (!other || other.get() == this)
+                continue;
+            const Rect box = other->drawnBox();
+            if (std::abs(box.centre().y - own.centre().y) >= (box.size().y + own.size().y) / 2 + apart)
+                continue;
+            const float reach = (box.size().x + own.size().x) / 2 + apart;
+            taken.emplace_back(box.centre().x - own.centre().x - reach, box.centre().x - own.centre().x + reach);
+        }
     const auto parts = freeParts(range.min, range.max, std::move(taken));
     return parts.empty() ? range.value() : placeBeside(parts, range.min, range.max, range.value());
 }
