@@ -22,6 +22,8 @@ public:
     }
     // A snapshot, safe to walk while huds come and go.
     std::map<int, Ref<UIHud>> getEnumerator() const { return m_hudes; }
+    // For a walk that registers and unregisters none.
+    const std::map<int, Ref<UIHud>>& hudes() const { return m_hudes; }
 
 private:
     std::map<int, Ref<UIHud>> m_hudes;

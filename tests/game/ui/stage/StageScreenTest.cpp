@@ -5,10 +5,14 @@
 #include "engine/picking/Shapes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiGroup.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/building/Castle.h"
 #include "game/entity/character/Hero.h"
 #include "game/helper/GameMsgHelper.h"
+#include "game/helper/GamePoolHelper.h"
 #include "game/helper/GameResourceHelper.h"
 #include "game/map/GameMap.h"
 #include "game/map/MapData.h"
@@ -16,12 +20,15 @@
 #include "game/server/data/RewardDatas.h"
 #include "game/server/packet/AllPackets.h"
 #include "game/settings/GameOptionHelper.h"
+#include "game/settings/GameSettings.h"
 #include "game/skill/SkillHelper.h"
 #include "game/table/AllTables.h"
 #include "game/table/GameTableHelper.h"
 #include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/LoadWidget.h"
+#include "game/ui/common/hud/UIValueHuds.h"
+#include "game/ui/common/scene/UIGameScene.h"
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/stage/StageScreenAids.h"
 #include "game/ui/stage/UIStagePlaybackSpeed.h"
@@ -306,6 +313,9 @@ TEST_F(StageScreenTest, APanToBringsAPlaceToTheMiddleAsFarAsTheBoundsLet) {
 // Where a fight at a road point is drawn, in world units from it: the units, their bars and the numbers over them.
 const Rect fightAtAPoint{{-1.5f, -0.6f}, {1.5f, 3.f}};
 
+// A tower on a site, in world units from it: the tallest, its bar and the warning balloon over it.
+const Rect towerOnASite{{-1.1f, -0.8f}, {1.1f, 4.2f}};
+
 Rect moved(const Rect& rect, Vec2 by) {
     return {rect.min + by, rect.max + by};
 }
@@ -334,10 +344,10 @@ struct FieldView {
     }
 };
 
-// At both ends of the zoom, at every window size and in both layouts: the camera aimed at any road point, as a drag
-// leaves it or as it follows the hero there, shows the fight there clear; following the hero at his place by the keep,
-// it shows the keep and its bar clear.
-TEST_F(StageScreenTest, TheCameraAimedAtAnyRoadPointShowsItClearOfTheControlsAtEverySize) {
+// At both ends of the zoom, at every window size and in both layouts: the camera aimed at any road point or tower site,
+// as a drag leaves it or as it follows the hero there, shows the fight there clear; following the hero at his place by
+// the keep, it shows the keep and its bar clear.
+TEST_F(StageScreenTest, TheCameraAimedAtAnyRoadPointOrTowerSiteShowsItClearOfTheControlsAtEverySize) {
     for (const eStageLayout layout : {eStageLayout::A, eStageLayout::B}) {
         enter(false, layout);
         const auto& camera = *WorldScene::instance<StageScene>()->panningZoomCamera();
@@ -374,6 +384,13 @@ TEST_F(StageScreenTest, TheCameraAimedAtAnyRoadPointShowsItClearOfTheControlsAtE
                             EXPECT_TRUE(view.showsClear(view.toScreen(moved(fightAtAPoint, at), centre)))
                                 << where(map, point->id, "aimed at");
                         }
+                    for (const eMapPointType type : {eMapPointType::Tower, eMapPointType::MonsterTower})
+                        for (const auto& point : map.m_mapPointData.getPoints(type)) {
+                            const Vec2 at(point->position());
+                            const Vec2 centre = view.centreFor(at, bounds);
+                            EXPECT_TRUE(view.showsClear(view.toScreen(moved(towerOnASite, at), centre)))
+                                << where(map, point->id, "aimed at");
+                        }
                     for (const auto& point : map.m_mapPointData.castlePointDatas) {
                         if (point->isMonster)
                             continue;
@@ -386,6 +403,171 @@ TEST_F(StageScreenTest, TheCameraAimedAtAnyRoadPointShowsItClearOfTheControlsAtE
                 }
             }
         }
+    }
+}
+
+// What a castle's model draws, in world units from its foot.
+Rect drawnAround(const Object& model) {
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Ref<SpriteRenderer>& renderer : model.getAllInChildren<SpriteRenderer>())
+        if (renderer->sprite)
+            for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 1)}) {
+                const Vec2 at(renderer->object().toWorld({renderer->sprite->bounds().at(corner), 0}));
+                drawn = {glm::min(drawn.min, at), glm::max(drawn.max, at)};
+            }
+    return moved(drawn, -Vec2(model.position()));
+}
+
+// The first view of every stage, at every window size and in both layouts: while the field is readied the camera rests
+// on the nest, which shows whole with its bar; the intro then ends on the keep, which shows whole with its bar, while
+// the nest shows whole with its bar or not at all. Clear of the controls before the battle and of those in it.
+TEST_F(StageScreenTest, TheFirstViewShowsTheNestAndThenTheKeepWholeAndClearAtEverySize) {
+    struct Castle {
+        Rect body;
+        Vec2 barAt;
+    };
+    struct AtSize {
+        Vec2 screenSize;
+        float introZoom = 0;
+        std::vector<Rect> ready, battle;
+        // The nest's bar is the keep's in another colour.
+        Vec2 bar;
+    };
+    const std::pair<int, int> sizes[] = {{1280, 800}, {1920, 1080}, {2400, 1080}};
+    for (const eStageLayout layout : {eStageLayout::A, eStageLayout::B}) {
+        enter(false, layout);
+        const auto& camera = *WorldScene::instance<StageScene>()->panningZoomCamera();
+        const auto castle = [](const Ref<Entity>& entity) {
+            const Object& shown = entity->model()->object();
+            const Vec2 at(shown.position());
+            return Castle{drawnAround(shown), Vec2(shown.find("Health")->position()) - at};
+        };
+        const Castle keep = castle(units().getOurCastle());
+        const Castle nest = castle(units().getMonsterCastle());
+        std::map<std::pair<int, int>, AtSize> at;
+        const auto measure = [&](bool isBattle) {
+            for (const auto& [width, height] : sizes) {
+                play(fmt::format("resize {} {} \n wait 0.1", width, height));
+                const auto signs = Playtest::findTarget("MonsterSigns").get<UIScreenMonsterSigns>();
+                AtSize& here = at[{width, height}];
+                here.screenSize = UIHelper::instance()->canvasGroup().getFirstCanvas().rtSafeArea().size();
+                here.introZoom = camera.introOrthographicSize();
+                (isBattle ? here.battle : here.ready) =
+                    controlBoxes(signs->keepClearOf(), signs->object(), here.screenSize / 2.f);
+                const Rect bar = Playtest::findTarget("UIOurCastleHealthHud").rect().worldBounds();
+                here.bar =
+                    glm::abs(Vec2(signs->object().toLocal({bar.max, 0}) - signs->object().toLocal({bar.min, 0})));
+            }
+        };
+        measure(false);
+        play("tap Fight \n wait 1");
+        measure(true);
+        for (const int stageId : tableOf<StageTable>().getIds()) {
+            auto map = fromJson<MapData>(GameResourceHelper::loadMapData(stageId));
+            map.setGameStatus();
+            const Rect bounds = Rect::around(Vec2(map.mapBoundaryData().offset), Vec2(map.mapBoundaryData().size));
+            const Vec2 keepAt(map.getCastlePoint(false)->position()), nestAt(map.getCastlePoint(true)->position());
+            for (const auto& [size, here] : at) {
+                const auto where = [&](std::string_view what) {
+                    return fmt::format("{} {} at {}x{}, layout {}", map.m_tileData.name, what, size.first, size.second,
+                                       enumName(layout));
+                };
+                const auto shows = [&](const FieldView& view, Vec2 centre, const Castle& castle, Vec2 foot) {
+                    return view.showsClear(view.toScreen(moved(castle.body, foot), centre)) &&
+                           view.showsClear(Rect::around(view.toScreen(foot + castle.barAt, centre), here.bar));
+                };
+                const auto view = [&](float zoom, const std::vector<Rect>& controls) {
+                    return FieldView{Rect::around({}, here.screenSize), here.screenSize.y / (2 * zoom), controls};
+                };
+                const FieldView readied = view(camera.orthogonalSizeRange().max, here.ready);
+                EXPECT_TRUE(shows(readied, readied.centreFor(nestAt, bounds), nest, nestAt))
+                    << where("the nest as the field is readied");
+                for (const auto* controls : {&here.ready, &here.battle}) {
+                    const FieldView intro = view(here.introZoom, *controls);
+                    const Vec2 centre = intro.centreFor(Vec2(map.getCameraPoint()), bounds);
+                    EXPECT_TRUE(shows(intro, centre, keep, keepAt)) << where("the keep after the intro");
+                    const bool nestIsOut =
+                        !intro.screen.overlaps(intro.toScreen(moved(nest.body, nestAt), centre)) &&
+                        !intro.screen.overlaps(Rect::around(intro.toScreen(nestAt + nest.barAt, centre), here.bar));
+                    EXPECT_TRUE(nestIsOut || shows(intro, centre, nest, nestAt)) << where("the nest after the intro");
+                }
+            }
+        }
+    }
+}
+
+// Hits that land together, on one unit or on units side by side, in one frame or a few frames apart: their numbers read
+// as separate numbers all through their rise, at every window size, and each lands within the settings' range around
+// its unit.
+TEST_F(StageScreenTest, DamageNumbersThatLandTogetherReadApartAndStayByTheirUnit) {
+    struct Landing {
+        std::string name;
+        int units;
+        // In world units, between units side by side.
+        float apart;
+        std::vector<int> hits;
+        int framesBetweenHits = 0;
+    };
+    const Landing landings[] = {{"two on one unit", 1, 0, {28, 36}},
+                                {"three on one unit", 1, 0, {32, 32, 40}},
+                                {"three on one unit, a frame apart", 1, 0, {366, 32, 40}, 1},
+                                {"two on one unit, a quarter of a second apart", 1, 0, {28, 36}, 8},
+                                {"one on each of three units", 3, 0.5f, {366, 32, 40}},
+                                {"two on a unit and one beside it", 2, 0.6f, {28, 36, 366}}};
+    enter();
+    play("tap Fight \n wait 1");
+    const fMinMax range = GameSettings::instance()->common().damageHudRandomOffsetRangeX;
+    const auto numbers = [] { return UIScene::instance<UIGameScene>()->hudParent()->getAllInChildren<UIDamageHud>(); };
+    for (const auto& [width, height] : {std::pair{1280, 800}, {1920, 1080}, {2400, 1080}}) {
+        play(fmt::format("resize {} {} \n wait 0.1", width, height));
+        const UICanvas& canvas = UIHelper::instance()->canvasGroup().getFirstCanvas();
+        // Again and again, since where a number lands is drawn by chance.
+        for (int round = 0; round < 10; ++round)
+            for (const Landing& landing : landings) {
+                const std::string what = fmt::format("{} at {}x{}", landing.name, width, height);
+                const Vec3 middle = Camera::main()->object().position() * Vec3(1, 1, 0);
+                std::vector<Ref<Object>> units;
+                for (int i = 0; i < landing.units; ++i) {
+                    units.push_back(Object::create("Unit"));
+                    units.back()->setPosition(middle + Vec3(landing.apart * static_cast<float>(i), 0, 0));
+                }
+                std::map<const UIDamageHud*, float> unitXOf;
+                for (std::size_t i = 0; i < landing.hits.size(); ++i) {
+                    const Ref<Object>& unit = units[i % units.size()];
+                    GamePoolHelper::getInstance()->createDamageHud(unit, landing.hits[i]);
+                    const float unitX = GraphicHelper::worldToCanvasPosition(*Camera::main(), canvas.rtCanvas(),
+                                                                             canvas.rtSafeArea(), unit->position())
+                                            .x;
+                    for (const Ref<UIDamageHud>& number : numbers())
+                        unitXOf.try_emplace(number.get(), unitX);
+                    for (int frame = 0; frame < landing.framesBetweenHits; ++frame)
+                        session->step();
+                }
+                ASSERT_EQ(numbers().size(), landing.hits.size()) << what;
+                for (const Ref<UIDamageHud>& number : numbers()) {
+                    const float offset = number->object().rect().anchoredPosition().x - unitXOf.at(number.get());
+                    EXPECT_TRUE(offset >= range.min - 0.01f && offset <= range.max + 0.01f) << what << ": " << offset;
+                }
+                while (!numbers().empty()) {
+                    std::vector<Rect> shown;
+                    for (const Ref<UIDamageHud>& number : numbers()) {
+                        const Object& value = *number->object().find("Value");
+                        if (value.get<UiGroup>()->alpha > 0.25f)
+                            shown.push_back(
+                                Playtest::screenArea(value, Rect::around({}, value.get<Label>()->preferredSize())));
+                    }
+                    // At least a pixel of the field between them.
+                    for (std::size_t i = 0; i < shown.size(); ++i)
+                        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                            const bool touch =
+                                Rect::around(shown[i].centre(), shown[i].size() + 2.f).overlaps(shown[j]);
+                            EXPECT_FALSE(touch) << what;
+                        }
+                    session->step();
+                }
+                for (const Ref<Object>& unit : units)
+                    unit->destroy();
+            }
     }
 }
 

@@ -14,7 +14,13 @@ public:
     void initialize(Ref<Object> parent, Ref<Object> positionObject, int damage);
 
 private:
+    // Where its text is drawn now, in its parent's units.
+    Rect drawnBox() const;
+    float drawOffset(Vec2 landing) const;
+
     Ref<Label> m_value;
+    // Measured once: the number does not change while it rises.
+    Vec2 m_textSize{0};
 };
 
 // What a mine has yielded.
