@@ -5,6 +5,7 @@
 #include "engine/picking/Shapes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "game/entity/EntityHelper.h"
 #include "game/entity/building/Castle.h"
 #include "game/entity/character/Hero.h"
@@ -22,6 +23,7 @@
 #include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/LoadWidget.h"
+#include "game/ui/common/eUIMessage.h"
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/stage/StageScreenAids.h"
 #include "game/ui/stage/UIStagePlaybackSpeed.h"
@@ -33,6 +35,7 @@
 #include "playtest/Targets.h"
 #include "zelnor/graphic/GraphicHelper.h"
 #include "zelnor/time/TimeHelper.h"
+#include "zelnor/ui/core/UIComponent.h"
 
 namespace Game {
 namespace {
@@ -112,6 +115,29 @@ TEST_F(StageScreenTest, SoldiersCostEnergyAndFollowOrders) {
     EXPECT_EQ(server().stage()->soldierAction(), eSoldierAction::Defense);
     EXPECT_EQ(Playtest::findTargets("Empty/UIToolTip").size(), 1u);
     shoot("stage-soldiers");
+}
+
+// Before the battle the energy stands still, so each count holds while it is looked at.
+TEST_F(StageScreenTest, ASoldiersButtonIsEnabledExactlyWhileTheEnergyPaysForOneAndNotWhilePaused) {
+    enter();
+    const LocalItemPtr energyItem = server().stage()->energy();
+    const auto setEnergy = [&](std::int64_t count) {
+        energyItem->setCount(count);
+        UIComponent::sendMessage(eUIMessage::RefreshEnergy, energyItem);
+    };
+    const int price = rowOf<SoldierRow>(server().stage()->getSoldierId(0))->energyForSpawn();
+    for (const auto& [count, check] : edgesOf(price)) {
+        setEnergy(count);
+        play(fmt::format("{} SoldiersLeft/Soldier[0]", check));
+    }
+
+    // The pause window covers the button meanwhile; once it has gone, the button lights before the next charge.
+    setEnergy(price);
+    play("tap Fight \n wait 0.5 \n tap Pause \n wait 0.5");
+    const Ref<Button> button = Playtest::findTarget("SoldiersLeft/Soldier[0]").get<Button>();
+    EXPECT_FALSE(button->isInteractable);
+    play("back \n wait-for !UIStagePauseWindow 1");
+    EXPECT_TRUE(button->isInteractable);
 }
 
 TEST_F(StageScreenTest, EnergyIsUpgradedToTheLastLevelAndItsMaximumRaisedTwice) {
