@@ -10,6 +10,7 @@
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/lobby/shop/UIEquipmentDrawEventItem.h"
 #include "game/ui/lobby/shop/UIPackageShopWindow.h"
+#include "game/world/messages/SetCurrencyItemMsg.h"
 
 namespace Game {
 namespace {
@@ -111,7 +112,9 @@ TEST_F(ShopWindow, EveryPriceEnablesItsButtonFromExactlyThePrice) {
     openTab("PackageTab");
     play("tap Package[2]/Buy");
     confirm();
-    play("tap Ok \n wait 2 \n expect-disabled Package[2]/Buy \n tap Package[2]/View \n wait 1");
+    play("tap Ok \n wait 2");
+    SetCurrencyItemMsg::post(eUICurrencyPosition::Main, GameLocalProtocol::getCurrency(eCurrency::Gold));
+    play("expect-disabled Package[2]/Buy \n tap Package[2]/View \n wait 1");
     play("expect-disabled UIPackageShopItemsWindow/Buy");
 }
 
