@@ -122,6 +122,27 @@ TEST_F(StageWindowsTest, ATowerIsBuiltUpgradedRepairedRebuiltAndSold) {
     EXPECT_FALSE(TimeHelper::isPause());
 }
 
+// Repair lights once the tower is short of any health. At the last level Upgrade turns grey: it takes a tap and does
+// nothing.
+TEST_F(StageWindowsTest, RepairIsEnabledForAnyDamageAndUpgradeGreysAtTheLastLevel) {
+    fight({.clearedStages = 4});
+    setMinerals(100000);
+    buildTower();
+    tapTower();
+    play("expect-disabled UIUpgradeTowerPanel/Repair \n expect-enabled UIUpgradeTowerPanel/Upgrade");
+    // Away from the panel, which closes.
+    play("tap 1268,790 \n wait-for !UIUpgradeTowerPanel 2");
+    tower()->setDamage(1, 1, 0);
+    ASSERT_FALSE(tower()->stats().isFullHealth());
+    tapTower();
+    play("expect-enabled UIUpgradeTowerPanel/Repair");
+
+    const int lastLevel = tableOf<TowerUpgradeTable>().getMaxLevel(tower()->id());
+    while (tower()->level() < lastLevel)
+        play("tap UIUpgradeTowerPanel/Upgrade \n wait 0.3");
+    play("expect-disabled UIUpgradeTowerPanel/Upgrade");
+}
+
 TEST_F(StageWindowsTest, APanelWhoseTowerIsGoneChangesNothing) {
     fight({.clearedStages = 4});
     buildTower();
