@@ -140,6 +140,20 @@ TEST_F(StageScreenTest, ASoldiersButtonIsEnabledExactlyWhileTheEnergyPaysForOneA
     EXPECT_TRUE(button->isInteractable);
 }
 
+// The advert's gift of energy rests for its cool-down. Fight rests while the game is paused before the battle.
+TEST_F(StageScreenTest, TheGiftRestsForItsCoolDownAndFightWhilePaused) {
+    enter();
+    play("tap Pause \n wait 0.5");
+    const Ref<Button> fight = Playtest::findTarget("Fight").get<Button>();
+    EXPECT_FALSE(fight->isInteractable);
+    play("back \n wait-for !UIStagePauseWindow 1 \n expect-enabled Fight");
+
+    const float coolDown = static_cast<float>(gameSettingValue(GameSettingRow::eType::AdEnergyChargeCoolTime));
+    play(fmt::format("tap Gift \n expect-disabled Gift \n wait {} \n expect-disabled Gift \n wait 1.5 \n "
+                     "expect-enabled Gift",
+                     coolDown - 1));
+}
+
 TEST_F(StageScreenTest, EnergyIsUpgradedToTheLastLevelAndItsMaximumRaisedTwice) {
     enter();
     server().requestAddCurrency(eUICurrencyPosition::Main, eCurrency::Mineral, 100000);

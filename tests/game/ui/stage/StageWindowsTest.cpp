@@ -185,8 +185,16 @@ TEST_F(StageWindowsTest, TheKeepGrowsToItsLastLevelAndAShortfallOffersOneDeliver
     setMinerals(0);
     play("tap UIUpgradeCastlePanel/Upgrade \n wait 10");
     shoot("out-of-mineral");
-    play("tap UIOutOfMineralWindow/Close \n wait 0.5");
+    play("expect-disabled Deliver \n tap UIOutOfMineralWindow/Close \n wait 0.5");
     EXPECT_NEAR(run().adGetMineralCoolTime(), 110, 2);
+    // The delivery rests until its cool-down has run out, which it does only while the window is open.
+    run().setAdGetMineralCoolTime(1.5f);
+    play(R"(tap UIUpgradeCastlePanel/Upgrade
+            expect-disabled Deliver
+            wait 1.5
+            expect-enabled Deliver
+            tap UIOutOfMineralWindow/Close
+            wait 0.5)");
     EXPECT_TRUE(TimeHelper::isPause());
 
     setMinerals(100000);
@@ -281,7 +289,7 @@ TEST_F(StageWindowsTest, AVictoryAnnouncesItsUnlocksPaysDoubleOnceAndLeadsOn) {
     shoot("victory");
     // The button says what it adds before it is tapped, and no more once it has.
     play(fmt::format("expect-text Double/FirstCount +{} \n expect Double/SecondIcon", clearGold(3)));
-    play("tap Double \n wait 0.5 \n expect !Double/Gifts \n expect \"Rewards/=X 600\"");
+    play("tap Double \n wait 0.5 \n expect !Double/Gifts \n expect \"Rewards/=X 600\" \n expect-disabled Double");
     play("tap NextStage \n wait-for !UIBattleSuccessWindow \n wait 3");
     EXPECT_EQ(held(eCurrency::Gold), 2 * clearGold(3));
     EXPECT_EQ(run().stageId(), 4);
