@@ -227,6 +227,22 @@ TEST_F(ShopWindow, ThePagedWindowDropsExpiredPackagesAndLeadsToTheShop) {
     EXPECT_EQ(GameUIHelper::getInstance()->windowCount(), 0);
 }
 
+// The pages turn as far as there are pages, and no further.
+TEST_F(ShopWindow, ThePageButtonsAreEnabledUpToTheFirstAndTheLastPage) {
+    start({.clearedStages = 7});
+    openPackages({2, 4, 3});
+    play(R"(wait 1
+            expect-disabled Previous
+            expect-enabled Next
+            tap Next
+            expect-enabled Previous
+            expect-enabled Next
+            tap Next
+            expect-text PageNumber 3/3
+            expect-enabled Previous
+            expect-disabled Next)");
+}
+
 TEST_F(ShopWindow, TheGuaranteedDrawIsRevealedAsLegendary) {
     start({.gems = 1550});
     openTab("DrawTab");
