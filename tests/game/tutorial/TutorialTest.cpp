@@ -317,10 +317,15 @@ TEST_F(TutorialTest, AStepThatIsSkippedWhileItWaitsNeverShows) {
             obey(stepId);
         }
         ASSERT_FALSE(isShown("Guide"));
+        const auto skill = [] { return Playtest::findTarget("UIStageHeroMenu").resolveBelow("Skill").get<Button>(); };
+        // The skill's own step holds it back until the hero fights.
+        if (waiting == 304) {
+            EXPECT_FALSE(skill()->isInteractable);
+        }
         play("tap Tutorial/Skip \n wait 30");
         closeWindows();
         expectFree();
-        EXPECT_TRUE(Playtest::findTarget("UIStageHeroMenu").resolveBelow("Skill").get<Button>()->isInteractable);
+        EXPECT_TRUE(skill()->isInteractable);
     }
 }
 
