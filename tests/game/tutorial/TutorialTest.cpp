@@ -329,6 +329,19 @@ TEST_F(TutorialTest, AStepThatIsSkippedWhileItWaitsNeverShows) {
     }
 }
 
+// Once the hero fights, the skill's step shows and lets the skill be used.
+TEST_F(TutorialTest, TheSkillIsReleasedWhenItsStepShows) {
+    start({.clearedStages = 2, .dueTutorial = Hero});
+    seek(Hero);
+    for (int stepId = 301; stepId < 304; ++stepId) {
+        awaitStep(stepId);
+        obey(stepId);
+    }
+    awaitStep(304);
+    // The step lifts the button above its shade.
+    play("expect-enabled Steps/Skill");
+}
+
 TEST_F(TutorialTest, AStepWhoseWindowWasClosedReturnsWithIt) {
     start({.clearedStages = 2, .dueTutorial = Account});
     awaitStep(501);
