@@ -81,10 +81,13 @@ std::optional<Vec2> parsePoint(std::string_view target) {
     return Vec2(*x, static_cast<float>(service<Screen>().size.y) - *y);
 }
 
-// The look that the game gives a control which a tap leaves alone for now, though it still takes the tap.
+// The look that the game gives a control which a tap leaves alone for now, though it still takes the tap: its plate
+// or a picture on it wholly grey. A control inside it has a look of its own.
 bool isGreyedOut(const Control& control) {
-    const Ref<Image> image = control.object().get<Image>();
-    return image && image->isLive() && image->grey >= 1;
+    return std::ranges::any_of(control.object().getAllInChildren<Image>(), [&](const Ref<Image>& image) {
+        return image->isLive() && image->grey >= 1 && isOnScreen(image->object()) &&
+               image->object().getInParents<Control>().get() == &control;
+    });
 }
 
 // A touch that lands on a control counts for all that is part of it, its label included.
