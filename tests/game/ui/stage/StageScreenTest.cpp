@@ -140,6 +140,22 @@ TEST_F(StageScreenTest, ASoldiersButtonIsEnabledExactlyWhileTheEnergyPaysForOneA
     EXPECT_TRUE(button->isInteractable);
 }
 
+// While the cards are chosen the menus are put away, and a touch where a soldier's button was spawns nothing.
+TEST_F(StageScreenTest, AMenuThatIsPutAwayTakesNoTouches) {
+    enter();
+    play("tap Fight \n wait 0.5");
+    const LocalItemPtr energyItem = server().stage()->energy();
+    energyItem->setCount(server().stage()->maxEnergy());
+    UIComponent::sendMessage(eUIMessage::RefreshEnergy, energyItem);
+    const Vec2 button = Playtest::pointToTouch("SoldiersLeft/Soldier[0]");
+    UIComponent::sendMessage(eUIMessage::ShowStageBottomMenu, false);
+    session->hold(button, 0.05f);
+    play("wait 1 \n expect !SoldiersLeft/Soldier[0]");
+    EXPECT_EQ(units().getCount(eEntity::Soldier), 0);
+    UIComponent::sendMessage(eUIMessage::ShowStageBottomMenu, true);
+    play("expect-enabled SoldiersLeft/Soldier[0]");
+}
+
 // The advert's gift of energy rests for its cool-down. Fight rests while the game is paused before the battle.
 TEST_F(StageScreenTest, TheGiftRestsForItsCoolDownAndFightWhilePaused) {
     enter();
