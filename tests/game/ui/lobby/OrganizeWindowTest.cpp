@@ -72,8 +72,15 @@ TEST_F(OrganizeWindowTest, EditAndAddAreEnabledOnlyWhenThereIsSomethingToEdit) {
     open(3);
     EXPECT_FALSE(Playtest::findTarget("Towers/Edit").get<Button>()->isInteractable);
     open(4);
-    play("expect-enabled Towers/Edit");
-    play(R"(tap Soldiers/Edit
+    play(R"(expect-enabled Towers/Edit
+        tap Towers/Edit
+        tap LineUp/Preset2
+        expect-disabled Detail/Regist
+        tap Collection/Cell[0]
+        expect-enabled Detail/Regist
+        back
+        wait 0.5
+        tap Soldiers/Edit
         tap LineUp/Preset2
         expect-disabled Detail/Regist
         tap Collection/Cell[0]
