@@ -101,10 +101,24 @@ void expectLanguage(Session&, const Arguments& args) {
 }
 
 // Like a player, waits a moment for a window that is still opening or a cover that is still closing.
+constexpr float patience = 2;
+
 Vec2 reach(Session& session, const std::string& target) {
-    constexpr float patience = 2;
     session.waitUntil([&] { return canReach(target); }, patience);
     return pointToTouch(target);
+}
+
+// As a tap would find the control, given the same moment to settle.
+void expectEnabled(Session& session, const Arguments& args, bool isEnabled) {
+    const auto isAsExpected = [&](const TapFinding& finding) {
+        return isEnabled ? finding.outcome == eTapOutcome::Acts
+                         : finding.outcome == eTapOutcome::SwitchedOff || finding.outcome == eTapOutcome::Greyed;
+    };
+    const std::string& target = args.text(0);
+    if (session.waitUntil([&] { return isAsExpected(findTap(target)); }, patience))
+        return;
+    const TapFinding finding = findTap(target);
+    fail("{}", finding.outcome == eTapOutcome::Acts ? fmt::format("{} is enabled", target) : finding.reason);
 }
 
 void drag(Session& session, const Arguments& args) {
@@ -182,6 +196,8 @@ constexpr Command commands[] = {
     {"back", [](Session& s, Args) { s.pressBack(); }},
     {"expect TARGET", expect},
     {"expect-text TARGET TEXT", expectText},
+    {"expect-enabled TARGET", [](Session& s, Args a) { expectEnabled(s, a, true); }},
+    {"expect-disabled TARGET", [](Session& s, Args a) { expectEnabled(s, a, false); }},
     {"expect-legible", expectLegible},
     {"expect-distinct TARGET", expectDistinct},
     {"expect-language LANGUAGE", expectLanguage},

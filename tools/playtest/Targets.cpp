@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace Playtest {
@@ -80,16 +81,37 @@ std::optional<Vec2> parsePoint(std::string_view target) {
     return Vec2(*x, static_cast<float>(service<Screen>().size.y) - *y);
 }
 
+// The look that the game gives a control which a tap leaves alone for now, though it still takes the tap: its plate
+// or a picture on it wholly grey. A control inside it has a look of its own.
+bool isGreyedOut(const Control& control) {
+    return std::ranges::any_of(control.object().getAllInChildren<Image>(), [&](const Ref<Image>& image) {
+        return image->isLive() && image->grey >= 1 && isOnScreen(image->object()) &&
+               image->object().getInParents<Control>().get() == &control;
+    });
+}
+
 // A touch that lands on a control counts for all that is part of it, its label included.
-std::optional<std::string> whyUnreachable(const Object& object, Vec2 point) {
+TapFinding judgeTap(const Object& object, Vec2 point) {
     const Ref<Control> control = object.getInParents<Control>();
     const std::vector<UiHit> hits = uiHitsAt(point);
+    const auto finding = [&](eTapOutcome outcome, std::string reason) { return TapFinding{outcome, reason, point}; };
     if (!hits.empty() && !hits[0].object->isWithin(control ? control->object() : object))
-        return fmt::format("{} is covered by {}", object.path(), hits[0].object->path());
+        return finding(eTapOutcome::OutOfReach,
+                       fmt::format("{} is covered by {}", object.path(), hits[0].object->path()));
     if (hits.empty() && object.getInParents<Canvas>())
-        return fmt::format("{} takes no touches", object.path());
+        return finding(eTapOutcome::OutOfReach, fmt::format("{} takes no touches", object.path()));
     if (control && !control->acceptsInput())
-        return fmt::format("{} is switched off", control->object().path());
+        return finding(eTapOutcome::SwitchedOff, fmt::format("{} is switched off", control->object().path()));
+    if (control && isGreyedOut(*control))
+        return finding(eTapOutcome::Greyed, fmt::format("{} is greyed out", control->object().path()));
+    return finding(eTapOutcome::Acts, "");
+}
+
+std::optional<std::string> whyNotOne(std::string_view target, const std::vector<Ref<Object>>& found) {
+    if (found.empty())
+        return fmt::format("{} is not on screen", target);
+    if (found.size() > 1)
+        return fmt::format("{} could be {} or {}", target, found[0]->path(), found[1]->path());
     return std::nullopt;
 }
 
@@ -147,30 +169,33 @@ std::vector<Ref<Object>> findTargets(std::string_view target) {
 
 Object& findTarget(std::string_view target) {
     const auto found = findTargets(target);
-    if (found.empty())
-        fail("{} is not on screen", target);
-    if (found.size() > 1)
-        fail("{} could be {} or {}", target, found[0]->path(), found[1]->path());
+    if (const auto reason = whyNotOne(target, found))
+        fail("{}", *reason);
     return *found[0];
 }
 
-Vec2 pointToTouch(std::string_view target) {
+TapFinding findTap(std::string_view target) {
     if (const auto point = parsePoint(target))
-        return *point;
-    const Object& object = findTarget(target);
-    const Vec2 point = visibleArea(object).centre();
-    if (const auto reason = whyUnreachable(object, point))
-        fail("{}", *reason);
-    return point;
+        return {eTapOutcome::Acts, "", *point};
+    const auto found = findTargets(target);
+    if (auto reason = whyNotOne(target, found))
+        return {eTapOutcome::OutOfReach, std::move(*reason), {}};
+    return judgeTap(*found[0], visibleArea(*found[0]).centre());
+}
+
+bool isTouchable(const TapFinding& finding) {
+    return finding.outcome == eTapOutcome::Acts || finding.outcome == eTapOutcome::Greyed;
+}
+
+Vec2 pointToTouch(std::string_view target) {
+    const TapFinding finding = findTap(target);
+    if (!isTouchable(finding))
+        fail("{}", finding.reason);
+    return finding.point;
 }
 
 bool canReach(std::string_view target) {
-    try {
-        pointToTouch(target);
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
+    return isTouchable(findTap(target));
 }
 
 std::vector<Touchable> findTouchables() {
@@ -178,7 +203,7 @@ std::vector<Touchable> findTouchables() {
     for (const Ref<Object>& object : activeBelow(service<World>().root())) {
         if (!listensToTouches(*object) && !object->get<Collider>())
             continue;
-        if (const Rect area = visibleArea(*object); !area.isEmpty() && !whyUnreachable(*object, area.centre()))
+        if (const Rect area = visibleArea(*object); !area.isEmpty() && isTouchable(judgeTap(*object, area.centre())))
             found.push_back({object, area.centre()});
     }
     return found;

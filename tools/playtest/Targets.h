@@ -19,7 +19,21 @@ Rect screenArea(const Object& object, const Rect& local);
 // What the masks above the object and the screen's edges leave of an area.
 Rect unmaskedPart(const Object& object, Rect area);
 
-// The screen position at which a touch lands on the target. Throws when it is missing, covered or takes no touches.
+// What a tap on the target would meet: a control that acts, one that is switched off (by its own flag or a group
+// above it) or only greyed out as not now, or nothing that it can land on (missing, covered, taking no touches).
+enum class eTapOutcome { Acts, SwitchedOff, Greyed, OutOfReach };
+struct TapFinding {
+    eTapOutcome outcome;
+    // Empty when it acts.
+    std::string reason;
+    Vec2 point;
+};
+TapFinding findTap(std::string_view target);
+// A tap lands on a greyed control too, and leaves it to the game to ignore.
+bool isTouchable(const TapFinding& finding);
+
+// The screen position at which a touch lands on the target. Throws when it is missing, covered, takes no touches or
+// is switched off.
 Vec2 pointToTouch(std::string_view target);
 bool canReach(std::string_view target);
 

@@ -21,6 +21,13 @@ constexpr std::string_view scene = R"(<Scene>
         <Object name="Over" use="UI/Kit/Button"><Edit path="Text" text="1 / 2"/></Object>
         <Object name="Off" use="UI/Kit/Button" pos="0 200" isInteractable="false"/>
         <Object name="Far" use="UI/Kit/Button" pos="2000 0"/>
+        <Object name="Held" pos="-400 200" size="300 100"><UiGroup isInteractable="false"/>
+            <Object name="Back" use="UI/Kit/Button"/></Object>
+        <Object name="Grey" use="UI/Kit/Button" pos="400 200"><Image grey="1"/></Object>
+        <Object name="Taken" use="UI/Kit/Button" pos="400 -200">
+            <Object name="Picture" size="40 40"><Image grey="1" takesHits="false"/></Object></Object>
+        <Object name="Holder" use="UI/Kit/Button" pos="-400 -200">
+            <Object name="Inner" use="UI/Kit/Button" pos="80 0" size="40 40"><Image grey="1"/></Object></Object>
     </Object></Scene>)";
 
 // A green plate with texts on it, each wrong in one way but the first, the third and the one cut short on purpose, and
@@ -78,6 +85,18 @@ TEST(Script, FailsWhereAPlayerWouldAndSaysWhy) {
         {"expect-failure Nowhere", "never had a failure"},
         {"hold Over", "usage: hold TARGET SECONDS"},
         {"jump", "no command"},
+        {"expect-enabled Over \n expect-disabled Off \n expect-disabled Held/Back \n expect-disabled Grey", "passed"},
+        // A grey control inside another greys only itself.
+        {"expect-disabled Inner \n expect-enabled Holder", "passed"},
+        // A greyed control still takes the tap, and ignores it itself.
+        {"tap Grey", "passed"},
+        {"expect-disabled Over", "Over is enabled"},
+        {"expect-enabled Off", "Canvas/Off is switched off"},
+        {"expect-enabled Held/Back", "Held/Back is switched off"},
+        {"expect-enabled Grey", "Canvas/Grey is greyed out"},
+        {"expect-enabled Taken", "Canvas/Taken is greyed out"},
+        {"expect-disabled Under", "is covered by Canvas/Over"},
+        {"expect-disabled Far", "Far is not on screen"},
     };
     for (const auto& [script, outcome] : cases)
         EXPECT_THAT(outcomeOf(script), testing::HasSubstr(outcome)) << script;

@@ -317,11 +317,29 @@ TEST_F(TutorialTest, AStepThatIsSkippedWhileItWaitsNeverShows) {
             obey(stepId);
         }
         ASSERT_FALSE(isShown("Guide"));
+        const auto skill = [] { return Playtest::findTarget("UIStageHeroMenu").resolveBelow("Skill").get<Button>(); };
+        // The skill's own step holds it back until the hero fights.
+        if (waiting == 304) {
+            EXPECT_FALSE(skill()->isInteractable);
+        }
         play("tap Tutorial/Skip \n wait 30");
         closeWindows();
         expectFree();
-        EXPECT_TRUE(Playtest::findTarget("UIStageHeroMenu").resolveBelow("Skill").get<Button>()->isInteractable);
+        EXPECT_TRUE(skill()->isInteractable);
     }
+}
+
+// Once the hero fights, the skill's step shows and lets the skill be used.
+TEST_F(TutorialTest, TheSkillIsReleasedWhenItsStepShows) {
+    start({.clearedStages = 2, .dueTutorial = Hero});
+    seek(Hero);
+    for (int stepId = 301; stepId < 304; ++stepId) {
+        awaitStep(stepId);
+        obey(stepId);
+    }
+    awaitStep(304);
+    // The step lifts the button above its shade.
+    play("expect-enabled Steps/Skill");
 }
 
 TEST_F(TutorialTest, AStepWhoseWindowWasClosedReturnsWithIt) {

@@ -144,10 +144,13 @@ TEST_F(CurrencyTest, ADrawButtonPaysAndThenSwitchesItselfOff) {
     const auto button = show(R"(<Object use="UI/Kit/PriceButton">
         <UIEquipmentDrawButton m_currencyIcon="Icon" m_currencyValue="Price" m_drawCountText="Text"/></Object>)")
                             ->get<UIEquipmentDrawButton>();
-    hold(eCurrency::Gold, tableOf<ShopSettingTable>().getEquipmentDrawPrice(eEquipmentItemDrawType::Normal, 10));
+    const std::int64_t price = tableOf<ShopSettingTable>().getEquipmentDrawPrice(eEquipmentItemDrawType::Normal, 10);
+    hold(eCurrency::Gold, price - 1);
     int drawn = 0;
     button->initialize(eEquipmentItemDrawType::Normal, eEquipmentItemDrawCount::Ten,
                        [&](const EquipmentDrawResults& results, auto) { drawn = results.count(); });
+    EXPECT_FALSE(button->isInteractable());
+    hold(eCurrency::Gold, price);
     EXPECT_TRUE(button->isInteractable());
     button->onClick();
     EXPECT_EQ(drawn, 10);

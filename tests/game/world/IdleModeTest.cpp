@@ -193,6 +193,40 @@ TEST_F(IdleModeTest, BagsInFlightTakeASlotEachAndSlotsStayUnlocked) {
     play("tap Leave \n tap Boxes/Ok \n wait-for BottomMenu/Shop");
 }
 
+// Open All lights from the first bag until the last is opened, whether one by one or all at once. With both open
+// slots full, kills drop no bag however likely one has become, and once a slot is free again one does.
+TEST_F(IdleModeTest, OpenAllIsEnabledWhileABagWaitsAndFullSlotsTakeNoMoreBags) {
+    enter();
+    const auto open = [&](int slot, std::string_view check) {
+        play(fmt::format("tap Slots/Slot[{}] \n tap UIAFKTreasureBagResultWindow/Ok \n wait 0.5 \n {} OpenAll", slot,
+                         check));
+    };
+    const auto dropAndWait = [&] {
+        dropBag();
+        session->wait(3);
+    };
+    play("expect-disabled OpenAll");
+    dropAndWait();
+    play("expect-enabled OpenAll");
+    dropAndWait();
+
+    constexpr int normalMonster = 1;
+    for (int kill = 0; kill < 200; ++kill)
+        AFKHelper::instance().deadMonster(normalMonster, Vec3(0));
+    play("wait 0.5 \n expect !UIAFKDropTreasureBag");
+    EXPECT_TRUE(AFKHelper::instance().treasureBag().isEnableEnter);
+
+    open(0, "expect-enabled");
+    AFKHelper::instance().deadMonster(normalMonster, Vec3(0));
+    EXPECT_FALSE(AFKHelper::instance().treasureBag().isEnableEnter) << "a free slot takes the next bag";
+    play("wait 4");
+    open(0, "expect-enabled");
+    open(1, "expect-disabled");
+
+    dropAndWait();
+    play("tap OpenAll \n tap UIAFKTreasureBagResultWindow/Ok \n wait 0.5 \n expect-disabled OpenAll");
+}
+
 // Its items are refused here: an item that the game does not know.
 TEST_F(IdleModeTest, ABagWhoseItemsAreRefusedStaysInItsSlot) {
     useTable("TreasureBag", "1 1 999 1,1\n");

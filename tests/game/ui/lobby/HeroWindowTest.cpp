@@ -99,6 +99,27 @@ TEST_F(HeroWindowTest, EquipmentIsLockedAtALowAccountLevel) {
     play("tap GoToAccount \n wait-for UIAccountWindow 1 \n wait 1 \n back \n wait 0.6 \n expect !UIHeroWindow");
 }
 
+// Here the first slot opens at the hero's second level. A piece that is worn is not put on again.
+TEST_F(HeroWindowTest, EquipIsEnabledFromTheLevelThatOpensTheFirstSlotForAPieceNotWorn) {
+    useTable("EquipmentSlot", "1 2\n2 3\n3 6\n4 10\n5 15\n6 22\n");
+    open(100);
+    play(R"(tap Pieces/Cell[0]
+        wait 0.5
+        expect-disabled Equip
+        back
+        wait 0.5
+        tap HeroPanel/Upgrade
+        wait 1
+        tap Pieces/Cell[0]
+        wait 0.5
+        expect-enabled Equip
+        tap Equip
+        wait-for Pieces/Cell[0]/Worn 1
+        tap Pieces/Cell[0]
+        wait 0.5
+        expect-disabled Equip)");
+}
+
 TEST_F(HeroWindowTest, WithEverySlotTakenEquippingAsksWhichPieceGoes) {
     open(0);
     play(R"(tap Pieces/Cell[2]

@@ -294,6 +294,36 @@ TEST_F(LobbyScreens, AttendancePaysOnceADayAndStartsAnewWithTheMonth) {
             expect UIAttendanceDay[0]/Today)");
 }
 
+// A claim lights only while there is something to claim: a stage's first-clear gems from its win until they are taken,
+// and the day's attendance until it is taken, then again the next day. A stage is chosen from when it opens.
+TEST_F(LobbyScreens, ClaimsAreEnabledOnlyWhileThereIsSomethingToClaim) {
+    start({.clearedStages = 3});
+    play(R"(tap Chapter1/Marker
+            wait 1
+            expect-enabled StageCell[3]/Select
+            expect-disabled StageCell[4]/Select
+            expect-enabled StageCell[2]/Claim
+            expect-disabled StageCell[3]/Claim
+            tap StageCell[2]/Claim
+            wait 2
+            expect-disabled StageCell[2]/Claim
+            back
+            wait 1
+            tap UIAttendance
+            wait 1
+            expect-enabled UIAttendanceWindow/Claim
+            tap UIAttendanceWindow/Claim
+            expect-disabled UIAttendanceWindow/Claim
+            back
+            wait 1
+            tap UIAttendance
+            wait 1
+            expect-disabled UIAttendanceWindow/Claim
+            advance-clock 1d)");
+    restart();
+    play("tap UIAttendance \n wait 1 \n expect-enabled UIAttendanceWindow/Claim");
+}
+
 TEST_F(LobbyScreens, TimedPackagesStandInTheOrderOfTheirExpiryAndLeaveWithIt) {
     std::string packages;
     int id = 0;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace Game {
 
 // The whole game, played by taps from the lobby of a prepared save.
@@ -57,6 +59,16 @@ protected:
         return *answer;
     }
     static void win(int stageId, eStageDifficulty difficulty = eStageDifficulty::Easy);
+
+    // What the player may hold of a price, with the check that its button must then pass: exactly enough, one short
+    // and none.
+    struct Holding {
+        std::int64_t count;
+        std::string_view check;
+    };
+    static std::array<Holding, 3> edgesOf(std::int64_t price) {
+        return {{{price, "expect-enabled"}, {price - 1, "expect-disabled"}, {0, "expect-disabled"}}};
+    }
     static std::int64_t held(eCurrency type) { return GameLocalProtocol::getCurrency(type)->count(); }
 
     // To change before start: the screen's size, the clock, further asset packs.

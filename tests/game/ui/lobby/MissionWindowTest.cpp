@@ -1,4 +1,7 @@
 #include "game/server/packet/SeasonPassPackets.h"
+#include "game/table/GameTableHelper.h"
+#include "game/table/lobby/AccountTables.h"
+#include "game/table/system/SettingTables.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/common/window/LobbyWindowLinks.h"
@@ -46,6 +49,42 @@ TEST_F(MissionWindow, ClaimsPayOnceAndOpenTheirOwnBonus) {
     EXPECT_EQ(held(eCurrency::Gold), 100 + 250 + 200);
     EXPECT_EQ(held(eCurrency::Gem), 5 + 10);
     play("tap BottomMenu/Mission \n wait 0.5 \n expect Daily/First/Tick \n expect Daily/Mission[0]/Go");
+}
+
+// The first bonus needs two claims, and pays once. It is judged both as a claim is made and as the window opens.
+TEST_F(MissionWindow, ABonusIsEnabledFromExactlyTheClaimsItNeedsUntilItIsPaid) {
+    start({.clearedStages = 3});
+    const auto reopen = [&](std::string_view check) {
+        play(fmt::format("back \n wait 1 \n tap BottomMenu/Mission \n wait 0.5 \n {} Daily/First/Prize", check));
+    };
+    play("tap BottomMenu/Mission \n wait 0.5 \n expect-disabled Daily/First/Prize");
+    play("tap Daily/Mission[0]/Claim \n wait 1 \n expect-disabled Daily/First/Prize");
+    reopen("expect-disabled");
+    play("tap Daily/Mission[0]/Claim \n wait 1 \n expect-enabled Daily/First/Prize");
+    reopen("expect-enabled");
+    play("tap Daily/First/Prize \n wait 1 \n expect-disabled Daily/First/Prize");
+    reopen("expect-disabled");
+}
+
+// The menu and the window's tabs open with the stage that unlocks the missions, and a level of the season is bought
+// from exactly its price.
+TEST_F(MissionWindow, MissionsOpenWithTheirStageAndASeasonLevelIsEnabledFromExactlyItsPrice) {
+    start({});
+    const int unlockStage = rowOf<UnlockContentRow>(eUnlockContentType::Mission)->stageId();
+    for (const auto& [cleared, check] :
+         {std::pair{unlockStage - 1, "expect-disabled"}, {unlockStage, "expect-enabled"}}) {
+        start({.clearedStages = cleared});
+        play(fmt::format("{} BottomMenu/Mission", check));
+        GameUIHelper::getInstance()->openGameWindow(
+            GameUIHelper::makeWindowData<UIMissionWindowData>(eResource::UIMissionWindow));
+        play(fmt::format("wait 1 \n {} WeeklyTab \n back \n wait 1", check));
+    }
+
+    for (const auto& [count, check] :
+         edgesOf(rowOf<GameSettingRow>(GameSettingRow::eType::SeasonPassExpBuyGem)->toIntValue())) {
+        GameLocalProtocol::getCurrency(eCurrency::Gem)->setCount(count);
+        play(fmt::format("tap BottomMenu/SeasonPass \n wait 1 \n {} BuyLevel \n back \n wait 1", check));
+    }
 }
 
 TEST_F(MissionWindow, WhatTheStripOrTheTrackHasNoPlaceForIsLoggedAndLeftOut) {

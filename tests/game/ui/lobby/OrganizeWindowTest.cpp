@@ -1,6 +1,8 @@
+#include "engine/ui/Button.h"
 #include "game/server/packet/OrganizePackets.h"
 #include "game/server/packet/UnitPackets.h"
 #include "game/ui/lobby/LobbyTest.h"
+#include "playtest/Targets.h"
 
 namespace Game {
 
@@ -62,6 +64,27 @@ TEST_F(OrganizeWindowTest, TheOverviewChoosesTheBattlePresetAndOpensOnTheFirst) 
     EXPECT_EQ(battlePreset(), 2);
     play("tap BottomMenu/Organize \n wait 0.5");
     EXPECT_EQ(battlePreset(), 0);
+}
+
+// The towers' line-up is edited from the stage that unlocks it, and Add waits for a unit to be chosen. Before, the
+// lock covers Edit as well.
+TEST_F(OrganizeWindowTest, EditAndAddAreEnabledOnlyWhenThereIsSomethingToEdit) {
+    open(3);
+    EXPECT_FALSE(Playtest::findTarget("Towers/Edit").get<Button>()->isInteractable);
+    open(4);
+    play(R"(expect-enabled Towers/Edit
+        tap Towers/Edit
+        tap LineUp/Preset2
+        expect-disabled Detail/Regist
+        tap Collection/Cell[0]
+        expect-enabled Detail/Regist
+        back
+        wait 0.5
+        tap Soldiers/Edit
+        tap LineUp/Preset2
+        expect-disabled Detail/Regist
+        tap Collection/Cell[0]
+        expect-enabled Detail/Regist)");
 }
 
 TEST_F(OrganizeWindowTest, AFifthSoldierReplacesTheOneThatIsTapped) {

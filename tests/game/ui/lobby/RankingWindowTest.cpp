@@ -4,7 +4,10 @@
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/lobby/ranking/UIRankingMyStatus.h"
 #include "game/ui/lobby/ranking/UIRankingScrollView.h"
+#include "playtest/Targets.h"
 #include "support/RedisServer.h"
+#include "zelnor/store/PrefsHelper.h"
+#include "zelnor/store/PrefsKey.h"
 #include "zelnor/ui/scroll/UIScrollItem.h"
 
 namespace Game {
@@ -131,6 +134,29 @@ TEST_F(RankingWindow, ARankingOutOfReachSaysSoAndNoEntryIsCountedThatWasNotMade)
     open();
     play("tap Enter \n wait 1 \n expect !Unreachable \n expect-text Mine/Rank 1");
     EXPECT_THAT(events, testing::Contains("Regist_Ranking"));
+}
+
+// Entering lights only while it would raise what the ranking holds: from one point more than were entered, not again
+// for the same points, and once more after a win. Until the player is listed, the points entered are those kept here.
+TEST_F(RankingWindow, EnteringIsEnabledOnlyForMorePointsThanAreEntered) {
+    start({.clearedStages = 7});
+    open();
+    const int points = parseValue<int>(Playtest::textsOf(Playtest::findTarget("Current")).at(0));
+    for (const auto& [entered, check] : {std::pair{points - 1, "expect-enabled"}, {points, "expect-disabled"}}) {
+        PrefsHelper::setInt(PrefsKey::MyRankingPoint, entered);
+        play("back \n wait 0.5");
+        open();
+        play(fmt::format("{} Enter", check));
+    }
+    PrefsHelper::setInt(PrefsKey::MyRankingPoint, 0);
+    play("back \n wait 0.5");
+    open();
+    play("expect-enabled Enter \n tap Enter \n wait 1 \n expect-disabled Update \n back \n wait 0.5");
+    open();
+    play("expect-disabled Update \n back \n wait 0.5");
+    win(8);
+    open();
+    play("expect-enabled Update");
 }
 
 TEST(PlainNameTest, ControlsAreDroppedOrBlankedAndTheRestIsKept) {

@@ -1,12 +1,16 @@
+#include "game/common/GameHelper.h"
 #include "game/helper/GameResourceHelper.h"
 #include "game/server/packet/AFKPackets.h"
 #include "game/server/packet/ShopPackets.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/ItemTables.h"
+#include "game/table/lobby/ShopTables.h"
+#include "game/table/system/SettingTables.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/lobby/shop/UIEquipmentDrawEventItem.h"
 #include "game/ui/lobby/shop/UIPackageShopWindow.h"
+#include "game/world/messages/SetCurrencyItemMsg.h"
 
 namespace Game {
 namespace {
@@ -69,6 +73,60 @@ TEST_F(ShopWindow, AWareIsSoldOnceAndRenewalsRunOut) {
     play("expect Ware[2]/UISoldOut \n tap Renew \n tap Renew \n tap Renew \n expect !UISoldOut");
     play("expect-text GeneralShop/Limit \"Today: 3/3\" \n tap 210,640 \n wait 1 \n expect !UIMsgBox");
     EXPECT_EQ(held(eCurrency::Gem), gems - 30);
+}
+
+// Each price of the shop at its edges. The purse is set while the shop is closed, and the tab reads it as it opens.
+TEST_F(ShopWindow, EveryPriceEnablesItsButtonFromExactlyThePrice) {
+    start({.clearedStages = 3});
+    const auto setHeld = [](eCurrency currency, std::int64_t count) {
+        GameLocalProtocol::getCurrency(currency)->setCount(count);
+    };
+    const LocalGeneralShopItem ware = *wares()->getItem(0);
+    for (const auto& [count, check] : edgesOf(ware.orderPrice())) {
+        setHeld(GameHelper::toCurrencyType(ware.orderType()), count);
+        openTab("GeneralTab");
+        play(fmt::format("{} Ware[0] \n back \n wait 1", check));
+    }
+
+    const int renewal =
+        GameTableHelper::instance().getShopSettingIntValue(ShopSettingRow::eType::GeneralShopRenewalPrice);
+    for (const auto& [count, check] : edgesOf(renewal)) {
+        setHeld(eCurrency::Gem, count);
+        openTab("GeneralTab");
+        play(fmt::format("{} Renew \n back \n wait 1", check));
+    }
+
+    // The third package costs gold; looking at it first pays a bonus in gems.
+    openTab("PackageTab");
+    play("tap Package[2]/Check \n back \n wait 1");
+    for (const auto& [count, check] : edgesOf(rowOf<PackageShopRow>(3)->orderValue())) {
+        setHeld(eCurrency::Gold, count);
+        openTab("PackageTab");
+        play(fmt::format("{0} Package[2]/Buy \n tap Package[2]/View \n wait 1 \n {0} UIPackageShopItemsWindow/Buy",
+                         check));
+        play("back \n wait 1 \n back \n wait 1");
+    }
+
+    // Sold out, it stays dark however much is held.
+    setHeld(eCurrency::Gold, 10 * rowOf<PackageShopRow>(3)->orderValue());
+    openTab("PackageTab");
+    play("tap Package[2]/Buy");
+    confirm();
+    play("tap Ok \n wait 2");
+    SetCurrencyItemMsg::post(eUICurrencyPosition::Main, GameLocalProtocol::getCurrency(eCurrency::Gold));
+    play("expect-disabled Package[2]/Buy \n tap Package[2]/View \n wait 1");
+    play("expect-disabled UIPackageShopItemsWindow/Buy");
+}
+
+// Renewals run out for the day, however many gems are left.
+TEST_F(ShopWindow, RenewalsAreEnabledUpToTheDailyLimit) {
+    start({.gems = 9000});
+    openTab("GeneralTab");
+    const int limit =
+        GameTableHelper::instance().getShopSettingIntValue(ShopSettingRow::eType::GeneralShopRenewalDailyLimit);
+    for (int renewals = 0; renewals < limit; ++renewals)
+        play("expect-enabled Renew \n tap Renew \n wait 0.5");
+    play("expect-disabled Renew");
 }
 
 TEST_F(ShopWindow, ARenewalDropsThePendingOrderAndStamp) {
@@ -167,6 +225,22 @@ TEST_F(ShopWindow, ThePagedWindowDropsExpiredPackagesAndLeadsToTheShop) {
             back
             wait 1)");
     EXPECT_EQ(GameUIHelper::getInstance()->windowCount(), 0);
+}
+
+// The pages turn as far as there are pages, and no further.
+TEST_F(ShopWindow, ThePageButtonsAreEnabledUpToTheFirstAndTheLastPage) {
+    start({.clearedStages = 7});
+    openPackages({2, 4, 3});
+    play(R"(wait 1
+            expect-disabled Previous
+            expect-enabled Next
+            tap Next
+            expect-enabled Previous
+            expect-enabled Next
+            tap Next
+            expect-text PageNumber 3/3
+            expect-enabled Previous
+            expect-disabled Next)");
 }
 
 TEST_F(ShopWindow, TheGuaranteedDrawIsRevealedAsLegendary) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
 #include "game/entity/EntityHelper.h"
@@ -27,6 +28,7 @@
 #include "game/tutorial/UITutorialHelper.h"
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/LoadWidget.h"
+#include "game/ui/common/eUIMessage.h"
 #include "game/ui/common/hud/UIValueHuds.h"
 #include "game/ui/common/scene/UIGameScene.h"
 #include "game/ui/lobby/LobbyTest.h"
@@ -40,6 +42,7 @@
 #include "playtest/Targets.h"
 #include "zelnor/graphic/GraphicHelper.h"
 #include "zelnor/time/TimeHelper.h"
+#include "zelnor/ui/core/UIComponent.h"
 
 namespace Game {
 namespace {
@@ -119,6 +122,59 @@ TEST_F(StageScreenTest, SoldiersCostEnergyAndFollowOrders) {
     EXPECT_EQ(server().stage()->soldierAction(), eSoldierAction::Defense);
     EXPECT_EQ(Playtest::findTargets("Empty/UIToolTip").size(), 1u);
     shoot("stage-soldiers");
+}
+
+// Before the battle the energy stands still, so each count holds while it is looked at.
+TEST_F(StageScreenTest, ASoldiersButtonIsEnabledExactlyWhileTheEnergyPaysForOneAndNotWhilePaused) {
+    enter();
+    const LocalItemPtr energyItem = server().stage()->energy();
+    const auto setEnergy = [&](std::int64_t count) {
+        energyItem->setCount(count);
+        UIComponent::sendMessage(eUIMessage::RefreshEnergy, energyItem);
+    };
+    const int price = rowOf<SoldierRow>(server().stage()->getSoldierId(0))->energyForSpawn();
+    for (const auto& [count, check] : edgesOf(price)) {
+        setEnergy(count);
+        play(fmt::format("{} SoldiersLeft/Soldier[0]", check));
+    }
+
+    // The pause window covers the button meanwhile; once it has gone, the button lights before the next charge.
+    setEnergy(price);
+    play("tap Fight \n wait 0.5 \n tap Pause \n wait 0.5");
+    const Ref<Button> button = Playtest::findTarget("SoldiersLeft/Soldier[0]").get<Button>();
+    EXPECT_FALSE(button->isInteractable);
+    play("back \n wait-for !UIStagePauseWindow 1");
+    EXPECT_TRUE(button->isInteractable);
+}
+
+// While the cards are chosen the menus are put away, and a touch where a soldier's button was spawns nothing.
+TEST_F(StageScreenTest, AMenuThatIsPutAwayTakesNoTouches) {
+    enter();
+    play("tap Fight \n wait 0.5");
+    const LocalItemPtr energyItem = server().stage()->energy();
+    energyItem->setCount(server().stage()->maxEnergy());
+    UIComponent::sendMessage(eUIMessage::RefreshEnergy, energyItem);
+    const Vec2 button = Playtest::pointToTouch("SoldiersLeft/Soldier[0]");
+    UIComponent::sendMessage(eUIMessage::ShowStageBottomMenu, false);
+    session->hold(button, 0.05f);
+    play("wait 1 \n expect !SoldiersLeft/Soldier[0]");
+    EXPECT_EQ(units().getCount(eEntity::Soldier), 0);
+    UIComponent::sendMessage(eUIMessage::ShowStageBottomMenu, true);
+    play("expect-enabled SoldiersLeft/Soldier[0]");
+}
+
+// The advert's gift of energy rests for its cool-down. Fight rests while the game is paused before the battle.
+TEST_F(StageScreenTest, TheGiftRestsForItsCoolDownAndFightWhilePaused) {
+    enter();
+    play("tap Pause \n wait 0.5");
+    const Ref<Button> fight = Playtest::findTarget("Fight").get<Button>();
+    EXPECT_FALSE(fight->isInteractable);
+    play("back \n wait-for !UIStagePauseWindow 1 \n expect-enabled Fight");
+
+    const float coolDown = static_cast<float>(gameSettingValue(GameSettingRow::eType::AdEnergyChargeCoolTime));
+    play(fmt::format("tap Gift \n expect-disabled Gift \n wait {} \n expect-disabled Gift \n wait 1.5 \n "
+                     "expect-enabled Gift",
+                     coolDown - 1));
 }
 
 TEST_F(StageScreenTest, EnergyIsUpgradedToTheLastLevelAndItsMaximumRaisedTwice) {

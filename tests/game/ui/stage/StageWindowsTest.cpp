@@ -11,6 +11,7 @@
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/common/eUIMessage.h"
 #include "game/ui/lobby/LobbyTest.h"
+#include "game/ui/stage/StageScreenAids.h"
 #include "game/ui/stage/tower/UIUpgradeTowerPanel.h"
 #include "game/world/StageHelper.h"
 #include "game/world/stage/StageScene.h"
@@ -37,9 +38,10 @@ protected:
     static int clearGold(int stageId) { return rowOf<StageDifficultyRow>(stageId * 10 + 1)->clearRewardGold(); }
     static void strikeDown(Ref<Agent> agent) { agent->setDamage(1e9f, 1, 0); }
 
-    static void setMinerals(std::int64_t count) {
-        GameLocalDataHelper::getInstance()->requestUseCurrency(eCurrency::Mineral, minerals());
-        GameLocalDataHelper::getInstance()->requestAddCurrency(eUICurrencyPosition::Main, eCurrency::Mineral, count);
+    static void setMinerals(std::int64_t count) { setHeld(eCurrency::Mineral, count); }
+    static void setHeld(eCurrency currency, std::int64_t count) {
+        GameLocalDataHelper::getInstance()->requestUseCurrency(currency, held(currency));
+        GameLocalDataHelper::getInstance()->requestAddCurrency(eUICurrencyPosition::Main, currency, count);
     }
 
     // The stage after those that are cleared.
@@ -120,6 +122,27 @@ TEST_F(StageWindowsTest, ATowerIsBuiltUpgradedRepairedRebuiltAndSold) {
     EXPECT_FALSE(TimeHelper::isPause());
 }
 
+// Repair lights once the tower is short of any health. At the last level Upgrade turns grey: it takes a tap and does
+// nothing.
+TEST_F(StageWindowsTest, RepairIsEnabledForAnyDamageAndUpgradeGreysAtTheLastLevel) {
+    fight({.clearedStages = 4});
+    setMinerals(100000);
+    buildTower();
+    tapTower();
+    play("expect-disabled UIUpgradeTowerPanel/Repair \n expect-enabled UIUpgradeTowerPanel/Upgrade");
+    // Away from the panel, which closes.
+    play("tap 1268,790 \n wait-for !UIUpgradeTowerPanel 2");
+    tower()->setDamage(1, 1, 0);
+    ASSERT_FALSE(tower()->stats().isFullHealth());
+    tapTower();
+    play("expect-enabled UIUpgradeTowerPanel/Repair");
+
+    const int lastLevel = tableOf<TowerUpgradeTable>().getMaxLevel(tower()->id());
+    while (tower()->level() < lastLevel)
+        play("tap UIUpgradeTowerPanel/Upgrade \n wait 0.3");
+    play("expect-disabled UIUpgradeTowerPanel/Upgrade");
+}
+
 TEST_F(StageWindowsTest, APanelWhoseTowerIsGoneChangesNothing) {
     fight({.clearedStages = 4});
     buildTower();
@@ -162,8 +185,16 @@ TEST_F(StageWindowsTest, TheKeepGrowsToItsLastLevelAndAShortfallOffersOneDeliver
     setMinerals(0);
     play("tap UIUpgradeCastlePanel/Upgrade \n wait 10");
     shoot("out-of-mineral");
-    play("tap UIOutOfMineralWindow/Close \n wait 0.5");
+    play("expect-disabled Deliver \n tap UIOutOfMineralWindow/Close \n wait 0.5");
     EXPECT_NEAR(run().adGetMineralCoolTime(), 110, 2);
+    // The delivery rests until its cool-down has run out, which it does only while the window is open.
+    run().setAdGetMineralCoolTime(1.5f);
+    play(R"(tap UIUpgradeCastlePanel/Upgrade
+            expect-disabled Deliver
+            wait 1.5
+            expect-enabled Deliver
+            tap UIOutOfMineralWindow/Close
+            wait 0.5)");
     EXPECT_TRUE(TimeHelper::isPause());
 
     setMinerals(100000);
@@ -258,7 +289,7 @@ TEST_F(StageWindowsTest, AVictoryAnnouncesItsUnlocksPaysDoubleOnceAndLeadsOn) {
     shoot("victory");
     // The button says what it adds before it is tapped, and no more once it has.
     play(fmt::format("expect-text Double/FirstCount +{} \n expect Double/SecondIcon", clearGold(3)));
-    play("tap Double \n wait 0.5 \n expect !Double/Gifts \n expect \"Rewards/=X 600\"");
+    play("tap Double \n wait 0.5 \n expect !Double/Gifts \n expect \"Rewards/=X 600\" \n expect-disabled Double");
     play("tap NextStage \n wait-for !UIBattleSuccessWindow \n wait 3");
     EXPECT_EQ(held(eCurrency::Gold), 2 * clearGold(3));
     EXPECT_EQ(run().stageId(), 4);
@@ -313,6 +344,47 @@ TEST_F(StageWindowsTest, ADefeatIsContinuedOnceAndThenRetriedWithAFreeCard) {
     beginBattle();
     EXPECT_EQ(rowOf<CardRow>(cards().at(0))->cardType(), eCardType::Encourage);
     EXPECT_GT(held(eCurrency::Gold), 0);
+}
+
+// The card window's redraw is paid in minerals, the continue after a defeat in gems.
+TEST_F(StageWindowsTest, TheRedrawAndTheContinueAreEnabledFromExactlyTheirPrice) {
+    using enum GameSettingRow::eType;
+    for (std::size_t edge = 0; edge < edgesOf(0).size(); ++edge) {
+        fight({.clearedStages = 4});
+        const auto [minerals, redrawCheck] = edgesOf(gameSettingValue(BaseMineralForRedrawCard))[edge];
+        setMinerals(minerals);
+        play(fmt::format("tap Hunting \n wait 0.5 \n {} Redraw", redrawCheck));
+
+        play("back \n wait-for !UISelectCardWindow");
+        const auto [gems, continueCheck] = edgesOf(gameSettingValue(ContinueBattleGem))[edge];
+        setHeld(eCurrency::Gem, gems);
+        strikeDown(units().getOurCastle());
+        play(fmt::format("wait-for UIBattleFailWindow \n wait 1.5 \n {} UIBattleFailWindow/Continue", continueCheck));
+    }
+}
+
+// A victory leads on to the next stage only where there is one and its chapter is open. Here the second chapter
+// needs the first's last stage on Normal.
+TEST_F(StageWindowsTest, TheNextStageIsEnabledOnlyWhenItCanBePlayed) {
+    useTable("Chapter", "1 10501 3000 10501 6 0 1 30 60 60 120 100 240 0\n"
+                        "2 10502 3000 10502 7 102 1.5 30 80 60 160 100 320 1\n"
+                        "3 10503 3000 10503 8 201 1.6 30 100 60 200 100 400 2\n"
+                        "4 10504 3000 10504 9 301 1.6 30 120 60 240 100 480 3\n");
+    const std::pair<int, std::string_view> cases[] = {
+        {4, "expect-enabled"},
+        {9, "expect-disabled"},
+        // The last has none after it.
+        {39, "expect-disabled"},
+    };
+    for (const auto& [cleared, check] : cases) {
+        fight({.clearedStages = cleared});
+        strikeDown(units().getMonsterCastle());
+        play("wait-for UIBattleSuccessWindow \n wait 1.5");
+        // Some victories ask for a review first.
+        if (!Playtest::findTargets("UIReviewBox").empty())
+            play("back \n wait-for !UIReviewBox");
+        play(fmt::format("{} NextStage", check));
+    }
 }
 
 } // namespace
