@@ -1,6 +1,8 @@
 #include "engine/platform/Preferences.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/TempFolder.h"
 #include "support/FullDisk.h"
 
@@ -193,6 +195,14 @@ TEST_F(PreferencesTest, ANewGameIsToldAtEveryOpenUntilTheNoticeIsForgotten) {
     told.forgetNotice();
     opened();
     EXPECT_TRUE(readFile(kept) == "not a database");
+}
+
+// Without a window the line in the log is all that the player is told.
+TEST_F(PreferencesTest, AGameThatHasToldOfTheNewSaveLeavesTheNextStartQuiet) {
+    folder.write("prefs.db", "not a database");
+    Log::setPrinting(false);
+    { const Application told(AppOptions{.dataFolder = folder.path()}); }
+    opened();
 }
 
 TEST_F(PreferencesTest, AFolderWhereTheFileShouldBeIsToldAsSuchAndLeftAlone) {
