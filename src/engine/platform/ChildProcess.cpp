@@ -24,16 +24,20 @@ void dieWithParent() {
         _exit(1);
 }
 
-void closeAllBut(int first, int second) {
-    int from = 3;
-    for (const int kept : {std::min(first, second), std::max(first, second)}) {
-        if (kept < from)
-            continue;
-        if (kept > from)
-            close_range(from, kept - 1, 0);
-        from = kept + 1;
-    }
-    close_range(from, ~0U, 0);
+void closeAllBut(int kept) {
+    if (kept > 3)
+        close_range(3, kept - 1, 0);
+    close_range(kept + 1, ~0U, 0);
+}
+
+// A connection that two processes write to falls out of step with the display.
+void mute(int descriptor) {
+    if (descriptor < 0)
+        return;
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0 || dup2(nowhere, descriptor) < 0)
+        _exit(1);
+    close(nowhere);
 }
 
 bool writeAll(int descriptor, std::string_view text) {
@@ -46,9 +50,10 @@ bool writeAll(int descriptor, std::string_view text) {
     return true;
 }
 
-[[noreturn]] void runAsChild(const std::function<std::string()>& work, int answer, int kept) {
+[[noreturn]] void runAsChild(const std::function<std::string()>& work, int answer, int muted) {
     dieWithParent();
-    closeAllBut(answer, kept);
+    closeAllBut(answer);
+    mute(muted);
     // The next generation watches this process, as a toolkit's box that forks to draw itself.
     parentOfChild = getpid();
     pthread_atfork(nullptr, nullptr, dieWithParent);
@@ -75,7 +80,7 @@ std::string readAll(int descriptor) {
 
 } // namespace
 
-std::string runInChild(const std::function<std::string()>& work, int kept) {
+std::string runInChild(const std::function<std::string()>& work, int muted) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         return std::strerror(errno);
@@ -83,7 +88,7 @@ std::string runInChild(const std::function<std::string()>& work, int kept) {
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
-        runAsChild(work, ends[1], kept);
+        runAsChild(work, ends[1], muted);
     }
     const int forkError = errno;
     close(ends[1]);

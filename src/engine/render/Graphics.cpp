@@ -220,7 +220,7 @@ std::string Graphics::showNotice(const std::string& text) {
     constexpr std::size_t noticeColumns = 60;
     SDL_Window* window = device().window;
     const std::string lines = wrapped(text, noticeColumns);
-    // The toolkit raises the window through its connection to the display once the box is answered.
+    // The toolkit may still raise the window through the game's connection to the display once the box is answered.
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
     const bool isX = SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11;

@@ -3,6 +3,7 @@
 #include "engine/core/TempFolder.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -35,13 +36,15 @@ TEST(ChildProcess, AnswersWhatTheWorkSaysAndKeepsNoFileOfTheParent) {
     folder.write("prefs.db", "");
     const int plain = open(file.c_str(), O_RDONLY);
     const int closedOnExec = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    const int kept = open((folder.path() / "kept").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int display = open((folder.path() / "display").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
 
-    const std::string files = runInChild(openFiles, kept);
-    EXPECT_THAT(files, testing::Not(testing::HasSubstr(file.string())));
-    EXPECT_THAT(files, testing::HasSubstr((folder.path() / "kept").string()));
+    const std::string files = runInChild(
+        [display] { return openFiles() + fs::read_symlink(fmt::format("/proc/self/fd/{}", display)).string(); },
+        display);
+    EXPECT_THAT(files, testing::Not(testing::HasSubstr(folder.path().string())));
+    EXPECT_THAT(files, testing::EndsWith("/dev/null"));
     EXPECT_EQ(runInChild([]() -> std::string { throw std::runtime_error("no box"); }), "no box");
-    for (const int descriptor : {plain, closedOnExec, kept})
+    for (const int descriptor : {plain, closedOnExec, display})
         close(descriptor);
 }
 
