@@ -100,8 +100,9 @@ Routine InitializeApp::coTellResetDatas() {
     } else {
         // Only now: a game that ends while the box is up tells it again at the next start.
         const auto read = [answer] {
-            GameLocalDataHelper::getInstance()->forgetResetDatas();
             answer();
+            // A save that fails now tells it again at the next start, and must not hold this one.
+            logExceptions([] { GameLocalDataHelper::getInstance()->forgetResetDatas(); });
         };
         const std::string body = StringHelper::get("saved_data_reset", fmt::format("{}", fmt::join(titles, "\n")));
         GameUIHelper::getInstance()->openCenterMsgBox(StringHelper::get("warning"), body, read)->setBackCallback(read);
