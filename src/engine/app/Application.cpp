@@ -81,6 +81,8 @@ void Application::openDataFolder() {
         return;
     Log::warning(notice->english);
     showNotice(*notice);
+    // Only once the box is gone: a game that ends while it is up tells it again at the next start.
+    logExceptions([] { service<Preferences>().forgetNotice(); });
 }
 
 void Application::showNotice(const Notice& notice) {
@@ -88,7 +90,7 @@ void Application::showNotice(const Notice& notice) {
         return;
     std::string text = notice.english;
     if (m_options.noticeText)
-        logExceptions([&] { text = m_options.noticeText(notice); });
+        logExceptions([&] { text = m_options.noticeText(notice, m_options.dataFolder); });
     service<Graphics>().showNotice(text);
 }
 

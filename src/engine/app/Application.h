@@ -40,7 +40,8 @@ struct AppOptions {
     // The UTC time at which a virtual wall clock starts; the system's clock otherwise.
     std::optional<Ticks> virtualClock;
     // Says a notice in the player's language, once the asset packs are mounted; the box shows the English without it.
-    std::function<std::string(const Notice&)> noticeText;
+    // It is given the data folder, whose save may not be open.
+    std::function<std::string(const Notice&, const std::filesystem::path& dataFolder)> noticeText;
 };
 
 // One run of the program, from start-up to the reset of every service. Only one exists at a time.

@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A lock lasts while any copy of its descriptor is open, and a forked child has copies of all of them: the desktop's
-// notice box runs in one, which would hold the folder after the game had been killed.
+// A lock lasts while any copy of its descriptor is open, and a forked child has copies of all of them: one that opens a
+// link may outlive a game that is killed, and would hold the folder.
 std::mutex heldMutex;
 std::vector<DataFolder*> held;
 

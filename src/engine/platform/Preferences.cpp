@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Files.h"
 #include "engine/platform/SaveNotices.h"
 
 #include <unistd.h>
@@ -24,23 +25,44 @@ void restrictToOwner(const fs::path& file) {
                         fs::perm_options::remove, ignored);
 }
 
-fs::path moveAside(const fs::path& file) {
+fs::path unusedDamagedName(const fs::path& file) {
     std::string target;
     const auto isTaken = [&](const char* suffix) { return fs::exists(target + suffix); };
     int number = 0;
     do
         target = fmt::format("{}.damaged-{}", file.string(), ++number);
     while (std::ranges::any_of(fileSuffixes, isTaken));
+    return target;
+}
+
+void moveAside(const fs::path& file, const fs::path& target) {
     for (const char* suffix : fileSuffixes)
         if (fs::exists(file.string() + suffix))
-            fs::rename(file.string() + suffix, target + suffix);
-    return target;
+            fs::rename(file.string() + suffix, target.string() + suffix);
+}
+
+// Beside the file: the name of the damaged file that it stands for, until the player has read that it was.
+fs::path noticeFileIn(const fs::path& folder) {
+    return folder / "prefs.db.reset";
 }
 
 [[noreturn]] void tellWhy(const SqlError& error, const fs::path& folder) {
     if (error.isDiskFull())
         throw NoticeError(diskFullNotice(folder));
     throw NoticeError(cannotSaveNotice(folder, fmt::format("the saved game cannot be opened ({})", error.what())));
+}
+
+std::optional<Notice> owedNotice(const fs::path& folder) {
+    std::string kept;
+    try {
+        kept = readFile(noticeFileIn(folder));
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+    return Notice{
+        "notice_save_reset",
+        {kept},
+        fmt::format("Your saved game could not be read, so a new one was started. The old file is kept as {}.", kept)};
 }
 
 } // namespace
@@ -50,27 +72,70 @@ std::optional<Notice> Preferences::open(const fs::path& folder) {
     if (access(folder.c_str(), W_OK | X_OK) != 0)
         throw NoticeError(cannotSaveNotice(folder, std::strerror(errno)));
     const fs::path file = folder / "prefs.db";
+    if (fs::is_directory(file))
+        throw NoticeError(saveIsFolderNotice(file));
     restrictToOwner(file);
     try {
         // SQLite would take a file cut to nothing for a new one, and delete its log.
         if (!fs::is_regular_file(file) || fs::file_size(file) > 0) {
             load(file);
-            return std::nullopt;
+            m_folder = folder;
+            return owedNotice(folder);
         }
     } catch (const SqlError& error) {
         if (!error.isBadContent() || error.isDiskFull())
             tellWhy(error, folder);
     }
-    const std::string kept = moveAside(file).string();
+    startAnew(file, folder);
+    m_folder = folder;
+    return owedNotice(folder);
+}
+
+void Preferences::startAnew(const fs::path& file, const fs::path& folder) {
+    const fs::path kept = unusedDamagedName(file);
+    // Before the move, so that no kill can lose it. One that is owed already tells of the player's own save, and
+    // what is damaged now may be only the new file that a kill cut short.
+    if (!fs::exists(noticeFileIn(folder))) {
+        try {
+            writeFile(noticeFileIn(folder), kept.string(), FileReaders::Owner);
+        } catch (const std::system_error& error) {
+            if (isDiskFull(error.code().value()))
+                throw NoticeError(diskFullNotice(folder));
+            throw NoticeError(cannotSaveNotice(folder, error.what()));
+        }
+    }
+    moveAside(file, kept);
     try {
         load(file);
     } catch (const SqlError& error) {
         tellWhy(error, folder);
     }
-    return Notice{
-        "notice_save_reset",
-        {kept},
-        fmt::format("Your saved game could not be read, so a new one was started. The old file is kept as {}.", kept)};
+}
+
+void Preferences::forgetNotice() {
+    std::error_code ignored;
+    if (!m_folder.empty())
+        fs::remove(noticeFileIn(m_folder), ignored);
+}
+
+std::optional<SqlValue> Preferences::readStored(const fs::path& folder, const std::string& key) {
+    const fs::path file = folder / "prefs.db";
+    const auto read = [&](auto access) -> std::optional<std::vector<SqlRow>> {
+        try {
+            return SqlConnection(file, access).run("SELECT value FROM prefs WHERE key = ?", {key});
+        } catch (const SqlError&) {
+            return std::nullopt;
+        }
+    };
+    if (!fs::is_regular_file(file))
+        return std::nullopt;
+    // Without room or rights for the index beside the log, only the file itself can be read.
+    auto rows = read(SqlConnection::ReadOnly{});
+    if (!rows)
+        rows = read(SqlConnection::Immutable{});
+    if (!rows || rows->empty())
+        return std::nullopt;
+    return rows->front().front();
 }
 
 void Preferences::load(const fs::path& file) {

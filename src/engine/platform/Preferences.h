@@ -17,8 +17,17 @@ public:
     static constexpr std::string_view saveFailure = "The game could not be saved";
 
     // Replaces the content with that of prefs.db in the folder. A damaged file is moved aside and the result is what to
-    // tell the player. Any other trouble, such as a read-only folder or a full disk, throws a NoticeError.
+    // tell the player: a file beside keeps it, and every open() answers it again until forgetNotice(), so that a game
+    // that ends before the player has read it tells it at the next start. Any other trouble, such as a read-only folder
+    // or a full disk, throws a NoticeError.
     [[nodiscard]] std::optional<Notice> open(const std::filesystem::path& folder);
+    // Once the player has read what open() answered.
+    void forgetNotice();
+
+    // The value that prefs.db in the folder holds for the key, read without opening the store or locking the file:
+    // beside a copy of the game that has the folder, on a full disk or in a read-only folder as well. None when it
+    // cannot be read.
+    static std::optional<SqlValue> readStored(const std::filesystem::path& folder, const std::string& key);
 
     bool hasKey(const std::string& key) const { return m_values.contains(key); }
     // The fallback also stands in for a value of another type.
@@ -52,8 +61,11 @@ private:
     void set(const std::string& key, SqlValue value);
     void load(const std::filesystem::path& file);
     void writeChanges();
+    // Moves a damaged file aside and opens a new one in its place.
+    void startAnew(const std::filesystem::path& file, const std::filesystem::path& folder);
     std::uintmax_t roomForChanges() const;
 
+    std::filesystem::path m_folder;
     std::map<std::string, SqlValue> m_values;
     std::set<std::string> m_changedKeys;
     std::optional<SqlConnection> m_database;

@@ -21,6 +21,14 @@ Notice cannotSaveNotice(const std::filesystem::path& folder, const std::string& 
             fmt::format("The game cannot save in {}: {}.", folder.string(), reason)};
 }
 
+Notice saveIsFolderNotice(const std::filesystem::path& file) {
+    return {"notice_save_is_folder",
+            {file.string()},
+            fmt::format("The saved game should be the file {}, but a folder has that name. Rename or move the folder, "
+                        "then start the game again.",
+                        file.string())};
+}
+
 bool isDiskFull(int error) {
     return error == ENOSPC || error == EDQUOT;
 }

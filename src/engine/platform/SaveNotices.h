@@ -14,6 +14,8 @@ constexpr std::uintmax_t roomToSave = 1000 * (4096 + 24) + 32 * 1024;
 Notice diskFullNotice(const std::filesystem::path& folder);
 // The folder cannot be written, for `reason`, which only the English tells.
 Notice cannotSaveNotice(const std::filesystem::path& folder, const std::string& reason);
+// A folder stands where the file of the saved game should be.
+Notice saveIsFolderNotice(const std::filesystem::path& file);
 // Whether a failed call's errno says that the disk is full.
 bool isDiskFull(int error);
 

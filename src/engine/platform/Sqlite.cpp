@@ -17,12 +17,13 @@ namespace {
 constexpr int lockWaitMilliseconds = 2000;
 
 // SQLite would create it readable by all. The side files take their mode from this one.
-void createPrivately(const std::filesystem::path& file) {
+const std::filesystem::path& createdPrivately(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (descriptor >= 0)
         close(descriptor);
     else if (errno != EEXIST)
         throw SqlError(fmt::format("{}: {}", file.string(), std::strerror(errno)), false, isDiskFull(errno));
+    return file;
 }
 
 int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
@@ -46,18 +47,39 @@ SqlValue columnValue(sqlite3_stmt* statement, int index) {
     }
 }
 
+// A URI names the file, so that its parameters can be given.
+std::string uriOf(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char letter : std::filesystem::absolute(file).string()) {
+        if (letter == '%' || letter == '?' || letter == '#')
+            uri += fmt::format("%{:02x}", static_cast<unsigned char>(letter));
+        else
+            uri += letter;
+    }
+    return uri;
+}
+
 } // namespace
 
-SqlConnection::SqlConnection(const std::filesystem::path& file) : m_file(file), m_handle(nullptr, sqlite3_close) {
-    createPrivately(file);
+SqlConnection::SqlConnection(const std::filesystem::path& file, const std::string& name, int flags)
+    : m_file(file), m_handle(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
-    const int result =
-        sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
     m_handle.reset(handle);
     check(result);
-    if (sqlite3_db_readonly(handle, "main"))
-        throw SqlError(fmt::format("{}: the file is read-only", file.string()), false);
     sqlite3_busy_timeout(handle, lockWaitMilliseconds);
+}
+
+SqlConnection::SqlConnection(const std::filesystem::path& file, Immutable)
+    : SqlConnection(file, uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) {}
+
+SqlConnection::SqlConnection(const std::filesystem::path& file, ReadOnly)
+    : SqlConnection(file, std::filesystem::absolute(file).string(), SQLITE_OPEN_READONLY) {}
+
+SqlConnection::SqlConnection(const std::filesystem::path& file)
+    : SqlConnection(createdPrivately(file), std::filesystem::absolute(file).string(), SQLITE_OPEN_READWRITE) {
+    if (sqlite3_db_readonly(m_handle.get(), "main"))
+        throw SqlError(fmt::format("{}: the file is read-only", file.string()), false);
     run("PRAGMA journal_mode = WAL");
     // No frame waits for the disk. A power cut can then undo the last commits, but never part of one.
     run("PRAGMA synchronous = NORMAL");

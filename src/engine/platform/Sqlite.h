@@ -39,6 +39,13 @@ private:
 class SqlConnection {
 public:
     explicit SqlConnection(const std::filesystem::path& file);
+    // Only reads, and writes nothing beside the file, not even its locks: whatever the log holds is missed, so it is
+    // for when the file cannot be opened otherwise. Throws when there is no such file.
+    struct Immutable {};
+    SqlConnection(const std::filesystem::path& file, Immutable);
+    // Only reads; a log beside the file is read too.
+    struct ReadOnly {};
+    SqlConnection(const std::filesystem::path& file, ReadOnly);
 
     // Runs one statement with a parameter for each '?'.
     std::vector<SqlRow> run(std::string_view sql, const SqlRow& parameters = {});
@@ -57,6 +64,7 @@ private:
     friend class SqlStatement;
     friend class SqlTransaction;
 
+    SqlConnection(const std::filesystem::path& file, const std::string& name, int flags);
     // Throws the connection's last error unless `result` is a success.
     int check(int result) const;
 

@@ -2,9 +2,11 @@
 
 #include "engine/core/NoCopy.h"
 #include "engine/core/Text.h"
+#include "engine/platform/ChildProcess.h"
 #include "engine/render/Screen.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cstdlib>
 #include <future>
@@ -216,9 +218,20 @@ Graphics::Device& Graphics::device() {
 std::string Graphics::showNotice(const std::string& text) {
     // The desktop's box makes a line of each line of the text, however long, and grows past the screen with it.
     constexpr std::size_t noticeColumns = 60;
-    const bool isShown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(device().window),
-                                                  wrapped(text, noticeColumns).c_str(), device().window) == 0;
-    return isShown ? "" : SDL_GetError();
+    SDL_Window* window = device().window;
+    const std::string lines = wrapped(text, noticeColumns);
+    // The toolkit may still raise the window through the game's connection to the display once the box is answered.
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    const bool isX = SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11;
+    // Apart, so that the box goes with a game that is killed, and keeps none of the files of its save open.
+    return runInChild(
+        [&]() -> std::string {
+            const bool isShown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window),
+                                                          lines.c_str(), window) == 0;
+            return isShown ? "" : SDL_GetError();
+        },
+        isX ? ConnectionNumber(system.info.x11.display) : -1);
 }
 
 void Graphics::followWindow() {

@@ -67,10 +67,14 @@ std::int64_t GameLocalDataHelper::makeMemberUuid() {
     return LocalUuidData::instance()->makeUuid();
 }
 
-std::vector<std::string> GameLocalDataHelper::takeResetDataTitles() {
+std::vector<std::string> GameLocalDataHelper::resetDataTitles() const {
     std::vector<std::string> titles;
-    for (const std::string& name : takeResetDatas()) {
-        std::string title = StringHelper::get(titleCodeOf(enumFromName<eLocalData>(name).value()));
+    for (const std::string& name : resetDatas()) {
+        // A name that another build wrote.
+        const auto data = enumFromName<eLocalData>(name);
+        if (!data)
+            continue;
+        std::string title = StringHelper::get(titleCodeOf(*data));
         if (std::ranges::find(titles, title) == titles.end())
             titles.push_back(std::move(title));
     }

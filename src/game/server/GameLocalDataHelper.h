@@ -41,8 +41,9 @@ public:
         return LocalDataHelper::getData<T>(enumName(T::key));
     }
     std::int64_t makeMemberUuid() override;
-    // What the player knows the blocks by that could not be read and started anew, each once; none when all could.
-    std::vector<std::string> takeResetDataTitles();
+    // What the player knows the blocks by that could not be read and started anew, each once, until the player has
+    // read them (forgetResetDatas); none when all could.
+    std::vector<std::string> resetDataTitles() const;
 
     // What the screens hear of an answer, before the caller's callback does.
     Signal<const std::string&> errorShown;

@@ -29,6 +29,9 @@ std::string encrypt(std::string_view json, const Crypto& crypto) {
     return text;
 }
 
+// A plain preference beside the blocks, which builds that do not know it pass over: the names, one a line.
+constexpr const char* resetDatasKey = "ResetDatas";
+
 std::string keepDamagedText(const std::string& name) {
     auto& preferences = service<Preferences>();
     std::string key;
@@ -123,13 +126,26 @@ std::optional<LocalDataHelper::Block> LocalDataHelper::getPrefsData(const std::s
     } catch (const std::exception& error) {
         Log::error(fmt::format("The saved block {} cannot be read and starts anew; its text is kept as {} ({})", name,
                                keepDamagedText(name), error.what()));
-        m_resetDatas.push_back(name);
+        // Stored with the kept text and the new block, by the flush that writes the new block.
+        std::vector<std::string> names = resetDatas();
+        if (std::ranges::find(names, name) == names.end())
+            names.push_back(name);
+        service<Preferences>().setString(resetDatasKey, fmt::format("{}", fmt::join(names, "\n")));
         return std::nullopt;
     }
 }
 
-std::vector<std::string> LocalDataHelper::takeResetDatas() {
-    return std::exchange(m_resetDatas, {});
+std::vector<std::string> LocalDataHelper::resetDatas() const {
+    const std::string names = service<Preferences>().getString(resetDatasKey);
+    if (names.empty())
+        return {};
+    const auto lines = split(names, '\n');
+    return {lines.begin(), lines.end()};
+}
+
+void LocalDataHelper::forgetResetDatas() {
+    service<Preferences>().remove(resetDatasKey);
+    service<Preferences>().flush();
 }
 
 void LocalDataHelper::setPrefsData(const Block& block) const {

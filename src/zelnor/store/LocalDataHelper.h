@@ -37,8 +37,12 @@ public:
     std::shared_ptr<T> getData(const std::string& name) {
         return std::dynamic_pointer_cast<T>(getData(name, blockType<T>));
     }
-    // The blocks that could not be read since the last call, each once, in the order they were found.
-    std::vector<std::string> takeResetDatas();
+    // The blocks that could not be read and started anew, in the order they were found, until forgetResetDatas().
+    // The list is saved with the blocks, so that a game that is quit or killed before the player has read it tells
+    // it again at the next start.
+    std::vector<std::string> resetDatas() const;
+    // Once the player has read the list.
+    void forgetResetDatas();
     // Whether it is in the cache.
     bool isExistData(const std::string& name) const { return m_datas.contains(name); }
     // In one transaction, so that a kill cannot store an item without its price.
@@ -106,7 +110,6 @@ private:
     OrderedMap<std::string, Block> m_datas;
     OrderedMap<int, std::shared_ptr<LocalDataProtocol>> m_protocols;
     Crypto m_crypto;
-    std::vector<std::string> m_resetDatas;
 };
 
 } // namespace Zelnor

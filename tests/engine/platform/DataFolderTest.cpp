@@ -35,7 +35,7 @@ TEST(DataFolder, StaysHeldWhateverIsDeletedInside) {
     EXPECT_THAT([&] { DataFolder second(parent.path()); }, refused);
 }
 
-// The desktop's notice box is a forked child, which lives on when the game is killed.
+// A forked child, such as the one that hands a link to the desktop, may live on when the game is killed.
 TEST(DataFolder, IsFreeOnceTheHolderIsKilledThoughItsChildLivesOn) {
     const Engine::TempFolder folder;
     int pipe[2];

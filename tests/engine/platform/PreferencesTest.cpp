@@ -1,6 +1,8 @@
 #include "engine/platform/Preferences.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/TempFolder.h"
 #include "support/FullDisk.h"
 
@@ -9,6 +11,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -150,6 +153,7 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
         Preferences preferences;
         notices.push_back(preferences.open(folder.path()).value_or(Notice{.english = "no notice"}));
         EXPECT_FALSE(preferences.hasKey("save"));
+        preferences.forgetNotice();
         preferences.setInt("new", 1);
         preferences.flush();
         EXPECT_EQ(opened().getInt("new"), 1);
@@ -160,6 +164,61 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
         EXPECT_THAT(notices[index].values, testing::ElementsAre(kept));
         EXPECT_TRUE(readFile(kept) == damaged[index]) << kept;
     }
+}
+
+// Until then the player may not have read it: the box may be up when the game is killed, or closed with it.
+TEST_F(PreferencesTest, ANewGameIsToldAtEveryOpenUntilTheNoticeIsForgotten) {
+    folder.write("prefs.db", "not a database");
+    const pid_t killed = fork();
+    if (killed == 0) {
+        Preferences preferences;
+        if (!preferences.open(folder.path()))
+            _exit(1);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(killed, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const std::string kept = file.string() + ".damaged-1";
+    // As a kill leaves the new file while it is made.
+    folder.write("prefs.db", "");
+    for (int start = 0; start < 2; ++start) {
+        Preferences preferences;
+        const std::optional<Notice> notice = preferences.open(folder.path());
+        ASSERT_TRUE(notice) << start;
+        EXPECT_EQ(notice->code, "notice_save_reset");
+        EXPECT_THAT(notice->values, testing::ElementsAre(kept));
+    }
+    Preferences told;
+    (void)told.open(folder.path());
+    told.forgetNotice();
+    opened();
+    EXPECT_TRUE(readFile(kept) == "not a database");
+}
+
+// Without a window the line in the log is all that the player is told.
+TEST_F(PreferencesTest, AGameThatHasToldOfTheNewSaveLeavesTheNextStartQuiet) {
+    folder.write("prefs.db", "not a database");
+    Log::setPrinting(false);
+    { const Application told(AppOptions{.dataFolder = folder.path()}); }
+    opened();
+}
+
+TEST_F(PreferencesTest, AFolderWhereTheFileShouldBeIsToldAsSuchAndLeftAlone) {
+    fs::create_directory(file);
+    folder.write("prefs.db/mine", "kept");
+    const fs::perms before = fs::status(file).permissions();
+    try {
+        (void)Preferences().open(folder.path());
+        ADD_FAILURE() << "opened a folder";
+    } catch (const NoticeError& error) {
+        EXPECT_EQ(error.notice().code, "notice_save_is_folder");
+        EXPECT_THAT(error.notice().values, testing::ElementsAre(file.string()));
+    }
+    EXPECT_EQ(fs::status(file).permissions(), before);
+    EXPECT_EQ(readFile(file / "mine"), "kept");
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
 }
 
 TEST_F(PreferencesTest, AFullDiskIsToldWithTheRoomThatTheGameNeeds) {

@@ -18,8 +18,15 @@
 #include "zelnor/store/PrefsHelper.h"
 #include "zelnor/system/LanguageHelper.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 namespace Game {
 namespace {
+
+using testing::HasSubstr;
 
 class SceneFlowTest : public GameTest {
 protected:
@@ -28,6 +35,17 @@ protected:
         server().requestSetCompleteTutorial(eTutorialId::Soldier);
         restart();
         startUp();
+    }
+
+    // The stored text as it is now.
+    std::string spoilTheCurrencyOfAGermanVeteran() {
+        startUpAsAVeteran();
+        restart();
+        std::string stored = service<Preferences>().getString("Currency");
+        stored[stored.size() / 2] ^= 1;
+        service<Preferences>().setString("Currency", stored);
+        PrefsHelper::setInt("Language", toInt(eLanguage::De));
+        return stored;
     }
 };
 
@@ -77,12 +95,7 @@ TEST_F(SceneFlowTest, AnUpdateOfferHoldsTheStartUpUntilItIsDeclined) {
 }
 
 TEST_F(SceneFlowTest, APartOfTheSaveThatCannotBeReadIsToldOnceInThePlayersLanguage) {
-    startUpAsAVeteran();
-    restart();
-    std::string stored = service<Preferences>().getString("Currency");
-    stored[stored.size() / 2] ^= 1;
-    service<Preferences>().setString("Currency", stored);
-    PrefsHelper::setInt("Language", toInt(eLanguage::De));
+    const std::string stored = spoilTheCurrencyOfAGermanVeteran();
 
     launch();
     ASSERT_TRUE(stepUntil([] { return shown("Boxes/Center") != nullptr; }));
@@ -97,6 +110,54 @@ TEST_F(SceneFlowTest, APartOfTheSaveThatCannotBeReadIsToldOnceInThePlayersLangua
     EXPECT_TRUE(WorldScene::instance<LobbyScene>());
     EXPECT_EQ(service<Preferences>().getString("Currency.damaged-1"), stored);
     takeFailures();
+
+    restart();
+    launch();
+    ASSERT_TRUE(stepUntil([] { return shown("Title/Logo") != nullptr; }));
+    EXPECT_FALSE(shown("Boxes/Center"));
+}
+
+// Closed or killed while the box is up, the game has not told the player yet.
+TEST_F(SceneFlowTest, APartOfTheSaveThatStartedAnewIsToldAgainUntilThePlayerHasReadIt) {
+    const std::string stored = spoilTheCurrencyOfAGermanVeteran();
+    const auto boxSays = [] {
+        const Ref<Object> body = shown("Boxes/Body");
+        return body ? Playtest::textsOf(*body) : std::vector<std::string>{};
+    };
+    const auto toldOfCurrency = testing::ElementsAre(HasSubstr("Währung"));
+
+    launch();
+    ASSERT_TRUE(stepUntil([] { return shown("Boxes/Center") != nullptr; }));
+    EXPECT_THAT(boxSays(), toldOfCurrency);
+    takeFailures();
+    restart();
+
+    // An open database must not cross a fork.
+    service<Preferences>() = {};
+    const pid_t killed = fork();
+    if (killed == 0) {
+        alarm(60);
+        try {
+            (void)service<Preferences>().open(dataFolder());
+            launch();
+            if (stepUntil([] { return shown("Boxes/Center") != nullptr; }))
+                raise(SIGKILL);
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(killed, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    ASSERT_EQ(service<Preferences>().open(dataFolder()), std::nullopt);
+    launch();
+    ASSERT_TRUE(stepUntil([] { return shown("Boxes/Center") != nullptr; }));
+    EXPECT_THAT(boxSays(), toldOfCurrency);
+    service<Input>().pressBack();
+    awaitLoadingScreen();
+    EXPECT_EQ(service<Preferences>().getString("Currency.damaged-1"), stored);
+    EXPECT_FALSE(service<Preferences>().hasKey("Currency.damaged-2"));
 
     restart();
     launch();

@@ -6,6 +6,11 @@
 #include "zelnor/store/LocalItems.h"
 #include "zelnor/system/JsonHelper.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 namespace Zelnor {
 namespace {
 
@@ -183,9 +188,47 @@ TEST_F(LocalDataHelperTest, ADamagedBlockIsKeptAsItWasStoredAndStartsAnewOnce) {
         EXPECT_EQ(bytesOf(fmt::format("Purse.damaged-{}", ++number)), bytes) << number;
         EXPECT_EQ(storedGold("Purse"), 10);
         EXPECT_EQ(gold("Bank"), 10 + number);
-        EXPECT_THAT(store->takeResetDatas(), ElementsAre("Purse"));
-        EXPECT_THAT(store->takeResetDatas(), testing::IsEmpty());
+        EXPECT_THAT(store->resetDatas(), ElementsAre("Purse"));
+        store->forgetResetDatas();
     }
+}
+
+// The player may not have read of it yet when the game ends, killed or not.
+TEST_F(LocalDataHelperTest, TheBlocksThatStartedAnewAreKeptOnTheDiskUntilForgotten) {
+    const auto spoil = [&](const std::string& name) {
+        restart();
+        openFile().run("UPDATE prefs SET value = 'rubbish' WHERE key = ?", {name});
+    };
+    spoil("Purse");
+    // An open database must not cross a fork.
+    service<Preferences>() = {};
+    const pid_t killed = fork();
+    if (killed == 0) {
+        try {
+            (void)service<Preferences>().open(dataFolder());
+            open();
+        } catch (...) {
+            _exit(1);
+        }
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(killed, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    spoil("Bank");
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_EQ(service<Preferences>().open(dataFolder()), std::nullopt);
+        open();
+        EXPECT_THAT(store->resetDatas(), ElementsAre("Purse", "Bank")) << start;
+        restart();
+    }
+    takeFailures();
+    open();
+    store->forgetResetDatas();
+    restart();
+    open();
+    EXPECT_THAT(store->resetDatas(), testing::IsEmpty());
 }
 
 TEST_F(LocalDataHelperTest, ABadKeyPairOverwritesNothing) {

@@ -94,14 +94,18 @@ void InitializeApp::initHelpers() {
 
 Routine InitializeApp::coTellResetDatas() {
     const Answer answer;
-    const std::vector<std::string> titles = GameLocalDataHelper::getInstance()->takeResetDataTitles();
+    const std::vector<std::string> titles = GameLocalDataHelper::getInstance()->resetDataTitles();
     if (titles.empty()) {
         answer();
     } else {
+        // Only now: a game that ends while the box is up tells it again at the next start.
+        const auto read = [answer] {
+            answer();
+            // A save that fails now tells it again at the next start, and must not hold this one.
+            logExceptions([] { GameLocalDataHelper::getInstance()->forgetResetDatas(); });
+        };
         const std::string body = StringHelper::get("saved_data_reset", fmt::format("{}", fmt::join(titles, "\n")));
-        GameUIHelper::getInstance()
-            ->openCenterMsgBox(StringHelper::get("warning"), body, answer)
-            ->setBackCallback(answer);
+        GameUIHelper::getInstance()->openCenterMsgBox(StringHelper::get("warning"), body, read)->setBackCallback(read);
     }
     return Answer::wait(answer);
 }

@@ -17,7 +17,7 @@ public:
 private:
     Routine coInitialize(Ref<LocalePlugin> localePlugin, std::function<void()> callback);
     static Routine coInitializeLocalePlugin(Ref<LocalePlugin> localePlugin);
-    // Waits until the player has read which of the save could not be read.
+    // Waits until the player has read which of the save could not be read, and only then forgets it.
     static Routine coTellResetDatas();
     static Routine coNotificationRequestPermission();
     Routine coCheckAndroidVersion();
