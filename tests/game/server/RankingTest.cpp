@@ -227,6 +227,26 @@ TEST_F(RankingTest, APassedWeekRotatesOnce) {
     }
 }
 
+// A file answers every request in the next frame, so each gap sets one order of the two reads' requests.
+TEST_F(RankingTest, TwoReadsOfTheListAtTheWeeksEndRotateItOnce) {
+    for (int gap = 0; gap < 12; ++gap) {
+        write("counter", 0);
+        playAWeek();
+        int answered = 0;
+        const auto count = [&](const RankingWeek::List& list, Ticks) {
+            EXPECT_TRUE(list && list->isEmpty()) << gap;
+            ++answered;
+        };
+        ranking().getData(true, count);
+        step(gap);
+        ranking().getData(true, count);
+        step(30);
+        EXPECT_EQ(answered, 2) << gap;
+        EXPECT_EQ(read("counter").toInteger(), 1) << gap;
+        EXPECT_EQ(stored(lastWeek), (Points{{me, 50}})) << gap;
+    }
+}
+
 TEST_F(RankingTest, StartUpRotatesSoThatTheNewWeeksPointsAreKept) {
     playAWeek();
     restartServer();
