@@ -447,7 +447,7 @@ TEST_P(PeerRankingTest, ABadEntryCostsOnlyItselfAndTheOthersAreWrittenBackAsThey
     EXPECT_EQ(myRank(), std::pair(2, 35));
     const std::string mine = fmt::format(R"({{"uu":"{}","un":"","cc":"","po":35,"rv":0}})", me);
     EXPECT_EQ(storedText("thisweek"), R"({"rank":[7,{"uu":"b","un":"Bo","po":40},{"uu":"c","po":"30"},)"
-                                      R"({"uu":"d","po":20},{"uu":"e"},)" +
+                                      R"({"uu":"d","po":20},{"uu":"e","po":1e400},)" +
                                           mine + "]}");
 
     store("lastweek",
@@ -456,6 +456,21 @@ TEST_P(PeerRankingTest, ABadEntryCostsOnlyItselfAndTheOthersAreWrittenBackAsThey
     EXPECT_EQ(
         storedText("lastweek"),
         fmt::format(R"({{"rank":[{{"uu":"{}","po":5,"note":"kept","rv":1}},"junk",{{"uu":"z","po":1.5}}]}})", me));
+}
+
+TEST_P(PeerRankingTest, NumbersAndTextsThatNoEntryChangesKeepTheTextTheyWereStoredIn) {
+    const std::string mine = fmt::format(R"({{"uu":"{}","un":"","cc":"","po":35,"rv":0}})", me);
+    for (const char* value : {"1e400", "123456789012345678901234567890", "1.2e3", "-0", R"("Esc\u00e9")"}) {
+        const std::string peer = fmt::format(R"({{"uu":"peer","po":{}}})", value);
+        store("thisweek", R"({"rank":[)" + peer + "]}");
+        EXPECT_TRUE(regist(35));
+        EXPECT_EQ(storedText("thisweek"), R"({"rank":[)" + peer + "," + mine + "]}");
+
+        const std::string claimed = fmt::format(R"({{"uu":"{}","un":{},"po":5)", me, value);
+        store("lastweek", R"({"rank":[)" + peer + "," + claimed + "}]}");
+        EXPECT_TRUE(claim(me));
+        EXPECT_EQ(storedText("lastweek"), R"({"rank":[)" + peer + "," + claimed + R"(,"rv":1}]})");
+    }
 }
 
 TEST_P(PeerRankingTest, AListThatCannotBeReadIsAFailureThatNothingWritesOver) {

@@ -16,29 +16,74 @@ using Json = nlohmann::json;
 
 // Anyone who shares the database can store a text, so a value nested without end must not overflow the stack.
 constexpr std::size_t deepestNesting = 32;
-// The parser's error for a number out of the range of a double.
-constexpr int numberOverflow = 406;
+
+// The JSON of each number and each text (keys too) in the order the parser meets them, which gives no such text of
+// its own. The parser refuses a number beyond the range of a double, so `readable` has a 0 in its place: no one means
+// such a number, and it is kept only to be written back.
+struct Scalars {
+    explicit Scalars(std::string_view json) {
+        std::vector<std::string_view> huge;
+        for (std::size_t at = 0; at < json.size();) {
+            std::size_t end = at + 1;
+            if (json[at] == '"') {
+                while (end < json.size() && json[end] != '"')
+                    end += json[end] == '\\' ? 2 : 1;
+                end = std::min(end + 1, json.size());
+            } else if (json[at] == '-' || (json[at] >= '0' && json[at] <= '9')) {
+                end = std::min(json.find_first_not_of("0123456789+-.eE", at), json.size());
+                double value = 0;
+                if (std::from_chars(json.data() + at, json.data() + end, value).ec == std::errc::result_out_of_range)
+                    huge.push_back(json.substr(at, end - at));
+            } else {
+                ++at;
+                continue;
+            }
+            texts.push_back(json.substr(at, end - at));
+            at = end;
+        }
+        if (!huge.empty())
+            readable = withZeros(json, huge);
+    }
+
+    static std::string withZeros(std::string_view json, const std::vector<std::string_view>& numbers) {
+        std::string kept;
+        const char* copied = json.data();
+        for (const std::string_view number : numbers) {
+            kept.append(copied, number.data()).append("0");
+            copied = number.data() + number.size();
+        }
+        return kept.append(copied, json.data() + json.size());
+    }
+
+    std::vector<std::string_view> texts;
+    std::optional<std::string> readable;
+};
+
+} // namespace
 
 // Builds the value as the parser reads, without recursion. What lies deeper than deepestNesting is left out, and the
 // containers around it are kept.
-class Builder {
+class DatabaseValue::Builder {
 public:
+    explicit Builder(const Scalars& scalars) : m_scalars(scalars.texts) {}
+
     DatabaseValue take() { return std::move(m_root); }
 
     bool null() { return add({}); }
     bool boolean(bool flag) { return add(flag); }
-    bool number_integer(std::int64_t number) { return add(number); }
+    bool number_integer(std::int64_t number) { return addRead(number); }
     bool number_unsigned(std::uint64_t number) {
         if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            return add(DatabaseValue(static_cast<double>(number)));
-        return add(static_cast<std::int64_t>(number));
+            return addRead(DatabaseValue(static_cast<double>(number)));
+        return addRead(static_cast<std::int64_t>(number));
     }
-    bool number_float(double number, const std::string&) { return add(DatabaseValue(number)); }
-    bool string(std::string& text) { return add(std::move(text)); }
+    bool number_float(double number, const std::string&) { return addRead(DatabaseValue(number)); }
+    bool string(std::string& text) { return addRead(std::move(text)); }
     bool binary(Json::binary_t&) { return add({}); }
     bool start_object(std::size_t) { return open(true); }
     bool start_array(std::size_t) { return open(false); }
     bool key(std::string& name) {
+        nextScalar();
         if (m_skipped == 0)
             m_open.back().key = std::move(name);
         return true;
@@ -47,12 +92,10 @@ public:
     bool end_array() { return close(); }
     bool parse_error(std::size_t, const std::string&, const Json::exception& error) {
         m_error = error.what();
-        m_isOverflow = error.id == numberOverflow;
         return false;
     }
 
     const std::string& error() const { return m_error; }
-    bool isOverflow() const { return m_isOverflow; }
 
 private:
     struct Open {
@@ -62,6 +105,9 @@ private:
         std::string key;
     };
 
+    std::string_view nextScalar() {
+        return m_nextScalar < m_scalars.size() ? m_scalars[m_nextScalar++] : std::string_view();
+    }
     bool open(bool isMap) {
         if (m_skipped > 0 || m_open.size() == deepestNesting)
             ++m_skipped;
@@ -78,6 +124,10 @@ private:
         m_open.pop_back();
         return closed.isMap ? add(std::move(closed.map)) : add(std::move(closed.list));
     }
+    bool addRead(DatabaseValue value) {
+        value.m_json = nextScalar();
+        return add(std::move(value));
+    }
     bool add(DatabaseValue value) {
         if (m_skipped > 0)
             return true;
@@ -90,40 +140,16 @@ private:
         return true;
     }
 
+    const std::vector<std::string_view>& m_scalars;
+    std::size_t m_nextScalar = 0;
     std::vector<Open> m_open;
     // How many of the containers being read lie too deep.
     int m_skipped = 0;
     DatabaseValue m_root;
     std::string m_error;
-    bool m_isOverflow = false;
 };
 
-// The parser refuses a number beyond the range of a double. No one means such a number, so it becomes a null, as
-// does one too small for a double.
-std::string withoutHugeNumbers(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    bool isInText = false;
-    for (std::size_t at = 0; at < text.size();) {
-        const char c = text[at];
-        if (!isInText && (c == '-' || (c >= '0' && c <= '9'))) {
-            const std::size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
-            const std::string_view number = text.substr(at, end - at);
-            double value = 0;
-            const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
-            kept += read.ec == std::errc::result_out_of_range ? "null" : number;
-            at = end;
-            continue;
-        }
-        if (c == '"')
-            isInText = !isInText;
-        kept += c;
-        if (isInText && c == '\\' && at + 1 < text.size())
-            kept += text[++at];
-        ++at;
-    }
-    return kept;
-}
+namespace {
 
 void writeText(std::string& json, std::string_view text) {
     json += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -140,7 +166,9 @@ void closeWith(std::string& json, char end) {
 // By hand, because a JSON object of the library looks its keys up one by one, which grows with the square of a map
 // that another player has made long.
 void write(std::string& json, const DatabaseValue& value) {
-    if (const auto* flag = value.as<bool>()) {
+    if (!value.readJson().empty()) {
+        json += value.readJson();
+    } else if (const auto* flag = value.as<bool>()) {
         json += *flag ? "true" : "false";
     } else if (const auto* number = value.as<std::int64_t>()) {
         json += std::to_string(*number);
@@ -172,11 +200,9 @@ void write(std::string& json, const DatabaseValue& value) {
 } // namespace
 
 DatabaseValue DatabaseValue::fromJson(std::string_view text) {
-    Builder builder;
-    if (!Json::sax_parse(text, &builder) && builder.isOverflow()) {
-        builder = Builder();
-        Json::sax_parse(withoutHugeNumbers(text), &builder);
-    }
+    const Scalars scalars(text);
+    Builder builder(scalars);
+    Json::sax_parse(scalars.readable ? *scalars.readable : text, &builder);
     if (!builder.error().empty())
         fail("{}", builder.error());
     return builder.take();
@@ -247,6 +273,8 @@ void DatabaseValue::put(std::span<const std::string> path, DatabaseValue value) 
     }
     if (!as<Map>() && value.isNull())
         return;
+    if (!as<Map>())
+        m_json.clear();
     Map& map = as<Map>() ? std::get<Map>(m_content) : m_content.emplace<Map>();
     const auto found = std::ranges::find(map, key, &Map::value_type::first);
     auto& member = found == map.end() ? map.emplace_back(key, DatabaseValue()) : *found;
