@@ -4,11 +4,16 @@
 #include "game/ui/lobby/LobbyTest.h"
 #include "game/ui/lobby/ranking/UIRankingMyStatus.h"
 #include "game/ui/lobby/ranking/UIRankingScrollView.h"
+#include "playtest/Targets.h"
 #include "support/RedisServer.h"
 #include "zelnor/ui/scroll/UIScrollItem.h"
 
+#include <thread>
+
 namespace Game {
 namespace {
+
+using namespace std::chrono_literals;
 
 class RankingWindow : public LobbyTest {
 protected:
@@ -131,6 +136,25 @@ TEST_F(RankingWindow, ARankingOutOfReachSaysSoAndNoEntryIsCountedThatWasNotMade)
     open();
     play("tap Enter \n wait 1 \n expect !Unreachable \n expect-text Mine/Rank 1");
     EXPECT_THAT(events, testing::Contains("Regist_Ranking"));
+}
+
+// Redis takes 2 s of the real clock to give up on a request, while the game's frames go on at once.
+TEST_F(RankingWindow, AServerThatAnswersNothingIsReportedWithinTwoSeconds) {
+    Testing::RedisServer server;
+    options.databaseAddress = server.address().toString();
+    options.databasePassword = server.address().password;
+    start({.clearedStages = 7});
+    server.freeze();
+    // What the start asks is still waiting for an answer when the window opens.
+    restart();
+    const auto opened = std::chrono::steady_clock::now();
+    play("tap BottomMenu/Ranking");
+    while (Playtest::findTargets("Unreachable").empty() && std::chrono::steady_clock::now() < opened + 20s) {
+        session->step();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - opened, 3.5s);
+    play("expect-text Unreachable \"The ranking cannot be reached.\" \n expect !Waiting");
 }
 
 TEST(PlainNameTest, ControlsAreDroppedOrBlankedAndTheRestIsKept) {
