@@ -462,14 +462,14 @@ TEST_P(PeerRankingTest, NumbersAndTextsThatNoEntryChangesKeepTheTextTheyWereStor
     const std::string mine = fmt::format(R"({{"uu":"{}","un":"","cc":"","po":35,"rv":0}})", me);
     for (const char* value : {"1e400", "123456789012345678901234567890", "1.2e3", "-0", R"("Esc\u00e9")"}) {
         const std::string peer = fmt::format(R"({{"uu":"peer","po":{}}})", value);
-        store("thisweek", R"({"rank":[)" + peer + "]}");
+        store("thisweek", fmt::format(R"({{"rank":[{}]}})", peer));
         EXPECT_TRUE(regist(35));
-        EXPECT_EQ(storedText("thisweek"), R"({"rank":[)" + peer + "," + mine + "]}");
+        EXPECT_EQ(storedText("thisweek"), fmt::format(R"({{"rank":[{},{}]}})", peer, mine));
 
         const std::string claimed = fmt::format(R"({{"uu":"{}","un":{},"po":5)", me, value);
-        store("lastweek", R"({"rank":[)" + peer + "," + claimed + "}]}");
+        store("lastweek", fmt::format(R"({{"rank":[{},{}}}]}})", peer, claimed));
         EXPECT_TRUE(claim(me));
-        EXPECT_EQ(storedText("lastweek"), R"({"rank":[)" + peer + "," + claimed + R"(,"rv":1}]})");
+        EXPECT_EQ(storedText("lastweek"), fmt::format(R"({{"rank":[{},{},"rv":1}}]}})", peer, claimed));
     }
 }
 
