@@ -155,6 +155,7 @@ TEST_F(RankingWindow, AServerThatAnswersNothingIsReportedWithinTwoSeconds) {
     }
     EXPECT_LT(std::chrono::steady_clock::now() - opened, 3.5s);
     play("expect-text Unreachable \"The ranking cannot be reached.\" \n expect !Waiting");
+    shoot("ranking-silent");
 }
 
 TEST(PlainNameTest, ControlsAreDroppedOrBlankedAndTheRestIsKept) {
