@@ -17,47 +17,55 @@ using Json = nlohmann::json;
 // Anyone who shares the database can store a text, so a value nested without end must not overflow the stack.
 constexpr std::size_t deepestNesting = 32;
 
-// The JSON of each number and each text (keys too) in the order the parser meets them, which gives no such text of
-// its own. The parser refuses a number beyond the range of a double, so `readable` has a 0 in its place: no one means
-// such a number, and it is kept only to be written back.
-struct Scalars {
-    explicit Scalars(std::string_view json) {
-        std::vector<std::string_view> huge;
-        for (std::size_t at = 0; at < json.size();) {
-            std::size_t end = at + 1;
-            if (json[at] == '"') {
-                while (end < json.size() && json[end] != '"')
-                    end += json[end] == '\\' ? 2 : 1;
-                end = std::min(end + 1, json.size());
-            } else if (json[at] == '-' || (json[at] >= '0' && json[at] <= '9')) {
-                end = std::min(json.find_first_not_of("0123456789+-.eE", at), json.size());
-                double value = 0;
-                if (std::from_chars(json.data() + at, json.data() + end, value).ec == std::errc::result_out_of_range)
-                    huge.push_back(json.substr(at, end - at));
-            } else {
-                ++at;
-                continue;
-            }
-            texts.push_back(json.substr(at, end - at));
-            at = end;
+// The parser's error for a number out of the range of a double.
+constexpr int numberOverflow = 406;
+
+// Finds the JSON of each number and each text (keys too) in turn, in the order the parser meets them, since the
+// parser gives no such text of its own.
+class ScalarTexts {
+public:
+    explicit ScalarTexts(std::string_view json) : m_json(json) {}
+
+    // Empty after the last.
+    std::string_view next() {
+        while (m_at < m_json.size() && m_json[m_at] != '"' && m_json[m_at] != '-' &&
+               (m_json[m_at] < '0' || m_json[m_at] > '9'))
+            ++m_at;
+        if (m_at == m_json.size())
+            return {};
+        std::size_t end = m_at + 1;
+        if (m_json[m_at] == '"') {
+            while (end < m_json.size() && m_json[end] != '"')
+                end += m_json[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, m_json.size());
+        } else {
+            end = std::min(m_json.find_first_not_of("0123456789+-.eE", m_at), m_json.size());
         }
-        if (!huge.empty())
-            readable = withZeros(json, huge);
+        const std::size_t start = std::exchange(m_at, end);
+        return m_json.substr(start, end - start);
     }
 
-    static std::string withZeros(std::string_view json, const std::vector<std::string_view>& numbers) {
-        std::string kept;
-        const char* copied = json.data();
-        for (const std::string_view number : numbers) {
-            kept.append(copied, number.data()).append("0");
-            copied = number.data() + number.size();
-        }
-        return kept.append(copied, json.data() + json.size());
-    }
-
-    std::vector<std::string_view> texts;
-    std::optional<std::string> readable;
+private:
+    std::string_view m_json;
+    std::size_t m_at = 0;
 };
+
+// No one means a number beyond the range of a double, which the parser refuses; a 0 takes its place, and it is kept
+// only to be written back.
+std::string withoutHugeNumbers(std::string_view json) {
+    std::string kept;
+    const char* copied = json.data();
+    ScalarTexts texts(json);
+    for (std::string_view text = texts.next(); !text.empty(); text = texts.next()) {
+        double number = 0;
+        if (text.front() == '"' ||
+            std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc::result_out_of_range)
+            continue;
+        kept.append(copied, text.data()).append("0");
+        copied = text.data() + text.size();
+    }
+    return kept.append(copied, json.data() + json.size());
+}
 
 } // namespace
 
@@ -65,25 +73,29 @@ struct Scalars {
 // containers around it are kept.
 class DatabaseValue::Builder {
 public:
-    explicit Builder(const Scalars& scalars) : m_scalars(scalars.texts) {}
+    explicit Builder(std::string_view json) : m_texts(json) {}
 
     DatabaseValue take() { return std::move(m_root); }
 
     bool null() { return add({}); }
     bool boolean(bool flag) { return add(flag); }
-    bool number_integer(std::int64_t number) { return addRead(number); }
+    bool number_integer(std::int64_t number) { return addWhole(number); }
     bool number_unsigned(std::uint64_t number) {
         if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            return addRead(DatabaseValue(static_cast<double>(number)));
-        return addRead(static_cast<std::int64_t>(number));
+            return addAsRead(DatabaseValue(static_cast<double>(number)), m_texts.next());
+        return addWhole(static_cast<std::int64_t>(number));
     }
-    bool number_float(double number, const std::string&) { return addRead(DatabaseValue(number)); }
-    bool string(std::string& text) { return addRead(std::move(text)); }
+    bool number_float(double number, const std::string&) { return addAsRead(DatabaseValue(number), m_texts.next()); }
+    bool string(std::string& text) {
+        // Only escapes make the JSON of a text differ from the one it is written in.
+        const std::string_view json = m_texts.next();
+        return addAsRead(std::move(text), json.find('\\') == std::string_view::npos ? "" : json);
+    }
     bool binary(Json::binary_t&) { return add({}); }
     bool start_object(std::size_t) { return open(true); }
     bool start_array(std::size_t) { return open(false); }
     bool key(std::string& name) {
-        nextScalar();
+        m_texts.next();
         if (m_skipped == 0)
             m_open.back().key = std::move(name);
         return true;
@@ -92,10 +104,12 @@ public:
     bool end_array() { return close(); }
     bool parse_error(std::size_t, const std::string&, const Json::exception& error) {
         m_error = error.what();
+        m_isOverflow = error.id == numberOverflow;
         return false;
     }
 
     const std::string& error() const { return m_error; }
+    bool isOverflow() const { return m_isOverflow; }
 
 private:
     struct Open {
@@ -105,9 +119,6 @@ private:
         std::string key;
     };
 
-    std::string_view nextScalar() {
-        return m_nextScalar < m_scalars.size() ? m_scalars[m_nextScalar++] : std::string_view();
-    }
     bool open(bool isMap) {
         if (m_skipped > 0 || m_open.size() == deepestNesting)
             ++m_skipped;
@@ -124,8 +135,12 @@ private:
         m_open.pop_back();
         return closed.isMap ? add(std::move(closed.map)) : add(std::move(closed.list));
     }
-    bool addRead(DatabaseValue value) {
-        value.m_json = nextScalar();
+    bool addWhole(std::int64_t number) {
+        const std::string_view json = m_texts.next();
+        return addAsRead(number, json == std::to_string(number) ? "" : json);
+    }
+    bool addAsRead(DatabaseValue value, std::string_view json) {
+        value.m_json = json;
         return add(std::move(value));
     }
     bool add(DatabaseValue value) {
@@ -140,13 +155,13 @@ private:
         return true;
     }
 
-    const std::vector<std::string_view>& m_scalars;
-    std::size_t m_nextScalar = 0;
+    ScalarTexts m_texts;
     std::vector<Open> m_open;
     // How many of the containers being read lie too deep.
     int m_skipped = 0;
     DatabaseValue m_root;
     std::string m_error;
+    bool m_isOverflow = false;
 };
 
 namespace {
@@ -200,9 +215,13 @@ void write(std::string& json, const DatabaseValue& value) {
 } // namespace
 
 DatabaseValue DatabaseValue::fromJson(std::string_view text) {
-    const Scalars scalars(text);
-    Builder builder(scalars);
-    Json::sax_parse(scalars.readable ? *scalars.readable : text, &builder);
+    Builder builder(text);
+    if (!Json::sax_parse(text, &builder) && builder.isOverflow()) {
+        // The texts still come from the JSON as it was stored.
+        const std::string readable = withoutHugeNumbers(text);
+        builder = Builder(text);
+        Json::sax_parse(readable, &builder);
+    }
     if (!builder.error().empty())
         fail("{}", builder.error());
     return builder.take();
