@@ -158,12 +158,16 @@ TEST_P(PeerDocumentTest, AValueThatCannotBeHeldCostsOnlyItselfAndTheRestIsWritte
     store(R"({"week":[1,{"po":1.5},2.0,-7e300,1e400,)" + deep + R"(,"end"],"big":18446744073709551615})");
     const DatabaseResult read = this->read("rank/week");
     ASSERT_FALSE(read.failure);
-    EXPECT_EQ(read.value.toJson(), R"([1,{"po":1.5},2.0,-7e+300,null,)" + cut + R"(,"end"])");
+    EXPECT_EQ(read.value.toJson(), R"([1,{"po":1.5},2.0,-7e300,1e400,)" + cut + R"(,"end"])");
     EXPECT_EQ(read.value.child("1").child("po").toInteger(), 0) << "what is not whole counts nothing";
     EXPECT_EQ(read.value.child("2").toInteger(), 2);
+    EXPECT_EQ(read.value.child("4").toInteger(), 0) << "nor what no reader can hold";
+    DatabaseValue changed = read.value.child("6");
+    changed.put(std::array{std::string("po")}, 1);
+    EXPECT_EQ(changed.toJson(), R"({"po":1})") << "a text that becomes a map is written anew";
 
     EXPECT_FALSE(write("rank/mine", 5).failure);
-    EXPECT_EQ(stored(), R"({"week":[1,{"po":1.5},2.0,-7e+300,"end"],"big":1.8446744073709552e+19,"mine":5})")
+    EXPECT_EQ(stored(), R"({"week":[1,{"po":1.5},2.0,-7e300,1e400,"end"],"big":18446744073709551615,"mine":5})")
         << "without the nulls and empty lists that a stored document does not hold";
 }
 

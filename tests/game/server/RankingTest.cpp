@@ -227,6 +227,26 @@ TEST_F(RankingTest, APassedWeekRotatesOnce) {
     }
 }
 
+// A file answers every request in the next frame, so each gap sets one order of the two reads' requests.
+TEST_F(RankingTest, TwoReadsOfTheListAtTheWeeksEndRotateItOnce) {
+    for (int gap = 0; gap < 12; ++gap) {
+        write("counter", 0);
+        playAWeek();
+        int answered = 0;
+        const auto count = [&](const RankingWeek::List& list, Ticks) {
+            EXPECT_TRUE(list && list->isEmpty()) << gap;
+            ++answered;
+        };
+        ranking().getData(true, count);
+        step(gap);
+        ranking().getData(true, count);
+        step(30);
+        EXPECT_EQ(answered, 2) << gap;
+        EXPECT_EQ(read("counter").toInteger(), 1) << gap;
+        EXPECT_EQ(stored(lastWeek), (Points{{me, 50}})) << gap;
+    }
+}
+
 TEST_F(RankingTest, StartUpRotatesSoThatTheNewWeeksPointsAreKept) {
     playAWeek();
     restartServer();
@@ -427,7 +447,7 @@ TEST_P(PeerRankingTest, ABadEntryCostsOnlyItselfAndTheOthersAreWrittenBackAsThey
     EXPECT_EQ(myRank(), std::pair(2, 35));
     const std::string mine = fmt::format(R"({{"uu":"{}","un":"","cc":"","po":35,"rv":0}})", me);
     EXPECT_EQ(storedText("thisweek"), R"({"rank":[7,{"uu":"b","un":"Bo","po":40},{"uu":"c","po":"30"},)"
-                                      R"({"uu":"d","po":20},{"uu":"e"},)" +
+                                      R"({"uu":"d","po":20},{"uu":"e","po":1e400},)" +
                                           mine + "]}");
 
     store("lastweek",
@@ -436,6 +456,21 @@ TEST_P(PeerRankingTest, ABadEntryCostsOnlyItselfAndTheOthersAreWrittenBackAsThey
     EXPECT_EQ(
         storedText("lastweek"),
         fmt::format(R"({{"rank":[{{"uu":"{}","po":5,"note":"kept","rv":1}},"junk",{{"uu":"z","po":1.5}}]}})", me));
+}
+
+TEST_P(PeerRankingTest, NumbersAndTextsThatNoEntryChangesKeepTheTextTheyWereStoredIn) {
+    const std::string mine = fmt::format(R"({{"uu":"{}","un":"","cc":"","po":35,"rv":0}})", me);
+    for (const char* value : {"1e400", "123456789012345678901234567890", "1.2e3", "-0", R"("Esc\u00e9")"}) {
+        const std::string peer = fmt::format(R"({{"uu":"peer","po":{}}})", value);
+        store("thisweek", fmt::format(R"({{"rank":[{}]}})", peer));
+        EXPECT_TRUE(regist(35));
+        EXPECT_EQ(storedText("thisweek"), fmt::format(R"({{"rank":[{},{}]}})", peer, mine));
+
+        const std::string claimed = fmt::format(R"({{"uu":"{}","un":{},"po":5)", me, value);
+        store("lastweek", fmt::format(R"({{"rank":[{},{}}}]}})", peer, claimed));
+        EXPECT_TRUE(claim(me));
+        EXPECT_EQ(storedText("lastweek"), fmt::format(R"({{"rank":[{},{},"rv":1}}]}})", peer, claimed));
+    }
 }
 
 TEST_P(PeerRankingTest, AListThatCannotBeReadIsAFailureThatNothingWritesOver) {

@@ -3,12 +3,19 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace Engine {
 
-// Where a RealtimeDatabase keeps its documents, one text for each key. Calls block, and throw when they fail; the next
-// call tries afresh.
+// A server that could not be reached, or that left a request unanswered.
+class DatabaseUnreachable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where a RealtimeDatabase keeps its documents, one text for each key. Calls block, and throw when they fail (a
+// DatabaseUnreachable when no server answered); the next call tries afresh.
 class DatabaseBackend {
 public:
     // Empty when nothing is stored.

@@ -16,29 +16,86 @@ using Json = nlohmann::json;
 
 // Anyone who shares the database can store a text, so a value nested without end must not overflow the stack.
 constexpr std::size_t deepestNesting = 32;
+
 // The parser's error for a number out of the range of a double.
 constexpr int numberOverflow = 406;
 
+// Finds the JSON of each number and each text (keys too) in turn, in the order the parser meets them, since the
+// parser gives no such text of its own.
+class ScalarTexts {
+public:
+    explicit ScalarTexts(std::string_view json) : m_json(json) {}
+
+    // Empty after the last.
+    std::string_view next() {
+        while (m_at < m_json.size() && m_json[m_at] != '"' && m_json[m_at] != '-' &&
+               (m_json[m_at] < '0' || m_json[m_at] > '9'))
+            ++m_at;
+        if (m_at == m_json.size())
+            return {};
+        std::size_t end = m_at + 1;
+        if (m_json[m_at] == '"') {
+            while (end < m_json.size() && m_json[end] != '"')
+                end += m_json[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, m_json.size());
+        } else {
+            end = std::min(m_json.find_first_not_of("0123456789+-.eE", m_at), m_json.size());
+        }
+        const std::size_t start = std::exchange(m_at, end);
+        return m_json.substr(start, end - start);
+    }
+
+private:
+    std::string_view m_json;
+    std::size_t m_at = 0;
+};
+
+// No one means a number beyond the range of a double, which the parser refuses; a 0 takes its place, and it is kept
+// only to be written back.
+std::string withoutHugeNumbers(std::string_view json) {
+    std::string kept;
+    const char* copied = json.data();
+    ScalarTexts texts(json);
+    for (std::string_view text = texts.next(); !text.empty(); text = texts.next()) {
+        double number = 0;
+        if (text.front() == '"' ||
+            std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc::result_out_of_range)
+            continue;
+        kept.append(copied, text.data()).append("0");
+        copied = text.data() + text.size();
+    }
+    return kept.append(copied, json.data() + json.size());
+}
+
+} // namespace
+
 // Builds the value as the parser reads, without recursion. What lies deeper than deepestNesting is left out, and the
 // containers around it are kept.
-class Builder {
+class DatabaseValue::Builder {
 public:
+    explicit Builder(std::string_view json) : m_texts(json) {}
+
     DatabaseValue take() { return std::move(m_root); }
 
     bool null() { return add({}); }
     bool boolean(bool flag) { return add(flag); }
-    bool number_integer(std::int64_t number) { return add(number); }
+    bool number_integer(std::int64_t number) { return addWhole(number); }
     bool number_unsigned(std::uint64_t number) {
         if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            return add(DatabaseValue(static_cast<double>(number)));
-        return add(static_cast<std::int64_t>(number));
+            return addAsRead(DatabaseValue(static_cast<double>(number)), m_texts.next());
+        return addWhole(static_cast<std::int64_t>(number));
     }
-    bool number_float(double number, const std::string&) { return add(DatabaseValue(number)); }
-    bool string(std::string& text) { return add(std::move(text)); }
+    bool number_float(double number, const std::string&) { return addAsRead(DatabaseValue(number), m_texts.next()); }
+    bool string(std::string& text) {
+        // Only escapes make the JSON of a text differ from the one it is written in.
+        const std::string_view json = m_texts.next();
+        return addAsRead(std::move(text), json.find('\\') == std::string_view::npos ? "" : json);
+    }
     bool binary(Json::binary_t&) { return add({}); }
     bool start_object(std::size_t) { return open(true); }
     bool start_array(std::size_t) { return open(false); }
     bool key(std::string& name) {
+        m_texts.next();
         if (m_skipped == 0)
             m_open.back().key = std::move(name);
         return true;
@@ -78,6 +135,14 @@ private:
         m_open.pop_back();
         return closed.isMap ? add(std::move(closed.map)) : add(std::move(closed.list));
     }
+    bool addWhole(std::int64_t number) {
+        const std::string_view json = m_texts.next();
+        return addAsRead(number, json == std::to_string(number) ? "" : json);
+    }
+    bool addAsRead(DatabaseValue value, std::string_view json) {
+        value.m_json = json;
+        return add(std::move(value));
+    }
     bool add(DatabaseValue value) {
         if (m_skipped > 0)
             return true;
@@ -90,6 +155,7 @@ private:
         return true;
     }
 
+    ScalarTexts m_texts;
     std::vector<Open> m_open;
     // How many of the containers being read lie too deep.
     int m_skipped = 0;
@@ -98,32 +164,7 @@ private:
     bool m_isOverflow = false;
 };
 
-// The parser refuses a number beyond the range of a double. No one means such a number, so it becomes a null, as
-// does one too small for a double.
-std::string withoutHugeNumbers(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    bool isInText = false;
-    for (std::size_t at = 0; at < text.size();) {
-        const char c = text[at];
-        if (!isInText && (c == '-' || (c >= '0' && c <= '9'))) {
-            const std::size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
-            const std::string_view number = text.substr(at, end - at);
-            double value = 0;
-            const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
-            kept += read.ec == std::errc::result_out_of_range ? "null" : number;
-            at = end;
-            continue;
-        }
-        if (c == '"')
-            isInText = !isInText;
-        kept += c;
-        if (isInText && c == '\\' && at + 1 < text.size())
-            kept += text[++at];
-        ++at;
-    }
-    return kept;
-}
+namespace {
 
 void writeText(std::string& json, std::string_view text) {
     json += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -140,7 +181,9 @@ void closeWith(std::string& json, char end) {
 // By hand, because a JSON object of the library looks its keys up one by one, which grows with the square of a map
 // that another player has made long.
 void write(std::string& json, const DatabaseValue& value) {
-    if (const auto* flag = value.as<bool>()) {
+    if (!value.readJson().empty()) {
+        json += value.readJson();
+    } else if (const auto* flag = value.as<bool>()) {
         json += *flag ? "true" : "false";
     } else if (const auto* number = value.as<std::int64_t>()) {
         json += std::to_string(*number);
@@ -172,10 +215,12 @@ void write(std::string& json, const DatabaseValue& value) {
 } // namespace
 
 DatabaseValue DatabaseValue::fromJson(std::string_view text) {
-    Builder builder;
+    Builder builder(text);
     if (!Json::sax_parse(text, &builder) && builder.isOverflow()) {
-        builder = Builder();
-        Json::sax_parse(withoutHugeNumbers(text), &builder);
+        // The texts still come from the JSON as it was stored.
+        const std::string readable = withoutHugeNumbers(text);
+        builder = Builder(text);
+        Json::sax_parse(readable, &builder);
     }
     if (!builder.error().empty())
         fail("{}", builder.error());
@@ -247,6 +292,8 @@ void DatabaseValue::put(std::span<const std::string> path, DatabaseValue value) 
     }
     if (!as<Map>() && value.isNull())
         return;
+    if (!as<Map>())
+        m_json.clear();
     Map& map = as<Map>() ? std::get<Map>(m_content) : m_content.emplace<Map>();
     const auto found = std::ranges::find(map, key, &Map::value_type::first);
     auto& member = found == map.end() ? map.emplace_back(key, DatabaseValue()) : *found;

@@ -9,7 +9,8 @@
 namespace Engine {
 
 // A value of the realtime database: nothing, a flag, a number, a text, or a list or map of values. A number that is
-// not a whole 64-bit one is kept as a double, so that it is written back as it was read.
+// not a whole 64-bit one is kept as a double. A number or a text that was read keeps its JSON as well, and is written
+// back in it, so that what another client stored stays as it was.
 class DatabaseValue {
 public:
     using List = std::vector<DatabaseValue>;
@@ -32,7 +33,7 @@ public:
     DatabaseValue(ServerTime placeholder) : m_content(placeholder) {}
 
     // Throws when the text is not JSON. Other players write it, so nesting that goes too deep is cut off, and the rest
-    // is kept.
+    // is kept; a number beyond the range of a double holds 0.
     static DatabaseValue fromJson(std::string_view text);
     std::string toJson() const;
 
@@ -45,6 +46,8 @@ public:
     // These convert what is of another kind. Other players write the values, so what spells no whole number is 0.
     std::int64_t toInteger() const;
     std::string toText() const;
+    // The JSON of a number or a text as it was read; empty for a value made here.
+    const std::string& readJson() const { return m_json; }
 
     // A map's value by its key, a list's by its index; a null value when there is none.
     const DatabaseValue& child(std::string_view key) const;
@@ -55,10 +58,14 @@ public:
     // As it is stored: with the time in place of its placeholders, and without null children or empty containers.
     DatabaseValue stored(std::int64_t serverTime) const;
 
+    // By what they hold, whatever text they were read from.
     bool operator==(const DatabaseValue&) const;
 
 private:
+    class Builder;
+
     std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Map, ServerTime> m_content;
+    std::string m_json;
 };
 
 } // namespace Engine

@@ -106,14 +106,23 @@ void RealtimeDatabase::transact(const std::string& path, Mutation mutation, Answ
 }
 
 void RealtimeDatabase::serve(std::function<DatabaseValue()> request, Answer answer) {
-    auto job = [request = std::move(request), answer = std::move(answer), main = service<MainThread>()]() mutable {
+    auto job = [this, request = std::move(request), answer = std::move(answer), main = service<MainThread>(),
+                posted = std::chrono::steady_clock::now()]() mutable {
         DatabaseResult result;
-        try {
-            result.value = request();
-        } catch (const std::exception& error) {
-            result.failure = error.what();
-        } catch (...) {
-            result.failure = "an exception of unknown type";
+        // Each would wait as long again for a server that has just left one unanswered.
+        if (m_unreachable && posted < m_unreachable->found) {
+            result.failure = m_unreachable->failure;
+        } else {
+            try {
+                result.value = request();
+            } catch (const DatabaseUnreachable& error) {
+                m_unreachable = Unreachable{std::chrono::steady_clock::now(), error.what()};
+                result.failure = error.what();
+            } catch (const std::exception& error) {
+                result.failure = error.what();
+            } catch (...) {
+                result.failure = "an exception of unknown type";
+            }
         }
         // The request goes along so that what it captured is released on the main thread.
         main.post([request = std::move(request), answer = std::move(answer), result] { answer(result); });

@@ -3,6 +3,7 @@
 #include "engine/platform/database/DatabaseAddress.h"
 #include "engine/platform/database/DatabaseValue.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,7 +20,8 @@ struct DatabaseResult {
 };
 
 // One client of a tree of values that players share, addressed by slash-separated paths. Requests are served in order
-// and each is answered later, on the main thread. A file under a virtual clock answers in the next frame exactly.
+// and each is answered later, on the main thread. A file under a virtual clock answers in the next frame exactly. When
+// a server cannot be reached, the requests that waited meanwhile fail with the one that found it out.
 class RealtimeDatabase {
 public:
     using Answer = std::function<void(const DatabaseResult&)>;
@@ -38,9 +40,16 @@ public:
     void transact(const std::string& path, Mutation mutation, Answer answer);
 
 private:
+    struct Unreachable {
+        std::chrono::steady_clock::time_point found;
+        std::string failure;
+    };
+
     void serve(std::function<DatabaseValue()> request, Answer answer);
 
     std::unique_ptr<DatabaseBackend> m_backend;
+    // Only the requests use it, one at a time.
+    std::optional<Unreachable> m_unreachable;
     std::unique_ptr<WorkerThread> m_worker;
 };
 

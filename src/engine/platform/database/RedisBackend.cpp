@@ -91,13 +91,17 @@ void RedisBackend::connect() {
     m_context.reset(redisConnectWithTimeout(m_address.host.c_str(), m_address.port, timeOut));
     if (!m_context || m_context->err || redisSetTimeout(m_context.get(), timeOut) != REDIS_OK) {
         const auto broken = std::move(m_context);
-        fail("{}: {}", m_address.toString(), broken ? broken->errstr : "out of memory");
+        if (!broken)
+            fail("{}: out of memory", m_address.toString());
+        throw DatabaseUnreachable(fmt::format("{}: {}", m_address.toString(), broken->errstr));
     }
     redisEnableKeepAlive(m_context.get());
     if (m_address.user.empty() && m_address.password.empty())
         return;
     try {
         command({"AUTH", m_address.user.empty() ? "default" : m_address.user, m_address.password});
+    } catch (const DatabaseUnreachable&) {
+        throw;
     } catch (const std::exception&) {
         // Not in the server's words, which can quote the password.
         fail("{}: signing in failed", m_address.toString());
@@ -113,9 +117,13 @@ RedisBackend::Reply RedisBackend::command(const std::vector<std::string_view>& w
     }
     void* answer = redisCommandArgv(m_context.get(), static_cast<int>(words.size()), starts.data(), sizes.data());
     Reply reply(static_cast<redisReply*>(answer), freeReplyObject);
-    if (!reply || reply->type == REDIS_REPLY_ERROR) {
+    if (!reply) {
         const auto broken = std::move(m_context);
-        fail("{}: {}", m_address.toString(), reply ? textOf(*reply) : broken->errstr);
+        throw DatabaseUnreachable(fmt::format("{}: {}", m_address.toString(), broken->errstr));
+    }
+    if (reply->type == REDIS_REPLY_ERROR) {
+        m_context.reset();
+        fail("{}: {}", m_address.toString(), textOf(*reply));
     }
     return reply;
 }

@@ -84,9 +84,24 @@ void RankingWeek::checkResetRank(List list, TimeStamp serverTime, bool isForced,
         if (!reset)
             return callback(nullptr, 0);
         const Ticks clientResetTime = serverTime.getClientResetTime(reset->moment);
-        if (!reset->isDue)
+        // A list read while this client rotates may be the week that is ending.
+        if (!reset->isDue && !m_running)
             return callback(list, clientResetTime);
-        resetRank(list, [=](bool isSuccess) { callback(isSuccess ? list : nullptr, isSuccess ? clientResetTime : 0); });
+        rotate(list, [=](const List& rotated) { callback(rotated, rotated ? clientResetTime : 0); });
+    });
+}
+
+// A second read of the list during the rotation finds the claim as its own, unfinished; were it to rotate too, the
+// counter would go up twice, and its list, read before the first rotation emptied it, could replace last week's.
+void RankingWeek::rotate(List list, std::function<void(List)> callback) {
+    if (m_running)
+        return m_running->waiting.push_back(std::move(callback));
+    m_running = Running{list, {std::move(callback)}};
+    resetRank(list, [this](bool isSuccess) {
+        const Running ended = std::move(*m_running);
+        m_running.reset();
+        for (const auto& waiting : ended.waiting)
+            waiting(isSuccess ? ended.list : nullptr);
     });
 }
 

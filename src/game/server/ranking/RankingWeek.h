@@ -49,6 +49,11 @@ private:
         // This week's list is already in last week's and gone, so that only the counter is left.
         bool isEmptied = false;
     };
+    // The rotation that this client is running, and the reads that answer what it leaves.
+    struct Running {
+        List list;
+        std::vector<std::function<void(List)>> waiting;
+    };
 
     void fetch(bool isForced, ListCallback callback);
     void getThisWeekRank(std::function<void(List)> callback);
@@ -56,6 +61,8 @@ private:
     void getServerResetTimeStamp(FirebaseDatabaseTimeStamp serverTime, bool isForced, ResetCallback callback);
     void setServerResetTimeStamp(std::int64_t passed, std::int64_t next, ResetCallback callback);
 
+    // Joins the rotation that runs, or starts one, and answers the emptied list or null.
+    void rotate(List list, std::function<void(List)> callback);
     void resetRank(List list, EndCallback callback);
     // Raises the counter once this week's list is gone.
     void finishRank(EndCallback callback);
@@ -66,6 +73,7 @@ private:
 
     FirebaseDatabaseHelper& m_database;
     std::optional<Rotation> m_unfinished;
+    std::optional<Running> m_running;
     int m_maxDisplayRank = 10;
 };
 

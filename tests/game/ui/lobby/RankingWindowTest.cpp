@@ -10,8 +10,12 @@
 #include "zelnor/store/PrefsKey.h"
 #include "zelnor/ui/scroll/UIScrollItem.h"
 
+#include <thread>
+
 namespace Game {
 namespace {
+
+using namespace std::chrono_literals;
 
 class RankingWindow : public LobbyTest {
 protected:
@@ -157,6 +161,26 @@ TEST_F(RankingWindow, EnteringIsEnabledOnlyForMorePointsThanAreEntered) {
     win(8);
     open();
     play("expect-enabled Update");
+}
+
+// Redis takes 2 s of the real clock to give up on a request, while the game's frames go on at once.
+TEST_F(RankingWindow, AServerThatAnswersNothingIsReportedWithinTwoSeconds) {
+    Testing::RedisServer server;
+    options.databaseAddress = server.address().toString();
+    options.databasePassword = server.address().password;
+    start({.clearedStages = 7});
+    server.freeze();
+    // What the start asks is still waiting for an answer when the window opens.
+    restart();
+    const auto opened = std::chrono::steady_clock::now();
+    play("tap BottomMenu/Ranking");
+    while (Playtest::findTargets("Unreachable").empty() && std::chrono::steady_clock::now() < opened + 20s) {
+        session->step();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - opened, 3.5s);
+    play("expect-text Unreachable \"The ranking cannot be reached.\" \n expect !Waiting");
+    shoot("ranking-silent");
 }
 
 TEST(PlainNameTest, ControlsAreDroppedOrBlankedAndTheRestIsKept) {

@@ -77,6 +77,9 @@ void UIRankingWindow::getThisWeekRank(bool isImmediately) {
                 show(sorted(thisWeek), sorted(lastWeek), isReachable(thisWeek, lastWeek), resetTime, point);
             });
         };
+        // The player would only wait longer to learn that the ranking cannot be reached.
+        if (!thisWeek)
+            return onLastWeek(nullptr);
         GameFireBaseDataBaseHelper::instance().getLastWeekRank(boundTo(this, onLastWeek));
     };
     GameFireBaseDataBaseHelper::instance().getData(isImmediately, boundTo(this, onThisWeek));
