@@ -127,6 +127,26 @@ void UITutorialStep::loadHand(Ref<Object> parent) {
     m_hand = GameResourceHelper::getInstance()->instantiate<UITutorialHand>(eResource::UITutorialHand);
     m_hand->playMotion(m_handMotion);
     UIHelper::setParent(parent, m_hand->object(), SetParentOption::notFullAndReset());
+    turnHandClear();
+}
+
+// The glove hangs below and to the right of its fingertip. Where it would hide a text there, it is mirrored, first
+// upwards, then to the left, rather into the screen's edge than out of it; failing all, it stays as it was drawn.
+void UITutorialStep::turnHandClear() {
+    Object& hand = m_hand->object();
+    const Object& glove = hand.resolveBelow("Glove");
+    const auto sequencer = UITutorialHelper::instance();
+    const Rect screen = sequencer->rtSafeArea().worldBounds();
+    constexpr std::array mirrors{Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)};
+    for (const bool mayLeaveScreen : {false, true})
+        for (const Vec2 mirror : mirrors) {
+            hand.setLocalScale(Vec3(mirror, 1));
+            const Rect area = TutorialLayout::areaOf(glove);
+            if ((mayLeaveScreen || TutorialLayout::isClear(area, screen, {})) &&
+                !TutorialLayout::coversText(area, sequencer->object()))
+                return;
+        }
+    hand.setLocalScale(Vec3(1));
 }
 
 std::vector<Rect> UITutorialStep::inSight(Ref<Object> pointedAt) const {

@@ -57,6 +57,7 @@ protected:
     virtual void stopWaiting() {}
     virtual void show();
     void loadHand(Ref<Object> parent);
+    void turnHandClear();
     // What the guide must leave in sight: what the step points at, and the hand.
     std::vector<Rect> inSight(Ref<Object> pointedAt) const;
     virtual void restore();

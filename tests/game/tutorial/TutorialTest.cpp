@@ -14,6 +14,7 @@
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/LobbyTest.h"
 #include "playtest/BattleBot.h"
+#include "playtest/HintCover.h"
 #include "playtest/Targets.h"
 #include "zelnor/store/PrefsHelper.h"
 #include "zelnor/system/LanguageHelper.h"
@@ -252,6 +253,35 @@ INSTANTIATE_TEST_SUITE_P(Screens, TutorialJourneyTest,
                          testing::Values(Journey{eStageLayout::A, {1280, 800}}, Journey{eStageLayout::B, {1280, 800}},
                                          Journey{eStageLayout::A, {2100, 900}}, Journey{eStageLayout::B, {2100, 900}},
                                          Journey{eStageLayout::B, {1024, 768}}),
+                         [](const auto& info) { return nameOf(info.param); });
+
+class TutorialHintsTest : public TutorialTest, public testing::WithParamInterface<Journey> {
+protected:
+    // Every step of the tutorial, checked once it has settled.
+    void followClear(eTutorialId tutorial) {
+        for (const int stepId : stepsOf(tutorial)) {
+            awaitStep(stepId);
+            for (const std::string& fault : Playtest::findCoveringHints())
+                ADD_FAILURE() << "step " << stepId << ": " << fault;
+            obey(stepId);
+        }
+    }
+};
+
+// The first battle's tutorial, and the toast that ends it, at the usual sizes of a desktop.
+TEST_P(TutorialHintsTest, TheFirstBattlesHintsCoverNothingThatIsToBeRead) {
+    options.screenSize = GetParam().screenSize;
+    startNew(GetParam().layout);
+    followClear(Soldier);
+    ASSERT_TRUE(session->waitUntil([] { return isShown("UIGameToastMsg/Toast"); }, 5));
+    session->wait(0.5f);
+    for (const std::string& fault : Playtest::findCoveringHints())
+        ADD_FAILURE() << "the last toast: " << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialHintsTest,
+                         testing::Values(Journey{eStageLayout::A, {1280, 800}}, Journey{eStageLayout::A, {1920, 1080}},
+                                         Journey{eStageLayout::A, {2400, 1080}}),
                          [](const auto& info) { return nameOf(info.param); });
 
 TEST_F(TutorialTest, TheFirstBattleCanOnlyBeRetriedWhenLost) {
