@@ -37,6 +37,11 @@ bool covers(const Rect& a, const Rect& b) {
     return both.x >= leastOverlap && both.y >= leastOverlap;
 }
 
+// A control counts as covered where a tap on it would miss: in the middle of its box, where a tap lands.
+Rect middleThirdOf(const Rect& area) {
+    return {area.at(Vec2(1.f / 3)), area.at(Vec2(2.f / 3))};
+}
+
 std::vector<Hint> shownHints() {
     std::vector<Hint> hints;
     const auto add = [&](std::string_view target, Kind kind) {
@@ -90,7 +95,7 @@ std::vector<Kept> textsAndControls(const std::vector<Ref<Object>>& ours) {
     for (const Ref<Button>& button : service<World>().root().getAllInChildren<Button>())
         if (button->isLive() && isBelow(button->object()))
             if (const Rect seen = visibleArea(button->object()); !seen.isEmpty())
-                kept.push_back({button->object(), "the control", seen});
+                kept.push_back({button->object(), "the control", middleThirdOf(seen)});
     return kept;
 }
 
@@ -145,10 +150,13 @@ private:
                                           kept.object->path()));
     }
 
-    // A step in a window, which keeps its place there while it is lifted, keeps its things inside the window's box.
+    // A step in a window, which keeps its place there while it is lifted, keeps its things inside the window's box. The
+    // hand may point in from beyond either edge.
     void checkEdges(const Hint& hint) {
         const Rect screen{{0, 0}, Vec2(service<Screen>().size)};
-        if (hint.kind != Kind::Hand && hint.area.intersection(screen) != hint.area)
+        if (hint.kind == Kind::Hand)
+            return;
+        if (hint.area.intersection(screen) != hint.area)
             m_found.push_back(
                 fmt::format("{} {} reaches past the screen's edge", nameOf(hint.kind), hint.object->path()));
         const auto window = Zelnor::UIHelper::instance()->getCurrentWindow();
