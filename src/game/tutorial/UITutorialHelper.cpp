@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/UiRect.h"
+#include "engine/ui/Label.h"
 #include "game/platform/GameFirebaseHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/TutorialPackets.h"
@@ -182,6 +183,8 @@ Vec2 awayFromTip(UIToolTip::eArrowAnchor tip) {
 constexpr float farthestAway = 240;
 constexpr float farthestAside = 200;
 constexpr float moveStep = 12;
+// In UI units, the widths that a bubble tries when it finds no place at its own, as long as its words fit.
+constexpr std::array narrowerWidths{290.f, 250.f, 210.f};
 
 } // namespace
 
@@ -235,7 +238,8 @@ void UITutorialHelper::addGuide(Object& toolTip, UIToolTip::eArrowAnchor tip, st
 }
 
 // Moves the bubble away from its tip, and then aside as well, to the nearest place where it and the guide, placed by
-// `perchGuide`, leave in sight every text and control and what the step keeps clear. Where there is none, it stays.
+// `perchGuide`, leave in sight every text and control and what the step keeps clear; failing that, narrower and taller.
+// Where there is none, it stays.
 bool UITutorialHelper::placeClear(Object& toolTip, UIToolTip::eArrowAnchor tip, std::span<const Rect> keepClear,
                                   const Rect& room, const std::function<bool(std::span<const Rect>)>& perchGuide) {
     Object& bubble = toolTip.resolveBelow("Bubble");
@@ -244,13 +248,28 @@ bool UITutorialHelper::placeClear(Object& toolTip, UIToolTip::eArrowAnchor tip, 
     const Vec2 away = awayFromTip(tip);
     const Vec2 aside(away.y, away.x);
     const Vec3 start = toolTip.localPosition();
-    for (float along = 0; along <= farthestAway; along += moveStep)
-        for (float offset = 0; offset <= farthestAside; offset += moveStep)
-            for (const float side : {offset, -offset}) {
-                toolTip.setLocalPosition(start + Vec3(away * along + aside * side, 0));
-                if (TutorialLayout::isClear(TutorialLayout::areaOf(bubble), room, inSight) && perchGuide(inSight))
-                    return true;
-            }
+    const Vec2 size = bubble.rect().sizeDelta();
+    const auto setWidth = [&](float width) {
+        bubble.rect().setSizeDelta({width, size.y});
+        // Its height follows, and with it where its tip lies.
+        toolTip.get<UIToolTip>()->setArrowAnchor(tip);
+    };
+    const Label& text = *bubble.resolveBelow("Text").get<Label>();
+    std::vector<float> widths{size.x};
+    widths.insert(widths.end(), narrowerWidths.begin(), narrowerWidths.end());
+    for (const float width : widths) {
+        setWidth(width);
+        if (!text.metrics().fits)
+            continue;
+        for (float along = 0; along <= farthestAway; along += moveStep)
+            for (float offset = 0; offset <= farthestAside; offset += moveStep)
+                for (const float side : {offset, -offset}) {
+                    toolTip.setLocalPosition(start + Vec3(away * along + aside * side, 0));
+                    if (TutorialLayout::isClear(TutorialLayout::areaOf(bubble), room, inSight) && perchGuide(inSight))
+                        return true;
+                }
+    }
+    setWidth(size.x);
     toolTip.setLocalPosition(start);
     return false;
 }
