@@ -45,7 +45,8 @@ Rect bothOf(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-// The block of lines as the label lays it in its rect, with the outline around it.
+} // namespace
+
 Rect linesOf(const Label& label) {
     const TextMetrics metrics = label.metrics();
     const Rect box = label.object().rect().bounds();
@@ -55,6 +56,8 @@ Rect linesOf(const Label& label) {
     const Rect local{{left, top - metrics.size.y}, {left + metrics.size.x, top}};
     return screenArea(label.object(), grown(local, label.outlineWidth));
 }
+
+namespace {
 
 bool isOnScreenCanvas(const Label& label) {
     const Ref<Canvas> canvas = label.object().getInParents<Canvas>();

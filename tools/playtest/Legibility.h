@@ -1,7 +1,13 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <string>
 #include <vector>
+
+namespace Engine {
+class Label;
+}
 
 // Whether the texts on the screen's canvases read, judged from the pixels drawn.
 namespace Playtest {
@@ -10,6 +16,9 @@ namespace Playtest {
 float contrastRatio(float lightness, float otherLightness);
 // The relative lightness of a colour whose channels are in the screen's gamma, from 0 for black to 1 for white.
 float lightnessOf(float r, float g, float b);
+
+// The block of lines as the label lays it in its rect, with the outline around it, in pixels from the bottom left.
+Engine::Rect linesOf(const Engine::Label& label);
 
 // Each text that a player would struggle to read, with its path and why: letters that stand at less than 3:1 from the
 // plate behind them, letters smaller than 16 pixels at 1280x800, a text that overflows its label at its smallest size,

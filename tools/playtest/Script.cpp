@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/settings/AppSettings.h"
 #include "game/table/system/StringTable.h"
+#include "playtest/HintCover.h"
 #include "playtest/Jpeg.h"
 #include "playtest/Legibility.h"
 #include "playtest/Measurement.h"
@@ -73,6 +74,12 @@ void expectLegible(Session& session, const Arguments&) {
     const std::vector<std::string> found = findIllegibleTexts(session.measuresContrast());
     if (!found.empty())
         fail("{} texts on screen do not read:\n{}", found.size(), fmt::join(found, "\n"));
+}
+
+void expectHintsClear(Session&, const Arguments&) {
+    const std::vector<std::string> found = findCoveringHints();
+    if (!found.empty())
+        fail("{} hints hide what is to be read:\n{}", found.size(), fmt::join(found, "\n"));
 }
 
 void expectDistinct(Session& session, const Arguments& args) {
@@ -200,6 +207,7 @@ constexpr Command commands[] = {
     {"expect-disabled TARGET", [](Session& s, Args a) { expectEnabled(s, a, false); }},
     {"expect-legible", expectLegible},
     {"expect-distinct TARGET", expectDistinct},
+    {"expect-hints-clear", expectHintsClear},
     {"expect-language LANGUAGE", expectLanguage},
     {"expect-failure TEXT", [](Session& s, Args a) { s.expectFailure(a.text(0)); }},
     {"screenshot FILE", screenshot},

@@ -25,7 +25,7 @@ public:
 
     void initialize(int stepId, UICallback click, std::vector<Rect> keepClear) {
         m_click = std::move(click);
-        m_toolTipInfo.load(stepId, std::move(keepClear));
+        m_toolTipInfo.load(stepId, std::move(keepClear), UITutorialHelper::instance()->screen());
     }
 
     void onClick() { callIfSet(m_click); }

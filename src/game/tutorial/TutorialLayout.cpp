@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/UiRect.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
@@ -21,18 +22,26 @@ Rect textBlockOf(const Label& label) {
     return {(block.min - box.min) / box.size(), (block.max - box.min) / box.size()};
 }
 
-// What of its text is seen: nothing when it is faded out, and only the part inside the masks that clip it.
-Rect seenPartOf(const Label& label) {
-    if (!label.isLive() || label.text.empty() || label.color.a <= 0)
+// What of it is seen: nothing when it is faded out, and only the part inside the masks that clip it.
+Rect seenPartOf(const Component& shown) {
+    if (!shown.isLive())
         return {};
-    Rect seen = areaOf(label.object());
-    for (Ref<const Object> above = label.object(); above; above = above->parent()) {
+    if (const auto label = shown.object().get<Label>(); label && (label->text.empty() || label->color.a <= 0))
+        return {};
+    Rect seen = areaOf(shown.object());
+    for (Ref<const Object> above = shown.object(); above; above = above->parent()) {
         if (const auto group = above->get<UiGroup>(); group && group->isLive() && group->alpha <= 0)
             return {};
         if (const auto mask = above->get<UiMask>(); mask && mask->isLive())
             seen = seen.intersection(areaOf(*above));
     }
     return seen;
+}
+
+// Of a screen's canvas, and not hidden by the window on top.
+bool isBeneath(const Object& object, const Object& ours) {
+    const auto window = Zelnor::UIHelper::instance()->getCurrentWindow();
+    return object.getInParents<Canvas>() && !object.isWithin(ours) && (!window || object.isWithin(window->object()));
 }
 
 } // namespace
@@ -63,16 +72,32 @@ bool isClear(const Rect& area, const Rect& screen, std::span<const Rect> keepCle
 }
 
 bool coversText(const Rect& area, const Object& ours) {
-    // An open window hides the screen below it.
-    const auto window = Zelnor::UIHelper::instance()->getCurrentWindow();
-    for (const Ref<Label>& label : service<World>().root().getAllInChildren<Label>()) {
-        const Object& object = label->object();
-        if (!object.getInParents<Canvas>() || object.isWithin(ours) || (window && !object.isWithin(window->object())))
-            continue;
-        if (seenPartOf(*label).overlaps(area))
+    for (const Ref<Label>& label : service<World>().root().getAllInChildren<Label>())
+        if (isBeneath(label->object(), ours) && seenPartOf(*label).overlaps(area))
             return true;
-    }
     return false;
+}
+
+std::vector<Rect> textsAndControls(const Object& ours, const Object& alsoOurs) {
+    std::vector<Rect> found;
+    const auto isTheirs = [&](const Object& object) { return isBeneath(object, ours) && !object.isWithin(alsoOurs); };
+    for (const Ref<Label>& label : service<World>().root().getAllInChildren<Label>())
+        if (const Rect seen = seenPartOf(*label); !seen.isEmpty() && isTheirs(label->object()))
+            found.push_back(seen);
+    for (const Ref<Button>& button : service<World>().root().getAllInChildren<Button>())
+        if (const Rect seen = seenPartOf(*button); !seen.isEmpty() && isTheirs(button->object()))
+            found.push_back({seen.at(Vec2(1.f / 3)), seen.at(Vec2(2.f / 3))});
+    // A window's title plate says what it is, beyond the letters of its title.
+    if (const auto window = Zelnor::UIHelper::instance()->getCurrentWindow())
+        if (const Ref<Object> plate = window->object().find("Box/Dialog/TitlePlate"); plate && plate->isActive())
+            found.push_back(areaOf(*plate));
+    return found;
+}
+
+Rect roomAt(const Object& place, const Rect& screen) {
+    const auto window = Zelnor::UIHelper::instance()->getCurrentWindow();
+    const Ref<Object> box = window && place.isWithin(window->object()) ? window->object().find("Box") : nullptr;
+    return box ? screen.intersection(areaOf(*box)) : screen;
 }
 
 } // namespace Game::TutorialLayout

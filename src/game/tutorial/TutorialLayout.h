@@ -20,6 +20,12 @@ Rect areaOf(const Object& object);
 bool isClear(const Rect& area, const Rect& screen, std::span<const Rect> keepClear);
 // Over some text that is seen, other than those below `ours`.
 bool coversText(const Rect& area, const Object& ours);
+// What is to be read or touched: the texts that are seen, and the middle of the controls that show, where a tap on
+// them lands; other than those below `ours` or `alsoOurs`, and only those of the window on top, and its title plate,
+// when one is open.
+std::vector<Rect> textsAndControls(const Object& ours, const Object& alsoOurs);
+// The part of the screen that the things of a step at `place` may take: inside the window on top, if it lies there.
+Rect roomAt(const Object& place, const Rect& screen);
 
 } // namespace TutorialLayout
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/UiRect.h"
+#include "engine/ui/Label.h"
 #include "game/platform/GameFirebaseHelper.h"
 #include "game/server/GameLocalDataHelper.h"
 #include "game/server/packet/TutorialPackets.h"
@@ -159,15 +160,39 @@ void UITutorialHelper::placeSkip() {
         standAt(*scene->tutorialSkips().front());
 }
 
-void UITutorialHelper::addGuide(Object& bubble, UIToolTip::eArrowAnchor tip, std::vector<Rect> keepClear) {
-    struct Perch {
-        Vec2 anchor;
-        Vec2 pivot;
-        Vec2 position;
-    };
+namespace {
+
+struct Perch {
+    Vec2 anchor;
+    Vec2 pivot;
+    Vec2 position;
+};
+
+// The way a bubble may move from its place and still point at what it speaks of: away from its tip.
+Vec2 awayFromTip(UIToolTip::eArrowAnchor tip) {
+    using enum UIToolTip::eArrowAnchor;
+    switch (tip) {
+    case U: return {0, -1};
+    case R: return {-1, 0};
+    case LC: return {1, 0};
+    default: return {0, 1};
+    }
+}
+
+// In UI units: how far, and in what steps, a bubble is moved to leave what is to be read in sight.
+constexpr float farthestAway = 240;
+constexpr float farthestAside = 200;
+constexpr float moveStep = 12;
+// In UI units, the widths that a bubble tries when it finds no place at its own, as long as its words fit.
+constexpr std::array narrowerWidths{290.f, 250.f, 210.f};
+
+} // namespace
+
+void UITutorialHelper::addGuide(Object& toolTip, UIToolTip::eArrowAnchor tip, std::vector<Rect> keepClear, Rect room) {
     constexpr Perch aboveLeft{{0, 1}, {0.5f, 0}, {62, -12}}, aboveRight{{1, 1}, {0.5f, 0}, {-62, -12}};
     constexpr Perch besideLeft{{0, 0}, {1, 0}, {6, 0}}, besideRight{{1, 0}, {0, 0}, {-6, 0}};
     using enum UIToolTip::eArrowAnchor;
+    Object& bubble = toolTip.resolveBelow("Bubble");
     const bool isBubbleOnTheRight = bubble.position().x > object().position().x;
     const bool isTipOnTheLeft = tip == LC || tip == LB || ((tip == U || tip == D) && !isBubbleOnTheRight);
     const std::array perches = isTipOnTheLeft ? std::array{aboveRight, besideRight, aboveLeft, besideLeft}
@@ -185,26 +210,68 @@ void UITutorialHelper::addGuide(Object& bubble, UIToolTip::eArrowAnchor tip, std
         guide->rect().setAnchoredPosition(perch.position);
         return TutorialLayout::areaOf(*guide);
     };
-    const auto firstWhere = [&](bool mayHideText, std::span<const Rect> kept) {
-        return std::ranges::find_if(perches, [&](const Perch& perch) {
-            const Rect area = perchAt(perch);
-            return TutorialLayout::isClear(area, screen(), kept) &&
-                   (mayHideText || !TutorialLayout::coversText(area, object()));
-        });
-    };
-    // Failing that, it may hide a text, but not what the step is about; at worst, it stays on screen.
-    auto chosen = firstWhere(false, keepClear);
-    if (chosen == perches.end())
-        chosen = firstWhere(true, keepClear);
-    if (chosen == perches.end())
-        chosen = firstWhere(true, {});
-    perchAt(chosen == perches.end() ? perches.front() : *chosen);
+    if (!placeClear(toolTip, tip, keepClear, room, [&](std::span<const Rect> inSight) {
+            return std::ranges::any_of(
+                perches, [&](const Perch& perch) { return TutorialLayout::isClear(perchAt(perch), room, inSight); });
+        })) {
+        const auto firstWhere = [&](bool mayHideText, std::span<const Rect> kept) {
+            return std::ranges::find_if(perches, [&](const Perch& perch) {
+                const Rect area = perchAt(perch);
+                return TutorialLayout::isClear(area, screen(), kept) &&
+                       (mayHideText || !TutorialLayout::coversText(area, object()));
+            });
+        };
+        // Failing that, it may hide a text, but not what the step is about; at worst, it stays on screen.
+        auto chosen = firstWhere(false, keepClear);
+        if (chosen == perches.end())
+            chosen = firstWhere(true, keepClear);
+        if (chosen == perches.end())
+            chosen = firstWhere(true, {});
+        perchAt(chosen == perches.end() ? perches.front() : *chosen);
+    }
     keepClear.push_back(TutorialLayout::areaOf(bubble));
     keepClear.push_back(TutorialLayout::areaOf(*guide));
     pop.setLocalScale(popScale);
     m_keepClear = std::move(keepClear);
     if (m_skip->isActiveSelf())
         placeSkip();
+}
+
+// Moves the bubble away from its tip, and then aside as well, to the nearest place where it and the guide, placed by
+// `perchGuide`, leave in sight every text and control and what the step keeps clear; failing that, narrower and taller.
+// Where there is none, it stays.
+bool UITutorialHelper::placeClear(Object& toolTip, UIToolTip::eArrowAnchor tip, std::span<const Rect> keepClear,
+                                  const Rect& room, const std::function<bool(std::span<const Rect>)>& perchGuide) {
+    Object& bubble = toolTip.resolveBelow("Bubble");
+    std::vector<Rect> inSight = TutorialLayout::textsAndControls(object(), toolTip);
+    inSight.insert(inSight.end(), keepClear.begin(), keepClear.end());
+    const Vec2 away = awayFromTip(tip);
+    const Vec2 aside(away.y, away.x);
+    const Vec3 start = toolTip.localPosition();
+    const Vec2 size = bubble.rect().sizeDelta();
+    const auto setWidth = [&](float width) {
+        bubble.rect().setSizeDelta({width, size.y});
+        // Its height follows, and with it where its tip lies.
+        toolTip.get<UIToolTip>()->setArrowAnchor(tip);
+    };
+    const Label& text = *bubble.resolveBelow("Text").get<Label>();
+    std::vector<float> widths{size.x};
+    widths.insert(widths.end(), narrowerWidths.begin(), narrowerWidths.end());
+    for (const float width : widths) {
+        setWidth(width);
+        if (!text.metrics().fits)
+            continue;
+        for (float along = 0; along <= farthestAway; along += moveStep)
+            for (float offset = 0; offset <= farthestAside; offset += moveStep)
+                for (const float side : {offset, -offset}) {
+                    toolTip.setLocalPosition(start + Vec3(away * along + aside * side, 0));
+                    if (TutorialLayout::isClear(TutorialLayout::areaOf(bubble), room, inSight) && perchGuide(inSight))
+                        return true;
+                }
+    }
+    setWidth(size.x);
+    toolTip.setLocalPosition(start);
+    return false;
 }
 
 Rect UITutorialHelper::screen() const {

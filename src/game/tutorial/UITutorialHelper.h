@@ -54,9 +54,12 @@ public:
     UiRect& rtSafeArea() const { return m_safeArea->rect(); }
     // Where an object of any screen canvas lies on the tutorial's.
     static Vec2 onOurCanvas(const Object& object);
-    // Perches the guide on a speech bubble, at the first place that hides neither a text nor `keepClear`: above the
-    // end away from the tip, beside it, then at the tip's end. The skip button then keeps clear of them all.
-    void addGuide(Object& bubble, UIToolTip::eArrowAnchor tip, std::vector<Rect> keepClear);
+    // Perches the guide on the bubble of a tooltip, at the first place that hides neither a text nor `keepClear`:
+    // above the end away from the tip, beside it, then at the tip's end; the bubble first moves, inside `room`, to
+    // where both hide nothing. The skip button then keeps clear of them all.
+    void addGuide(Object& toolTip, UIToolTip::eArrowAnchor tip, std::vector<Rect> keepClear, Rect room);
+    // The part of the screen that the tutorial's things may take.
+    Rect screen() const;
 
     // From the start of the soldier tutorial until its battle is won.
     bool isSoldierTutorial = false;
@@ -69,7 +72,8 @@ private:
     void withdrawStep();
     void clearLayers();
     void placeSkip();
-    Rect screen() const;
+    bool placeClear(Object& toolTip, UIToolTip::eArrowAnchor tip, std::span<const Rect> keepClear, const Rect& room,
+                    const std::function<bool(std::span<const Rect>)>& perchGuide);
 
     Ref<Canvas> m_canvas;
     Ref<Object> m_safeArea;

@@ -33,13 +33,13 @@ void takePlace(Object& heir, const Object& holder) {
 
 } // namespace
 
-Ref<UIToolTip> UITutorialStep::ToolTipInfo::load(int stepId, std::vector<Rect> keepClear) const {
+Ref<UIToolTip> UITutorialStep::ToolTipInfo::load(int stepId, std::vector<Rect> keepClear, const Rect& room) const {
     if (!rootObject)
         return {};
     const UIToolTip::eArrowAnchor tip = turnInwards();
     const auto toolTip = GameUIHelper::getInstance()->loadTutorialToolTip(rootObject, stepId, tip);
     if (toolTip)
-        UITutorialHelper::instance()->addGuide(toolTip->object().resolveBelow("Bubble"), tip, std::move(keepClear));
+        UITutorialHelper::instance()->addGuide(toolTip->object(), tip, std::move(keepClear), room);
     return toolTip;
 }
 
@@ -115,7 +115,7 @@ void UITutorialStep::show() {
     if (target().hasRect())
         lift();
     loadHand(m_handParent);
-    m_toolTip = m_toolTipInfo.load(m_stepId, inSight(target().hasRect() ? target() : Ref<Object>()));
+    m_toolTip = m_toolTipInfo.load(m_stepId, inSight(target().hasRect() ? target() : Ref<Object>()), room());
     if (m_block)
         m_block->setActive(true);
     setPause(true);
@@ -127,6 +127,45 @@ void UITutorialStep::loadHand(Ref<Object> parent) {
     m_hand = GameResourceHelper::getInstance()->instantiate<UITutorialHand>(eResource::UITutorialHand);
     m_hand->playMotion(m_handMotion);
     UIHelper::setParent(parent, m_hand->object(), SetParentOption::notFullAndReset());
+    turnHandClear();
+}
+
+// The glove hangs below and to the right of its fingertip. Where it would hide a text there, it is mirrored, first
+// upwards, then to the left, rather into the screen's edge (or its window's) than out of it; then the fingertip tries
+// the ends of what it points at. Failing all, it stays as it was drawn.
+void UITutorialStep::turnHandClear() {
+    Object& hand = m_hand->object();
+    const Object& glove = hand.resolveBelow("Glove");
+    const auto sequencer = UITutorialHelper::instance();
+    const Rect screen = room();
+    const Rect pointedAt = hand.parent()->hasRect() ? hand.parent()->rect().bounds() : Rect{};
+    // Its place as drawn, and then near each end of what it points at.
+    const std::array fingertips{Vec2(0), pointedAt.at({0.85f, 0.5f}), pointedAt.at({0.15f, 0.5f}),
+                                pointedAt.at({0.5f, 0.85f}), pointedAt.at({0.5f, 0.15f})};
+    constexpr std::array mirrors{Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)};
+    const auto isClear = [&](Vec2 fingertip, Vec2 mirror, bool mayLeaveScreen) {
+        hand.setLocalPosition(Vec3(fingertip, 0));
+        hand.setLocalScale(Vec3(mirror, 1));
+        const Rect area = TutorialLayout::areaOf(glove);
+        return (mayLeaveScreen || TutorialLayout::isClear(area, screen, {})) &&
+               !TutorialLayout::coversText(area, sequencer->object());
+    };
+    for (const bool mayLeaveScreen : {false, true})
+        for (const Vec2 mirror : mirrors)
+            if (isClear(fingertips.front(), mirror, mayLeaveScreen))
+                return;
+    for (const bool mayLeaveScreen : {false, true})
+        for (const Vec2 fingertip : fingertips)
+            for (const Vec2 mirror : mirrors)
+                if (isClear(fingertip, mirror, mayLeaveScreen))
+                    return;
+    hand.setLocalPosition(Vec3(0));
+    hand.setLocalScale(Vec3(1));
+}
+
+Rect UITutorialStep::room() const {
+    const Ref<Object> place = m_standIn ? m_standIn : Ref<Object>(object());
+    return TutorialLayout::roomAt(*place, UITutorialHelper::instance()->screen());
 }
 
 std::vector<Rect> UITutorialStep::inSight(Ref<Object> pointedAt) const {

@@ -25,7 +25,7 @@ public:
         }
 
         // The step's text, spoken by the guide, who leaves `keepClear` in sight. Null without a root or a text.
-        Ref<UIToolTip> load(int stepId, std::vector<Rect> keepClear) const;
+        Ref<UIToolTip> load(int stepId, std::vector<Rect> keepClear, const Rect& room) const;
         // A bubble that hangs to one side takes the one towards the middle, for the controls can be mirrored.
         UIToolTip::eArrowAnchor turnInwards() const;
 
@@ -57,6 +57,9 @@ protected:
     virtual void stopWaiting() {}
     virtual void show();
     void loadHand(Ref<Object> parent);
+    void turnHandClear();
+    // Where its things may stand: on screen, and inside its window when it lies in one.
+    Rect room() const;
     // What the guide must leave in sight: what the step points at, and the hand.
     std::vector<Rect> inSight(Ref<Object> pointedAt) const;
     virtual void restore();

@@ -14,10 +14,13 @@
 #include "game/ui/common/GameUIHelper.h"
 #include "game/ui/lobby/LobbyTest.h"
 #include "playtest/BattleBot.h"
+#include "playtest/HintCover.h"
 #include "playtest/Targets.h"
 #include "zelnor/store/PrefsHelper.h"
 #include "zelnor/system/LanguageHelper.h"
 #include "zelnor/time/TimeHelper.h"
+
+#include <set>
 
 namespace Game {
 
@@ -136,6 +139,17 @@ protected:
             EXPECT_EQ(overflow.find("Tutorial"), std::string::npos) << overflow << " of step " << stepId;
     }
 
+    // Where the bubble, the guide and the hand hide nothing that is to be read. In the hero window, whose steps these
+    // are, and in the season pass no place of a bubble's size is free of texts and controls, and they keep the places
+    // that their templates give them.
+    static void expectHintsClear(int stepId) {
+        static const std::set<int> crowded{601, 801, 1201, 1202};
+        if (crowded.contains(stepId))
+            return;
+        for (const std::string& fault : Playtest::findCoveringHints())
+            ADD_FAILURE() << "step " << stepId << ": " << fault;
+    }
+
     void follow(eTutorialId tutorial) {
         for (const int stepId : stepsOf(tutorial)) {
             awaitStep(stepId);
@@ -143,6 +157,7 @@ protected:
             expectOnScreen("Guide", stepId);
             expectSkipClear(stepId);
             expectReadable(stepId);
+            expectHintsClear(stepId);
             obey(stepId);
         }
         expectFree();
@@ -250,8 +265,36 @@ TEST_P(TutorialJourneyTest, ANewPlayerIsLedThroughAllTwelve) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialJourneyTest,
                          testing::Values(Journey{eStageLayout::A, {1280, 800}}, Journey{eStageLayout::B, {1280, 800}},
+                                         Journey{eStageLayout::A, {1920, 1080}}, Journey{eStageLayout::B, {1920, 1080}},
+                                         Journey{eStageLayout::A, {2400, 1080}}, Journey{eStageLayout::B, {2400, 1080}},
                                          Journey{eStageLayout::A, {2100, 900}}, Journey{eStageLayout::B, {2100, 900}},
                                          Journey{eStageLayout::B, {1024, 768}}),
+                         [](const auto& info) { return nameOf(info.param); });
+
+class TutorialHintsTest : public TutorialTest, public testing::WithParamInterface<Journey> {};
+
+// It comes as the wave that its last step calls early is announced.
+TEST_P(TutorialHintsTest, TheFirstBattlesLastToastLeavesTheWaveBannerInSight) {
+    options.screenSize = GetParam().screenSize;
+    startNew(GetParam().layout);
+    for (const int stepId : stepsOf(Soldier)) {
+        awaitStep(stepId);
+        if (stepId != 108)
+            obey(stepId);
+    }
+    // Calls the next wave early.
+    play("tap UIScreenMonsterSign \n wait 0.3 \n tap UIScreenMonsterSign");
+    ASSERT_TRUE(
+        session->waitUntil([] { return isShown("UIGameToastMsg/Toast") && isShown("WaveBanner/Drop/Ribbon"); }, 5));
+    // Both have opened.
+    session->wait(0.4f);
+    for (const std::string& fault : Playtest::findCoveringHints())
+        ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialHintsTest,
+                         testing::Values(Journey{eStageLayout::A, {1280, 800}}, Journey{eStageLayout::A, {1920, 1080}},
+                                         Journey{eStageLayout::A, {2400, 1080}}),
                          [](const auto& info) { return nameOf(info.param); });
 
 TEST_F(TutorialTest, TheFirstBattleCanOnlyBeRetriedWhenLost) {

@@ -11,6 +11,7 @@ class UIGameScene : public UIScene {
 public:
     static void describe(Fields<UIGameScene>& f) {
         f("m_hudParent", &UIGameScene::m_hudParent)("m_tutorialSkips", &UIGameScene::m_tutorialSkips);
+        f("m_toastsKeepClearOf", &UIGameScene::m_toastsKeepClearOf);
     }
 
     void onCreated() override;
@@ -20,10 +21,13 @@ public:
     // Where the tutorials' skip button may stand on this screen, the first free one first; none leaves it in its usual
     // place.
     const std::vector<Ref<Object>>& tutorialSkips() const { return m_tutorialSkips; }
+    // The banners that a toast moves below while they show.
+    const std::vector<Ref<Object>>& toastsKeepClearOf() const { return m_toastsKeepClearOf; }
 
 private:
     Ref<Object> m_hudParent;
     std::vector<Ref<Object>> m_tutorialSkips;
+    std::vector<Ref<Object>> m_toastsKeepClearOf;
 };
 
 class UIInitScene : public UIGameScene {};

@@ -6,6 +6,7 @@
 #include "game/helper/GamePoolHelper.h"
 #include "game/settings/GameSettings.h"
 #include "game/tutorial/TutorialLayout.h"
+#include "game/ui/common/scene/UIGameScene.h"
 #include "zelnor/ui/core/UIHelper.h"
 
 namespace Game {
@@ -14,7 +15,7 @@ REGISTER_COMPONENT(UIGameToastMsg);
 
 namespace {
 
-// In UI units: the room left below a title plate, and the steps in which a free place is sought.
+// In UI units: the room left below a title plate or a banner, and the steps in which a free place is sought.
 constexpr float gapBelowTitle = 8;
 constexpr float searchStep = 8;
 
@@ -37,6 +38,16 @@ std::optional<Vec2> firstClearPlace(Vec2 start, Vec2 half, const Rect& screen, s
                 if (const Vec2 centre{x, y}; TutorialLayout::isClear({centre - half, centre + half}, screen, kept))
                     return centre;
     return std::nullopt;
+}
+
+// A banner and the parts of it that show, such as a reward hanging below it.
+Rect shownArea(const Object& banner) {
+    Rect area = TutorialLayout::areaOf(banner);
+    for (const Ref<Object>& part : banner.children())
+        if (part->isActive() && part->hasRect())
+            if (const Rect more = TutorialLayout::areaOf(*part); !more.isEmpty())
+                area = area.isEmpty() ? more : Rect{glm::min(area.min, more.min), glm::max(area.max, more.max)};
+    return area;
 }
 
 } // namespace
@@ -104,6 +115,26 @@ void UIGameToastMsg::placeClearOfWindow() {
     const Vec2 centre = firstClearPlace(belowTitle, half, screen, kept, searchStep * perUnit).value_or(belowTitle);
     const Vec2 anchor = (centre - screen.min) / screen.size();
     rect.setAnchors(anchor, anchor);
+}
+
+// Each frame, for a banner may open or close while it shows.
+void UIGameToastMsg::keepBelowBanners() {
+    const auto scene = UIScene::instance<UIGameScene>();
+    if (!scene || scene->toastsKeepClearOf().empty() || !m_templateAnchor)
+        return;
+    const Rect screen = TutorialLayout::areaOf(object());
+    const float perUnit = screen.size().y / object().rect().size().y;
+    const Vec2 half = m_toast->rect().size() * perUnit * 0.5f;
+    Vec2 centre = screen.min + *m_templateAnchor * screen.size();
+    for (const Ref<Object>& banner : scene->toastsKeepClearOf()) {
+        const auto group = banner ? banner->get<UiGroup>() : nullptr;
+        if (!banner || !banner->isActive() || (group && group->alpha <= 0))
+            continue;
+        if (const Rect area = shownArea(*banner); area.overlaps({centre - half, centre + half}))
+            centre.y = area.min.y - gapBelowTitle * perUnit - half.y;
+    }
+    const Vec2 anchor = (centre - screen.min) / screen.size();
+    m_toast->rect().setAnchors(anchor, anchor);
 }
 
 Routine UIGameToastMsg::coClose() {

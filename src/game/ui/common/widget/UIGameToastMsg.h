@@ -10,7 +10,8 @@ namespace Game {
 using namespace Zelnor;
 
 // A line of text that opens, stays for a while and returns to its pool. In a battle it stands where its template puts
-// it; over a window elsewhere it takes the first place below the window's title that covers none of its buttons.
+// it, or below the banners of its screen while they show; over a window elsewhere it takes the first place below the
+// window's title that covers none of its buttons.
 class UIGameToastMsg : public PoolObject {
 public:
     NESTED_ENUM(eMotion, Open, Close);
@@ -28,12 +29,14 @@ public:
     // Starts it over.
     void setMsg(const std::string& msg, float showTime);
 
+    void onLateFrame() override { keepBelowBanners(); }
     void onAnimationOpenEndEvent() { startRoutine(coClose()); }
     void onAnimationCloseEndEvent() { Dispose(); }
 
 private:
     Routine coClose();
     void placeClearOfWindow();
+    void keepBelowBanners();
 
     Ref<Object> m_toast;
     // Where the template hangs the toast, which a place over a window replaces until the next.
