@@ -139,11 +139,11 @@ protected:
             EXPECT_EQ(overflow.find("Tutorial"), std::string::npos) << overflow << " of step " << stepId;
     }
 
-    // Where the bubble, the guide and the hand hide nothing that is to be read. In the hero window, whose steps these
-    // are, and in the season pass no place of a bubble's size is free of texts and controls, and they keep the places
-    // that their templates give them.
+    // Where the bubble, the guide and the hand hide nothing that is to be read. Above the hero's fragments and in the
+    // season pass no place of a bubble's size is free of texts and controls, and they keep the places that their
+    // templates give them.
     static void expectHintsClear(int stepId) {
-        static const std::set<int> crowded{601, 801, 1201, 1202};
+        static const std::set<int> crowded{801, 1202};
         if (crowded.contains(stepId))
             return;
         for (const std::string& fault : Playtest::findCoveringHints())
