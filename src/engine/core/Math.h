@@ -28,6 +28,8 @@ struct Rect {
     bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     bool overlaps(const Rect& other) const { return !intersection(other).isEmpty(); }
     Rect intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    // The smallest rectangle that holds both.
+    Rect joined(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     bool operator==(const Rect&) const = default;
 };
 

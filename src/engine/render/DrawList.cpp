@@ -251,13 +251,10 @@ bool DrawList::drawsTheSame(const DrawList& other) const {
 }
 
 void DrawList::Coverage::add(const Rect& box) {
-    const auto joined = [](const Rect& a, const Rect& b) -> Rect {
-        return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-    };
-    whole = boxCount == 0 ? box : joined(whole, box);
+    whole = boxCount == 0 ? box : whole.joined(box);
     // The parts of one figure come one after another and overlap.
     if (boxCount > 0 && boxes[lastBox].overlaps(box)) {
-        boxes[lastBox] = joined(boxes[lastBox], box);
+        boxes[lastBox] = boxes[lastBox].joined(box);
         return;
     }
     if (boxCount < static_cast<int>(boxes.size())) {
@@ -269,13 +266,13 @@ void DrawList::Coverage::add(const Rect& box) {
     const auto area = [](const Rect& rect) { return rect.size().x * rect.size().y; };
     float leastGrowth = std::numeric_limits<float>::max();
     for (int i = 0; i < boxCount; ++i) {
-        const float growth = area(joined(boxes[i], box)) - area(boxes[i]);
+        const float growth = area(boxes[i].joined(box)) - area(boxes[i]);
         if (growth < leastGrowth) {
             lastBox = i;
             leastGrowth = growth;
         }
     }
-    boxes[lastBox] = joined(boxes[lastBox], box);
+    boxes[lastBox] = boxes[lastBox].joined(box);
 }
 
 bool DrawList::Coverage::overlaps(const Rect& box) const {

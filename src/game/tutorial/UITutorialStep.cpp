@@ -43,6 +43,11 @@ Ref<UIToolTip> UITutorialStep::ToolTipInfo::load(int stepId, std::vector<Rect> k
     return toolTip;
 }
 
+bool UITutorialStep::ToolTipInfo::speaksFromAbove() const {
+    using enum UIToolTip::eArrowAnchor;
+    return rootObject && (arrowAnchor == D || arrowAnchor == LB || arrowAnchor == RB);
+}
+
 UIToolTip::eArrowAnchor UITutorialStep::ToolTipInfo::turnInwards() const {
     using enum UIToolTip::eArrowAnchor;
     const bool isOnTheRight =
@@ -132,35 +137,55 @@ void UITutorialStep::loadHand(Ref<Object> parent) {
 
 // The glove hangs below and to the right of its fingertip. Where it would hide a text there, it is mirrored, first
 // upwards, then to the left, rather into the screen's edge (or its window's) than out of it; then the fingertip tries
-// the ends of what it points at. Failing all, it stays as it was drawn.
+// the ends of what it points at. Below a bubble it first tries all that on the lower side, not to stand where the
+// bubble speaks from. Failing all, it stays as it was drawn.
 void UITutorialStep::turnHandClear() {
     Object& hand = m_hand->object();
-    const Object& glove = hand.resolveBelow("Glove");
     const auto sequencer = UITutorialHelper::instance();
     const Rect screen = room();
     const Rect pointedAt = hand.parent()->hasRect() ? hand.parent()->rect().bounds() : Rect{};
     // Its place as drawn, and then near each end of what it points at.
     const std::array fingertips{Vec2(0), pointedAt.at({0.85f, 0.5f}), pointedAt.at({0.15f, 0.5f}),
                                 pointedAt.at({0.5f, 0.85f}), pointedAt.at({0.5f, 0.15f})};
-    constexpr std::array mirrors{Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)};
     const auto isClear = [&](Vec2 fingertip, Vec2 mirror, bool mayLeaveScreen) {
         hand.setLocalPosition(Vec3(fingertip, 0));
         hand.setLocalScale(Vec3(mirror, 1));
-        const Rect area = TutorialLayout::areaOf(glove);
+        const Rect area = gloveReach();
         return (mayLeaveScreen || TutorialLayout::isClear(area, screen, {})) &&
                !TutorialLayout::coversText(area, sequencer->object());
     };
-    for (const bool mayLeaveScreen : {false, true})
-        for (const Vec2 mirror : mirrors)
-            if (isClear(fingertips.front(), mirror, mayLeaveScreen))
-                return;
-    for (const bool mayLeaveScreen : {false, true})
-        for (const Vec2 fingertip : fingertips)
+    const auto findClear = [&](std::span<const Vec2> mirrors) {
+        for (const bool mayLeaveScreen : {false, true})
             for (const Vec2 mirror : mirrors)
-                if (isClear(fingertip, mirror, mayLeaveScreen))
-                    return;
+                if (isClear(fingertips.front(), mirror, mayLeaveScreen))
+                    return true;
+        for (const bool mayLeaveScreen : {false, true})
+            for (const Vec2 fingertip : fingertips)
+                for (const Vec2 mirror : mirrors)
+                    if (isClear(fingertip, mirror, mayLeaveScreen))
+                        return true;
+        return false;
+    };
+    constexpr std::array below{Vec2(1, 1), Vec2(-1, 1)}, above{Vec2(1, -1), Vec2(-1, -1)};
+    constexpr std::array anywhere{Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)};
+    if (m_toolTipInfo.speaksFromAbove() ? findClear(below) || findClear(above) : findClear(anywhere))
+        return;
     hand.setLocalPosition(Vec3(0));
     hand.setLocalScale(Vec3(1));
+}
+
+// Where the glove comes over the whole of its motion, which bobs it as it taps or sweeps it as it drags.
+Rect UITutorialStep::gloveReach() const {
+    Animator& motion = *m_hand->object().get<Animator>();
+    const Object& glove = m_hand->object().resolveBelow("Glove");
+    const std::string_view clip = enumName(m_handMotion);
+    Rect reach = TutorialLayout::areaOf(glove);
+    for (const float time : {0.25f, 0.5f, 0.75f}) {
+        motion.play(clip, time);
+        reach = reach.joined(TutorialLayout::areaOf(glove));
+    }
+    motion.play(clip);
+    return reach;
 }
 
 Rect UITutorialStep::room() const {
@@ -173,7 +198,7 @@ std::vector<Rect> UITutorialStep::inSight(Ref<Object> pointedAt) const {
     if (pointedAt)
         areas.push_back(TutorialLayout::areaOf(*pointedAt));
     if (m_hand)
-        areas.push_back(TutorialLayout::areaOf(m_hand->object().resolveBelow("Glove")));
+        areas.push_back(gloveReach());
     return areas;
 }
 

@@ -28,6 +28,8 @@ public:
         Ref<UIToolTip> load(int stepId, std::vector<Rect> keepClear, const Rect& room) const;
         // A bubble that hangs to one side takes the one towards the middle, for the controls can be mirrored.
         UIToolTip::eArrowAnchor turnInwards() const;
+        // Its bubble stands above the tip of its arrow.
+        bool speaksFromAbove() const;
 
         Ref<Object> rootObject;
         UIToolTip::eArrowAnchor arrowAnchor = UIToolTip::eArrowAnchor::D;
@@ -58,6 +60,7 @@ protected:
     virtual void show();
     void loadHand(Ref<Object> parent);
     void turnHandClear();
+    Rect gloveReach() const;
     // Where its things may stand: on screen, and inside its window when it lies in one.
     Rect room() const;
     // What the guide must leave in sight: what the step points at, and the hand.
