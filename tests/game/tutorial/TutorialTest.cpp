@@ -139,11 +139,10 @@ protected:
             EXPECT_EQ(overflow.find("Tutorial"), std::string::npos) << overflow << " of step " << stepId;
     }
 
-    // Where the bubble, the guide and the hand hide nothing that is to be read. Above the hero's fragments and in the
-    // season pass no place of a bubble's size is free of texts and controls, and they keep the places that their
-    // templates give them.
+    // Where the bubble, the guide and the hand hide nothing that is to be read. In the season pass no place of a
+    // bubble's size is free of texts and controls, and it keeps the place that its template gives it.
     static void expectHintsClear(int stepId) {
-        static const std::set<int> crowded{801, 1202};
+        static const std::set<int> crowded{801};
         if (crowded.contains(stepId))
             return;
         for (const std::string& fault : Playtest::findCoveringHints())
