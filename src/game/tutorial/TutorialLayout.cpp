@@ -22,9 +22,10 @@ Rect textBlockOf(const Label& label) {
     return {(block.min - box.min) / box.size(), (block.max - box.min) / box.size()};
 }
 
-// What of it is seen: nothing when it is faded out, and only the part inside the masks that clip it.
+// What of it is seen: nothing when it is faded out or goes at the end of the frame (as the bubble of the step before
+// does when the next one shows), and only the part inside the masks that clip it.
 Rect seenPartOf(const Component& shown) {
-    if (!shown.isLive())
+    if (!shown.isLive() || shown.object().isDoomed())
         return {};
     if (const auto label = shown.object().get<Label>(); label && (label->text.empty() || label->color.a <= 0))
         return {};

@@ -20,8 +20,6 @@
 #include "zelnor/system/LanguageHelper.h"
 #include "zelnor/time/TimeHelper.h"
 
-#include <set>
-
 namespace Game {
 
 namespace {
@@ -139,12 +137,8 @@ protected:
             EXPECT_EQ(overflow.find("Tutorial"), std::string::npos) << overflow << " of step " << stepId;
     }
 
-    // Where the bubble, the guide and the hand hide nothing that is to be read. Above the hero's fragments no place of
-    // a bubble's size is free of texts and controls, and it keeps the place that its template gives it.
+    // Where the bubble, the guide and the hand hide nothing that is to be read.
     static void expectHintsClear(int stepId) {
-        static const std::set<int> crowded{1202};
-        if (crowded.contains(stepId))
-            return;
         for (const std::string& fault : Playtest::findCoveringHints())
             ADD_FAILURE() << "step " << stepId << ": " << fault;
     }
