@@ -178,7 +178,7 @@ void UITutorialStep::turnHandClear() {
 Rect UITutorialStep::gloveReach() const {
     Animator& motion = *m_hand->object().get<Animator>();
     const Object& glove = m_hand->object().resolveBelow("Glove");
-    const std::string_view clip = enumName(m_handMotion);
+    const std::string clip = enumName(m_handMotion);
     Rect reach = TutorialLayout::areaOf(glove);
     for (const float time : {0.25f, 0.5f, 0.75f}) {
         motion.play(clip, time);
