@@ -95,6 +95,16 @@ std::vector<Rect> textsAndControls(const Object& ours, const Object& alsoOurs) {
     return found;
 }
 
+Vec2 awayFromTip(UIToolTip::eArrowAnchor tip) {
+    using enum UIToolTip::eArrowAnchor;
+    switch (tip) {
+    case U: return {0, -1};
+    case R: return {-1, 0};
+    case LC: return {1, 0};
+    default: return {0, 1};
+    }
+}
+
 Rect roomAt(const Object& place, const Rect& screen) {
     const auto window = Zelnor::UIHelper::instance()->getCurrentWindow();
     const Ref<Object> box = window && place.isWithin(window->object()) ? window->object().find("Box") : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "game/ui/common/widget/UIToolTip.h"
 
 #include <span>
 
@@ -24,6 +25,8 @@ bool coversText(const Rect& area, const Object& ours);
 // them lands; other than those below `ours` or `alsoOurs`, and only those of the window on top, and its title plate,
 // when one is open.
 std::vector<Rect> textsAndControls(const Object& ours, const Object& alsoOurs);
+// From a bubble's tip to the bubble: the way it may move from its place and still point at what it speaks of.
+Vec2 awayFromTip(UIToolTip::eArrowAnchor tip);
 // The part of the screen that the things of a step at `place` may take: inside the window on top, if it lies there.
 Rect roomAt(const Object& place, const Rect& screen);
 

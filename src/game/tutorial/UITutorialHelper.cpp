@@ -168,17 +168,6 @@ struct Perch {
     Vec2 position;
 };
 
-// The way a bubble may move from its place and still point at what it speaks of: away from its tip.
-Vec2 awayFromTip(UIToolTip::eArrowAnchor tip) {
-    using enum UIToolTip::eArrowAnchor;
-    switch (tip) {
-    case U: return {0, -1};
-    case R: return {-1, 0};
-    case LC: return {1, 0};
-    default: return {0, 1};
-    }
-}
-
 // In UI units: how far, and in what steps, a bubble is moved to leave what is to be read in sight.
 constexpr float farthestAway = 240;
 constexpr float farthestAside = 200;
@@ -245,7 +234,7 @@ bool UITutorialHelper::placeClear(Object& toolTip, UIToolTip::eArrowAnchor tip, 
     Object& bubble = toolTip.resolveBelow("Bubble");
     std::vector<Rect> inSight = TutorialLayout::textsAndControls(object(), toolTip);
     inSight.insert(inSight.end(), keepClear.begin(), keepClear.end());
-    const Vec2 away = awayFromTip(tip);
+    const Vec2 away = TutorialLayout::awayFromTip(tip);
     const Vec2 aside(away.y, away.x);
     const Vec3 start = toolTip.localPosition();
     const Vec2 size = bubble.rect().sizeDelta();

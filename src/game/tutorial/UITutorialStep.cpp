@@ -44,8 +44,7 @@ Ref<UIToolTip> UITutorialStep::ToolTipInfo::load(int stepId, std::vector<Rect> k
 }
 
 bool UITutorialStep::ToolTipInfo::speaksFromAbove() const {
-    using enum UIToolTip::eArrowAnchor;
-    return rootObject && (arrowAnchor == D || arrowAnchor == LB || arrowAnchor == RB);
+    return rootObject && TutorialLayout::awayFromTip(arrowAnchor).y > 0;
 }
 
 UIToolTip::eArrowAnchor UITutorialStep::ToolTipInfo::turnInwards() const {
