@@ -22,13 +22,9 @@ using KeptCopies::fileSuffixes;
 void restrictToOwner(const fs::path& file) {
     // Some file systems have no modes, and that is no reason not to play.
     std::error_code ignored;
-    for (const char* suffix : fileSuffixes) {
-        const fs::path each = file.string() + suffix;
-        // What a link leads to is not the game's to change.
-        if (!fs::is_symlink(each, ignored))
-            fs::permissions(each, fs::perms::group_all | fs::perms::others_all | fs::perms::owner_exec,
-                            fs::perm_options::remove, ignored);
-    }
+    for (const char* suffix : fileSuffixes)
+        fs::permissions(file.string() + suffix, fs::perms::group_all | fs::perms::others_all | fs::perms::owner_exec,
+                        fs::perm_options::remove, ignored);
 }
 
 [[noreturn]] void tellWhy(const SqlError& error, const fs::path& folder) {

@@ -413,7 +413,6 @@ TEST_F(PreferencesTest, OneCopyAtATimeHasTheSaveHoweverItIsReached) {
         preferences.setInt("gold", 7);
         preferences.flush();
     }
-    fs::permissions(target, fs::perms(0644));
     const fs::path held = folder.path() / "held", bySymlink = folder.path() / "symlink",
                    byHardLink = folder.path() / "hard";
     for (const fs::path& each : {held, bySymlink, byHardLink})
@@ -428,6 +427,7 @@ TEST_F(PreferencesTest, OneCopyAtATimeHasTheSaveHoweverItIsReached) {
         return preferences;
     });
     ASSERT_TRUE(holder.isReady());
+    fs::permissions(target, fs::perms(0644));
     for (const fs::path& each : {bySymlink, byHardLink}) {
         try {
             (void)Preferences().open(each);
@@ -442,6 +442,8 @@ TEST_F(PreferencesTest, OneCopyAtATimeHasTheSaveHoweverItIsReached) {
     Preferences preferences;
     EXPECT_EQ(preferences.open(bySymlink), std::nullopt);
     EXPECT_EQ(preferences.getInt("gold"), 7);
+    // The one copy that has it keeps it the player's own, as a file in its folder.
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
 }
 
 } // namespace
