@@ -15,21 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string copyPrefix(const fs::path& file) {
-    return file.filename().string() + ".damaged-";
-}
-
 bool holdsSomething(const fs::path& file) {
     std::error_code absent;
     const std::uintmax_t size = fs::file_size(file, absent);
     return !absent && size > 0;
 }
 
-// No more than a path can be: a record of any other length was not written as one, and its text may be too long for
-// the desktop's box.
+// No more than a path can be: a record of any other length was not written by the game, and its text may be too long
+// for the desktop's box.
 std::string beginningOf(const fs::path& record) {
     std::string text(PATH_MAX + 1, '\0');
-    const int descriptor = open(record.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = open(record.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     std::size_t length = 0;
     if (descriptor >= 0) {
         ssize_t count = 0;
@@ -41,26 +37,36 @@ std::string beginningOf(const fs::path& record) {
     return text;
 }
 
-bool isName(std::string_view text) {
-    const auto isControl = [](unsigned char letter) { return letter < 0x20 || letter == 0x7f; };
-    return !text.empty() && text.size() <= PATH_MAX && std::ranges::none_of(text, isControl);
+// N, when `name` is that of the copy FILE.damaged-N of the file, as the game names them: beside it, and nothing else.
+std::optional<long> copyNumber(const fs::path& file, std::string_view name) {
+    const std::string prefix = file.string() + ".damaged-";
+    // The first digit leads, as the game writes the number: no sign, no zero.
+    if (!name.starts_with(prefix) || name.size() == prefix.size() || name[prefix.size()] < '1' ||
+        name[prefix.size()] > '9')
+        return std::nullopt;
+    long number = 0;
+    const char* end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data() + prefix.size(), end, number);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return number;
+}
+
+bool isFile(const fs::path& file) {
+    std::error_code unreadable;
+    return fs::is_regular_file(file, unreadable);
 }
 
 std::optional<fs::path> latestCopy(const fs::path& file) {
-    const std::string prefix = copyPrefix(file);
     std::optional<fs::path> latest;
     long highest = 0;
     std::error_code unreadable;
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), unreadable)) {
-        const std::string name = entry.path().filename().string();
-        long number = 0;
-        const char* digits = name.data() + prefix.size();
-        const char* end = name.data() + name.size();
-        if (!name.starts_with(prefix) || std::from_chars(digits, end, number).ptr != end || number <= highest ||
-            !fs::is_regular_file(entry.path(), unreadable))
-            continue;
-        highest = number;
-        latest = entry.path();
+        const std::optional<long> number = copyNumber(file, entry.path().string());
+        if (number && *number > highest && isFile(entry.path())) {
+            highest = *number;
+            latest = entry.path();
+        }
     }
     return latest;
 }
@@ -98,11 +104,11 @@ fs::path recordOf(const fs::path& file) {
 
 std::optional<Notice> owedNotice(const fs::path& file, const std::optional<fs::path>& kept) {
     const fs::path record = recordOf(file);
-    std::error_code unreadable;
-    if (!fs::is_regular_file(record, unreadable))
+    if (!isFile(record))
         return kept ? std::optional(saveResetNotice(*kept)) : std::nullopt;
+    // A name from the record only when it is that of a copy that is there: whatever else it holds is not told.
     const std::string named = beginningOf(record);
-    if (isName(named) && fs::exists(fs::path(named), unreadable))
+    if (copyNumber(file, named) && isFile(named))
         return saveResetNotice(named);
     return saveResetNotice(latestCopy(file).value_or(file.parent_path()));
 }

@@ -26,9 +26,9 @@ bool holdsNothing(const std::filesystem::path& file);
 
 // FILE.reset beside the file.
 std::filesystem::path recordOf(const std::filesystem::path& file);
-// What the record owes the player, if it is a file: the copy that it names, when it holds the short, printable name
-// of one that is there, or else the copy of the file with the highest number. `kept` is the copy that was made just
-// now, told when no record could be had.
+// What the record owes the player, if it is a file: the copy that it names, when it holds just the name that the game
+// gives a copy beside the file and that copy is there, or else the copy of the file with the highest number. `kept` is
+// the copy that was made just now, told when no record could be had.
 std::optional<Notice> owedNotice(const std::filesystem::path& file, const std::optional<std::filesystem::path>& kept);
 
 } // namespace KeptCopies

@@ -15,7 +15,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -326,32 +325,39 @@ TEST_F(PreferencesTest, ACopyKeepsOnlyWhatReadingItNeeds) {
     }
 }
 
-// The record is written by the game as the name of a copy, and read as one only when it is that.
+// The record is written by the game as the name of a copy, and read as one only when it is just that, of a copy beside
+// the file that is there.
 TEST_F(PreferencesTest, AnOwedNoticeNamesACopyThatIsThereWhateverTheRecordHolds) {
+    const Engine::TempFolder other;
     folder.write("prefs.db.damaged-2", "saved");
     folder.write("prefs.db.damaged-10", "saved later");
     folder.write("prefs.db.damaged-10-wal", "its log");
     folder.write("prefs.db.damaged-11-wal", "a log without its file");
     const fs::path unprintable = folder.write("prefs.db.damaged-2\x1b[2J", "saved");
+    const fs::path elsewhere = other.write("prefs.db.damaged-2", "another game's");
+    fs::create_directory(folder.path() / "inner");
     const std::string named = copy(2).string();
-    // As long as a path can be, and still the copy.
-    const std::string_view copyName = "/prefs.db.damaged-2";
-    std::string padded = folder.path().string();
-    while (padded.size() + copyName.size() < PATH_MAX - 1)
-        padded += "/";
-    padded += copyName;
     const std::pair<std::string, fs::path> records[] = {
         {named, named},
-        {padded, padded},
         {std::string(200'000, 'x'), copy(10)},
+        {std::string(200'000, 'x') + named, copy(10)},
         {std::string(100'000, '/') + named, copy(10)},
         {named + "\n", copy(10)},
+        {named + std::string(1, '\0') + "after", copy(10)},
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), copy(10)},
         {unprintable.string(), copy(10)},
+        {(folder.path() / "inner/../prefs.db.damaged-2").string(), copy(10)},
+        {(folder.path() / "./prefs.db.damaged-2").string(), copy(10)},
+        {"prefs.db.damaged-2", copy(10)},
+        {elsewhere.string(), copy(10)},
+        {"/etc/passwd", copy(10)},
+        {copy(11).string() + "-wal", copy(10)},
+        {file.string() + ".damaged-02", copy(10)},
         {copy(3).string(), copy(10)},
         {"", copy(10)},
     };
     for (const auto& [stored, kept] : records) {
-        const std::string name = stored.substr(0, 40);
+        const std::string name = stored.substr(0, 60);
         folder.write("prefs.db.reset", stored);
         for (int start = 0; start < 2; ++start) {
             Preferences preferences;
