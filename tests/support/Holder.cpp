@@ -13,7 +13,14 @@ Holder::Holder(const std::function<std::shared_ptr<void>()>& hold) {
         return;
     m_holder = fork();
     if (m_holder == 0) {
-        const std::shared_ptr<void> held = hold();
+        std::shared_ptr<void> held;
+        // What fails here is the parent's to see, as a holder that never got ready: the child must not run on into
+        // the rest of the tests.
+        try {
+            held = hold();
+        } catch (...) {
+            _exit(1);
+        }
         if (fork() == 0) {
             const pid_t self = getpid();
             [[maybe_unused]] const auto written = write(pipe[1], &self, sizeof self);

@@ -185,9 +185,12 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
         preferences.flush();
     }
     const std::string sound = readFile(file);
-    const std::vector<std::string> damaged = {"not a database", sound.substr(0, 8192),
-                                              sound.substr(0, sound.size() - 100),
-                                              std::string(sound).replace(8192, 4096, 4096, '\7')};
+    std::vector<std::string> damaged = {"not a database", std::string(sound).replace(8192, 4096, 4096, '\7')};
+    // Cut off as a crash or a full disk leaves it (SQLite takes a single byte for a new file): in its header, after its
+    // first page, in half, near its end.
+    for (const std::size_t length :
+         {2ul, 100ul, 4096ul, 8192ul, sound.size() / 2, sound.size() - 100, sound.size() - 1})
+        damaged.push_back(sound.substr(0, length));
     std::vector<Notice> notices;
     for (const std::string& content : damaged) {
         folder.write("prefs.db", content);
