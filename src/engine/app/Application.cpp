@@ -80,18 +80,22 @@ void Application::openDataFolder() {
     if (!notice)
         return;
     Log::warning(notice->english);
-    showNotice(*notice);
-    // Only once the box is gone: a game that ends while it is up tells it again at the next start.
-    logExceptions([] { service<Preferences>().forgetNotice(); });
+    // Only once it has been told: a game that ends while the box is up, or that could not show it, tells it again at
+    // the next start.
+    if (showNotice(*notice))
+        logExceptions([] { service<Preferences>().forgetNotice(); });
 }
 
-void Application::showNotice(const Notice& notice) {
-    if (!m_options.hasWindow)
-        return;
+bool Application::showNotice(const Notice& notice) {
+    if (!m_options.hasWindow || !service<Graphics>().canShowNotices())
+        return true;
     std::string text = notice.english;
     if (m_options.noticeText)
         logExceptions([&] { text = m_options.noticeText(notice, m_options.dataFolder); });
-    service<Graphics>().showNotice(text);
+    const std::string failure = service<Graphics>().showNotice(text);
+    if (!failure.empty())
+        Log::warning(fmt::format("The box could not be shown ({}).", failure));
+    return failure.empty();
 }
 
 Application::~Application() {

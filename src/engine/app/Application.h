@@ -71,7 +71,8 @@ public:
 private:
     void startServices();
     void openDataFolder();
-    void showNotice(const Notice& notice);
+    // Whether the player has been told: the box was answered, or none can show and the line is all there is.
+    bool showNotice(const Notice& notice);
 
     AppOptions m_options;
     std::optional<DataFolder> m_dataFolder;

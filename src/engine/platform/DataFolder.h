@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/NoCopy.h"
+#include "engine/platform/HeldLock.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace Engine {
 
@@ -14,18 +16,17 @@ public:
 
     // Creates the folder if need be. Throws a NoticeError when it cannot be had.
     explicit DataFolder(const std::filesystem::path& path);
-    ~DataFolder();
 
     const std::filesystem::path& path() const { return m_path; }
 
 private:
-    // Processes forked from this one drop their copies of the lock.
-    static void dropLocksInChild();
+    // Takes the lock on what the descriptor has open. Throws when it is not open.
+    void lock(int descriptor);
 
     std::filesystem::path m_path;
     // Of the folder itself, so that no file that can be deleted beneath a running game holds the lock; of a file in
     // it only where the file system cannot lock a folder.
-    int m_lock = -1;
+    std::optional<HeldLock> m_lock;
 };
 
 } // namespace Engine

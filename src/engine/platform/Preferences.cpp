@@ -2,8 +2,12 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/platform/KeptCopies.h"
 #include "engine/platform/SaveNotices.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,9 +17,7 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The database comes last: a log that a crash left behind without it would be taken for the next one's.
-constexpr const char* fileSuffixes[] = {"-wal", "-shm", "-journal", ""};
+using KeptCopies::fileSuffixes;
 
 void restrictToOwner(const fs::path& file) {
     // Some file systems have no modes, and that is no reason not to play.
@@ -25,47 +27,51 @@ void restrictToOwner(const fs::path& file) {
                         fs::perm_options::remove, ignored);
 }
 
-fs::path unusedDamagedName(const fs::path& file) {
-    std::string target;
-    const auto isTaken = [&](const char* suffix) { return fs::exists(target + suffix); };
-    int number = 0;
-    do
-        target = fmt::format("{}.damaged-{}", file.string(), ++number);
-    while (std::ranges::any_of(fileSuffixes, isTaken));
-    return target;
-}
-
-void moveAside(const fs::path& file, const fs::path& target) {
-    for (const char* suffix : fileSuffixes)
-        if (fs::exists(file.string() + suffix))
-            fs::rename(file.string() + suffix, target.string() + suffix);
-}
-
-// Beside the file: the name of the damaged file that it stands for, until the player has read that it was.
-fs::path noticeFileIn(const fs::path& folder) {
-    return folder / "prefs.db.reset";
-}
-
 [[noreturn]] void tellWhy(const SqlError& error, const fs::path& folder) {
     if (error.isDiskFull())
         throw NoticeError(diskFullNotice(folder));
     throw NoticeError(cannotSaveNotice(folder, fmt::format("the saved game cannot be opened ({})", error.what())));
 }
 
-std::optional<Notice> owedNotice(const fs::path& folder) {
-    std::string kept;
+// Before a damaged file is moved, so that no kill can lose it.
+void recordCopy(const fs::path& file, const fs::path& kept) {
     try {
-        kept = readFile(noticeFileIn(folder));
-    } catch (const std::system_error&) {
-        return std::nullopt;
+        writeFile(KeptCopies::recordOf(file), kept.string(), FileReaders::Owner);
+    } catch (const std::system_error& error) {
+        if (isDiskFull(error.code().value()))
+            throw NoticeError(diskFullNotice(file.parent_path()));
+        throw NoticeError(cannotSaveNotice(file.parent_path(), error.what()));
     }
-    return Notice{
-        "notice_save_reset",
-        {kept},
-        fmt::format("Your saved game could not be read, so a new one was started. The old file is kept as {}.", kept)};
+}
+
+// One for each file, whoever holds it in this process: a copy of the game may open its own save more than once.
+std::shared_ptr<HeldLock> lockOf(int descriptor) {
+    static std::map<std::pair<dev_t, ino_t>, std::weak_ptr<HeldLock>> locks;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
+        return std::make_shared<HeldLock>(descriptor);
+    std::weak_ptr<HeldLock>& shared = locks[{status.st_dev, status.st_ino}];
+    if (std::shared_ptr<HeldLock> held = shared.lock()) {
+        close(descriptor);
+        return held;
+    }
+    auto lock = std::make_shared<HeldLock>(descriptor);
+    if (lock->failure() == 0)
+        shared = lock;
+    return lock;
+}
+
+void removeWithSideFiles(const fs::path& file) {
+    for (const char* suffix : fileSuffixes)
+        fs::remove(file.string() + suffix);
 }
 
 } // namespace
+
+Preferences::~Preferences() {
+    m_checkpointer.reset();
+    m_database.reset();
+}
 
 std::optional<Notice> Preferences::open(const fs::path& folder) {
     *this = {};
@@ -74,48 +80,65 @@ std::optional<Notice> Preferences::open(const fs::path& folder) {
     const fs::path file = folder / "prefs.db";
     if (fs::is_directory(file))
         throw NoticeError(saveIsFolderNotice(file));
+    holdFile(file);
     restrictToOwner(file);
     try {
         // SQLite would take a file cut to nothing for a new one, and delete its log.
         if (!fs::is_regular_file(file) || fs::file_size(file) > 0) {
             load(file);
             m_folder = folder;
-            return owedNotice(folder);
+            return KeptCopies::owedNotice(file, std::nullopt);
         }
     } catch (const SqlError& error) {
         if (!error.isBadContent() || error.isDiskFull())
             tellWhy(error, folder);
     }
-    startAnew(file, folder);
+    const std::optional<fs::path> kept = startAnew(file);
     m_folder = folder;
-    return owedNotice(folder);
+    return KeptCopies::owedNotice(file, kept);
 }
 
-void Preferences::startAnew(const fs::path& file, const fs::path& folder) {
-    const fs::path kept = unusedDamagedName(file);
-    // Before the move, so that no kill can lose it. One that is owed already tells of the player's own save, and
-    // what is damaged now may be only the new file that a kill cut short.
-    if (!fs::exists(noticeFileIn(folder))) {
-        try {
-            writeFile(noticeFileIn(folder), kept.string(), FileReaders::Owner);
-        } catch (const std::system_error& error) {
-            if (isDiskFull(error.code().value()))
-                throw NoticeError(diskFullNotice(folder));
-            throw NoticeError(cannotSaveNotice(folder, error.what()));
-        }
+std::optional<fs::path> Preferences::startAnew(const fs::path& file) {
+    std::optional<fs::path> kept;
+    if (KeptCopies::holdsNothing(file)) {
+        Log::warning(fmt::format("{} was empty, and a new game starts.", file.string()));
+        removeWithSideFiles(file);
+    } else {
+        kept = KeptCopies::unusedName(file);
+        // One that is owed already tells of the player's own save, and what is damaged now may be only the new file
+        // that a kill cut short.
+        if (!fs::exists(KeptCopies::recordOf(file)))
+            recordCopy(file, *kept);
+        KeptCopies::moveAside(file, *kept);
     }
-    moveAside(file, kept);
+    // It held what is now the copy.
+    m_fileLock.reset();
     try {
         load(file);
     } catch (const SqlError& error) {
-        tellWhy(error, folder);
+        tellWhy(error, file.parent_path());
     }
+    return kept;
 }
 
 void Preferences::forgetNotice() {
     std::error_code ignored;
-    if (!m_folder.empty())
-        fs::remove(noticeFileIn(m_folder), ignored);
+    // A folder of that name is none of the game's.
+    if (!m_folder.empty() && !fs::is_directory(KeptCopies::recordOf(m_folder / "prefs.db"), ignored))
+        fs::remove(KeptCopies::recordOf(m_folder / "prefs.db"), ignored);
+}
+
+void Preferences::holdFile(const fs::path& file) {
+    // Without blocking, as a fifo would.
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    std::shared_ptr<HeldLock> lock = lockOf(descriptor);
+    if (lock->failure() == EWOULDBLOCK)
+        throw NoticeError(alreadyRunningNotice(file.parent_path()));
+    // Where the file system cannot lock a file, the folder's lock is left to keep other copies out.
+    if (lock->failure() == 0)
+        m_fileLock = std::move(lock);
 }
 
 std::optional<SqlValue> Preferences::readStored(const fs::path& folder, const std::string& key) {
@@ -140,6 +163,8 @@ std::optional<SqlValue> Preferences::readStored(const fs::path& folder, const st
 
 void Preferences::load(const fs::path& file) {
     SqlConnection database(file);
+    if (!m_fileLock)
+        holdFile(file);
     database.checkIntegrity();
     database.run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)");
     for (SqlRow& row : database.run("SELECT CAST(key AS TEXT), value FROM prefs WHERE key IS NOT NULL"))

@@ -2,6 +2,7 @@
 
 #include "engine/core/Notice.h"
 #include "engine/platform/Checkpointer.h"
+#include "engine/platform/HeldLock.h"
 
 #include <map>
 #include <optional>
@@ -15,6 +16,11 @@ class Preferences {
 public:
     // How the message of a failed flush() begins.
     static constexpr std::string_view saveFailure = "The game could not be saved";
+
+    Preferences() = default;
+    Preferences(Preferences&&) = default;
+    Preferences& operator=(Preferences&&) = default;
+    ~Preferences();
 
     // Replaces the content with that of prefs.db in the folder. A damaged file is moved aside and the result is what to
     // tell the player: a file beside keeps it, and every open() answers it again until forgetNotice(), so that a game
@@ -61,8 +67,11 @@ private:
     void set(const std::string& key, SqlValue value);
     void load(const std::filesystem::path& file);
     void writeChanges();
-    // Moves a damaged file aside and opens a new one in its place.
-    void startAnew(const std::filesystem::path& file, const std::filesystem::path& folder);
+    // Moves a damaged file aside, unless it holds nothing, and opens a new one in its place: the copy, if one is kept.
+    std::optional<std::filesystem::path> startAnew(const std::filesystem::path& file);
+    // Keeps other copies of the game off the file however they reach it, through a link from another folder too.
+    // Nothing while there is no file.
+    void holdFile(const std::filesystem::path& file);
     std::uintmax_t roomForChanges() const;
 
     std::filesystem::path m_folder;
@@ -72,6 +81,8 @@ private:
     // After the database, so that it stops first.
     std::unique_ptr<Checkpointer> m_checkpointer;
     std::optional<Failure> m_lastFailure;
+    // Last: closing any descriptor of the file drops the locks that SQLite has on it, so the store goes first.
+    std::shared_ptr<HeldLock> m_fileLock;
 };
 
 } // namespace Engine

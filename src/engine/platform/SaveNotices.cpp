@@ -29,6 +29,19 @@ Notice saveIsFolderNotice(const std::filesystem::path& file) {
                         file.string())};
 }
 
+Notice alreadyRunningNotice(const std::filesystem::path& folder) {
+    return {"notice_already_running",
+            {folder.string()},
+            fmt::format("Another copy of the game is already running with the data folder {}.", folder.string())};
+}
+
+Notice saveResetNotice(const std::filesystem::path& kept) {
+    return {"notice_save_reset",
+            {kept.string()},
+            fmt::format("Your saved game could not be read, so a new one was started. The old file is kept as {}.",
+                        kept.string())};
+}
+
 bool isDiskFull(int error) {
     return error == ENOSPC || error == EDQUOT;
 }

@@ -16,6 +16,10 @@ Notice diskFullNotice(const std::filesystem::path& folder);
 Notice cannotSaveNotice(const std::filesystem::path& folder, const std::string& reason);
 // A folder stands where the file of the saved game should be.
 Notice saveIsFolderNotice(const std::filesystem::path& file);
+// Another copy of the game has the folder, or the file of its saved game.
+Notice alreadyRunningNotice(const std::filesystem::path& folder);
+// The saved game could not be read and a new one was started: the old one is kept as `kept`.
+Notice saveResetNotice(const std::filesystem::path& kept);
 // Whether a failed call's errno says that the disk is full.
 bool isDiskFull(int error);
 

@@ -158,6 +158,14 @@ void forEachRingPiece(const Rect& part, IVec2 phase, IVec2 size, Action action) 
         }
 }
 
+// The window's connection to an X server, if it has one.
+Display* displayOf(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    return SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11 ? system.info.x11.display
+                                                                                     : nullptr;
+}
+
 } // namespace
 
 struct Graphics::Device : NoCopy {
@@ -221,9 +229,7 @@ std::string Graphics::showNotice(const std::string& text) {
     SDL_Window* window = device().window;
     const std::string lines = wrapped(text, noticeColumns);
     // The toolkit may still raise the window through the game's connection to the display once the box is answered.
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    const bool isX = SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11;
+    Display* display = displayOf(window);
     // Apart, so that the box goes with a game that is killed, and keeps none of the files of its save open.
     return runInChild(
         [&]() -> std::string {
@@ -231,7 +237,19 @@ std::string Graphics::showNotice(const std::string& text) {
                                                           lines.c_str(), window) == 0;
             return isShown ? "" : SDL_GetError();
         },
-        isX ? ConnectionNumber(system.info.x11.display) : -1);
+        display ? ConnectionNumber(display) : -1);
+}
+
+bool Graphics::canShowNotices() {
+    Display* display = displayOf(device().window);
+    if (!display)
+        return true;
+    // The desktop's box is drawn in a medium 12-point font, and the server's built-in fonts have none.
+    int count = 0;
+    char** names = XListFonts(display, "-*-*-medium-r-normal--*-120-*-*-*-*-*-*", 1, &count);
+    if (names)
+        XFreeFontNames(names);
+    return count > 0;
 }
 
 void Graphics::followWindow() {

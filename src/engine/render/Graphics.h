@@ -55,6 +55,8 @@ public:
     // A box of the desktop's own, for what the player must know before the game has any UI. Waits for the player.
     // Empty once answered; otherwise why the desktop could not show one, as an X server without its core fonts.
     std::string showNotice(const std::string& text);
+    // False where no box can show at all: on an X server without the fonts that the box is drawn in.
+    bool canShowNotices();
     // Takes the window's size into service<Screen>().
     void followWindow();
     // A position of a window event as a screen position.

@@ -1,12 +1,9 @@
 #include "engine/platform/DataFolder.h"
 
 #include "engine/core/TempFolder.h"
+#include "support/Holder.h"
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -38,28 +35,10 @@ TEST(DataFolder, StaysHeldWhateverIsDeletedInside) {
 // A forked child, such as the one that hands a link to the desktop, may live on when the game is killed.
 TEST(DataFolder, IsFreeOnceTheHolderIsKilledThoughItsChildLivesOn) {
     const Engine::TempFolder folder;
-    int pipe[2];
-    ASSERT_EQ(::pipe(pipe), 0);
-    const pid_t holder = fork();
-    if (holder == 0) {
-        const DataFolder held(folder.path());
-        if (fork() == 0) {
-            const pid_t self = getpid();
-            [[maybe_unused]] const auto written = write(pipe[1], &self, sizeof self);
-        }
-        for (;;)
-            pause();
-    }
-    close(pipe[1]);
-    pid_t child = 0;
-    const bool isReady = read(pipe[0], &child, sizeof child) == sizeof child;
-    close(pipe[0]);
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
-    ASSERT_TRUE(isReady);
-
+    Testing::Holder holder([&] { return std::make_shared<DataFolder>(folder.path()); });
+    ASSERT_TRUE(holder.isReady());
+    holder.kill();
     EXPECT_NO_THROW(DataFolder{folder.path()});
-    kill(child, SIGKILL);
 }
 
 } // namespace

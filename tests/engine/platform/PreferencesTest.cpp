@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TempFolder.h"
 #include "support/FullDisk.h"
+#include "support/Holder.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -25,6 +26,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A small disk of this process's own at the folder, which goes with it.
+bool mountSmallDisk(const fs::path& folder) {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("small", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
+}
+
+// Fills the disk that holds the folder but for about `room` bytes, with a file that goes when the disk is to be freed.
+fs::path fillDisk(const fs::path& folder, std::uintmax_t room) {
+    const fs::path filler = folder / "filler";
+    std::FILE* stream = std::fopen(filler.c_str(), "w");
+    const std::string block(4096, 'x');
+    while (std::fwrite(block.data(), 1, block.size(), stream) == block.size() && std::fflush(stream) == 0) {
+    }
+    std::fclose(stream);
+    const std::uintmax_t size = fs::file_size(filler);
+    fs::resize_file(filler, size - std::min(size, room));
+    return filler;
+}
+
 class PreferencesTest : public testing::Test {
 protected:
     Preferences opened() {
@@ -33,8 +53,29 @@ protected:
         return preferences;
     }
 
+    // A save of some size, cut in half as a crash or a full disk may leave it.
+    static std::string halfASave() {
+        const Engine::TempFolder elsewhere;
+        {
+            Preferences preferences;
+            (void)preferences.open(elsewhere.path());
+            preferences.setString("save", std::string(30'000, 'x'));
+            preferences.flush();
+        }
+        const std::string whole = readFile(elsewhere.path() / "prefs.db");
+        return whole.substr(0, whole.size() / 2);
+    }
+
+    fs::path copy(int number) const { return fmt::format("{}.damaged-{}", file.string(), number); }
+    std::string told(Preferences& preferences) const {
+        const std::optional<Notice> notice = preferences.open(folder.path());
+        EXPECT_TRUE(!notice || notice->code == "notice_save_reset");
+        return notice && notice->values.size() == 1 ? notice->values[0] : "nothing";
+    }
+
     Engine::TempFolder folder;
     const fs::path file = folder.path() / "prefs.db";
+    const fs::path record = file.string() + ".reset";
 };
 
 TEST_F(PreferencesTest, KeepsWhatWasFlushedWithItsTypeInPrivateFiles) {
@@ -144,9 +185,12 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
         preferences.flush();
     }
     const std::string sound = readFile(file);
-    const std::vector<std::string> damaged = {"not a database", "", sound.substr(0, 8192),
-                                              sound.substr(0, sound.size() - 100),
-                                              std::string(sound).replace(8192, 4096, 4096, '\7')};
+    std::vector<std::string> damaged = {"not a database", std::string(sound).replace(8192, 4096, 4096, '\7')};
+    // Cut off as a crash or a full disk leaves it (SQLite takes a single byte for a new file): in its header, after its
+    // first page, in half, near its end.
+    for (const std::size_t length :
+         {2ul, 100ul, 4096ul, 8192ul, sound.size() / 2, sound.size() - 100, sound.size() - 1})
+        damaged.push_back(sound.substr(0, length));
     std::vector<Notice> notices;
     for (const std::string& content : damaged) {
         folder.write("prefs.db", content);
@@ -195,6 +239,7 @@ TEST_F(PreferencesTest, ANewGameIsToldAtEveryOpenUntilTheNoticeIsForgotten) {
     told.forgetNotice();
     opened();
     EXPECT_TRUE(readFile(kept) == "not a database");
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));
 }
 
 // Without a window the line in the log is all that the player is told.
@@ -222,21 +267,14 @@ TEST_F(PreferencesTest, AFolderWhereTheFileShouldBeIsToldAsSuchAndLeftAlone) {
 }
 
 TEST_F(PreferencesTest, AFullDiskIsToldWithTheRoomThatTheGameNeeds) {
-    // A small disk of this process's own, which goes with it.
-    const bool hasDisk = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                         mount("small", folder.path().c_str(), "tmpfs", 0, "size=256k") == 0;
-    if (!hasDisk)
+    if (!mountSmallDisk(folder.path()))
         GTEST_SKIP() << "cannot mount a small disk: " << std::strerror(errno);
     {
         Preferences preferences = opened();
         preferences.setString("save", std::string(20'000, 'x'));
         preferences.flush();
     }
-    std::FILE* filler = std::fopen((folder.path() / "filler").c_str(), "w");
-    const std::string block(4096, 'x');
-    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
-    }
-    std::fclose(filler);
+    const fs::path filler = fillDisk(folder.path(), 0);
 
     try {
         (void)Preferences().open(folder.path());
@@ -245,7 +283,7 @@ TEST_F(PreferencesTest, AFullDiskIsToldWithTheRoomThatTheGameNeeds) {
         EXPECT_EQ(error.notice().code, "notice_disk_full");
         EXPECT_THAT(error.notice().values, testing::ElementsAre(folder.path().string(), "5"));
     }
-    fs::remove(folder.path() / "filler");
+    fs::remove(filler);
     EXPECT_EQ(opened().getString("save").size(), 20'000u);
 }
 
@@ -260,6 +298,161 @@ TEST_F(PreferencesTest, AReadOnlyFolderIsAnErrorAndNotDamage) {
     ASSERT_TRUE(!isRoot || setresuid(0, 0, 0) == 0);
     fs::permissions(folder.path(), fs::perms::owner_all);
     EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+}
+
+// The log holds what the file does not yet, and the index beside it is made anew from the log. An empty file is no
+// save: SQLite would delete the log beside it.
+TEST_F(PreferencesTest, ACopyKeepsOnlyWhatReadingItNeeds) {
+    struct Case {
+        std::string database, log;
+        bool isKept;
+    };
+    const Case cases[] = {
+        {"not a database", "", true}, {"not a database", "log", true}, {"", "", false}, {"", "log", false}};
+    for (const auto& [database, log, isKept] : cases) {
+        const std::string name = fmt::format("\"{}\" with \"{}\"", database, log);
+        folder.write("prefs.db", database);
+        folder.write("prefs.db-wal", log);
+        folder.write("prefs.db-shm", "index");
+        Preferences preferences;
+        EXPECT_EQ(told(preferences), isKept ? copy(1).string() : "nothing") << name;
+        EXPECT_EQ(fs::exists(copy(1)), isKept) << name;
+        EXPECT_TRUE(!isKept || readFile(copy(1)) == database) << name;
+        const bool isLogKept = isKept && !log.empty();
+        EXPECT_EQ(fs::exists(copy(1).string() + "-wal"), isLogKept) << name;
+        EXPECT_TRUE(!isLogKept || readFile(copy(1).string() + "-wal") == log) << name;
+        EXPECT_FALSE(fs::exists(copy(1).string() + "-shm")) << name;
+        preferences.forgetNotice();
+        for (const char* suffix : {"", "-wal"})
+            fs::remove(copy(1).string() + suffix);
+    }
+}
+
+// The record is written by the game as the name of a copy, and read as one only when it is just that, of a copy beside
+// the file that is there.
+TEST_F(PreferencesTest, AnOwedNoticeNamesACopyThatIsThereWhateverTheRecordHolds) {
+    const Engine::TempFolder other;
+    folder.write("prefs.db.damaged-2", "saved");
+    folder.write("prefs.db.damaged-10", "saved later");
+    folder.write("prefs.db.damaged-10-wal", "its log");
+    folder.write("prefs.db.damaged-11-wal", "a log without its file");
+    const fs::path unprintable = folder.write("prefs.db.damaged-2\x1b[2J", "saved");
+    const fs::path elsewhere = other.write("prefs.db.damaged-2", "another game's");
+    fs::create_directory(folder.path() / "inner");
+    const std::string named = copy(2).string();
+    const std::pair<std::string, fs::path> records[] = {
+        {named, named},
+        {std::string(200'000, 'x'), copy(10)},
+        {std::string(200'000, 'x') + named, copy(10)},
+        {std::string(100'000, '/') + named, copy(10)},
+        {named + "\n", copy(10)},
+        {named + std::string(1, '\0') + "after", copy(10)},
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), copy(10)},
+        {unprintable.string(), copy(10)},
+        {(folder.path() / "inner/../prefs.db.damaged-2").string(), copy(10)},
+        {(folder.path() / "./prefs.db.damaged-2").string(), copy(10)},
+        {"prefs.db.damaged-2", copy(10)},
+        {elsewhere.string(), copy(10)},
+        {"/etc/passwd", copy(10)},
+        {copy(11).string() + "-wal", copy(10)},
+        {file.string() + ".damaged-02", copy(10)},
+        {copy(3).string(), copy(10)},
+        {"", copy(10)},
+    };
+    for (const auto& [stored, kept] : records) {
+        const std::string name = stored.substr(0, 60);
+        folder.write("prefs.db.reset", stored);
+        for (int start = 0; start < 2; ++start) {
+            Preferences preferences;
+            EXPECT_EQ(told(preferences), kept.string()) << name;
+        }
+        EXPECT_TRUE(readFile(record) == stored) << name;
+        Preferences preferences;
+        (void)preferences.open(folder.path());
+        preferences.forgetNotice();
+        EXPECT_FALSE(fs::exists(record)) << name;
+        opened();
+    }
+}
+
+TEST_F(PreferencesTest, ARecordThatIsAFolderIsLeftAloneAndTheCopyToldAtThatStart) {
+    fs::create_directory(record);
+    const std::string half = halfASave();
+    folder.write("prefs.db", half);
+    Preferences preferences;
+    EXPECT_EQ(told(preferences), copy(1).string());
+    EXPECT_TRUE(readFile(copy(1)) == half);
+    preferences.forgetNotice();
+    EXPECT_TRUE(fs::is_directory(record));
+    opened();
+}
+
+// However little room is left, the damaged file is kept whole under one name, and what the disk had no room to
+// finish is not taken for another damaged save.
+TEST_F(PreferencesTest, ADamagedFileOnANearlyFullDiskIsKeptOnceAndWhole) {
+    const std::string half = halfASave();
+    if (!mountSmallDisk(folder.path()))
+        GTEST_SKIP() << "cannot mount a small disk: " << std::strerror(errno);
+    for (std::uintmax_t room = 0; room <= 96 * 1024; room += 4096) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+            fs::remove_all(entry.path());
+        folder.write("prefs.db", half);
+        const fs::path filler = fillDisk(folder.path(), room);
+        try {
+            (void)Preferences().open(folder.path());
+        } catch (const NoticeError& error) {
+            EXPECT_EQ(error.notice().code, "notice_disk_full") << room;
+        }
+        fs::remove(filler);
+        Preferences preferences;
+        ASSERT_EQ(told(preferences), copy(1).string()) << room;
+        EXPECT_TRUE(readFile(copy(1)) == half) << room;
+        EXPECT_FALSE(fs::exists(copy(2))) << room;
+        EXPECT_FALSE(fs::exists(copy(1).string() + "-wal") || fs::exists(copy(1).string() + "-shm")) << room;
+    }
+}
+
+// A link of either kind leads another copy of the game to the same file, and it is refused before it changes any.
+TEST_F(PreferencesTest, OneCopyAtATimeHasTheSaveHoweverItIsReached) {
+    const fs::path target = folder.path() / "elsewhere/prefs.db";
+    fs::create_directories(target.parent_path());
+    {
+        Preferences preferences;
+        (void)preferences.open(target.parent_path());
+        preferences.setInt("gold", 7);
+        preferences.flush();
+    }
+    const fs::path held = folder.path() / "held", bySymlink = folder.path() / "symlink",
+                   byHardLink = folder.path() / "hard";
+    for (const fs::path& each : {held, bySymlink, byHardLink})
+        fs::create_directory(each);
+    fs::create_symlink(target, held / "prefs.db");
+    fs::create_symlink(target, bySymlink / "prefs.db");
+    fs::create_hard_link(target, byHardLink / "prefs.db");
+
+    Testing::Holder holder([&] {
+        auto preferences = std::make_shared<Preferences>();
+        (void)preferences->open(held);
+        return preferences;
+    });
+    ASSERT_TRUE(holder.isReady());
+    fs::permissions(target, fs::perms(0644));
+    for (const fs::path& each : {bySymlink, byHardLink}) {
+        try {
+            (void)Preferences().open(each);
+            ADD_FAILURE() << each << " was opened beside another copy";
+        } catch (const NoticeError& error) {
+            EXPECT_EQ(error.notice().code, "notice_already_running") << each;
+        }
+    }
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
+    holder.kill();
+
+    Preferences preferences;
+    EXPECT_EQ(preferences.open(bySymlink), std::nullopt);
+    EXPECT_EQ(preferences.getInt("gold"), 7);
+    // The one copy that has it keeps it the player's own, as a file in its folder.
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
 }
 
 } // namespace
