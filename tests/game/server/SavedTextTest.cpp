@@ -29,8 +29,10 @@ protected:
     // made. Each line is "key<TAB>value", the value a text in single quotes or a number.
     static std::vector<std::pair<std::string, std::string>> savedBy(std::string_view build) {
         const std::string file = fmt::format("Saves/{}.prefs", build);
+        // Held here: a temporary in the loop's head would be gone before the body reads the lines.
+        const std::string text = service<Resources>().readText(file).value();
         std::vector<std::pair<std::string, std::string>> values;
-        for (const std::string_view line : split(service<Resources>().readText(file).value(), '\n')) {
+        for (const std::string_view line : split(text, '\n')) {
             if (line.empty())
                 continue;
             const auto tab = line.find('\t');
@@ -56,14 +58,18 @@ TEST_F(SavedTextTest, SavesOfEarlierBuildsOpenWithNothingChanged) {
     for (const char* build : {"234525e", "1869b8a", "7338047"}) {
         openSave(build);
         EXPECT_THAT(front().resetDatas(), IsEmpty()) << build;
-        // Written back by this build, each block is the very text that was stored.
+        // Written back by this build, each of the 18 blocks is the very text that was stored.
         front().saveUsedDatas();
+        int blocks = 0;
         for (const auto& [key, value] : savedBy(build)) {
             if (front().isExistData(key)) {
+                ++blocks;
                 EXPECT_EQ("'" + preferences().getString(key) + "'", value) << build << " " << key;
             }
         }
+        EXPECT_EQ(blocks, 18) << build;
         EXPECT_EQ(held(eCurrency::Gold), 830) << build;
+        EXPECT_EQ(held(eCurrency::Gem), 10) << build;
         EXPECT_EQ(block<LocalHeroData>().getSelectHero()->level(), 4) << build;
     }
 }
@@ -81,7 +87,10 @@ TEST_F(SavedTextTest, ABlockChangedAnywhereByOneCharacterIsToldAndKeptAsItWasSto
             continue;
         }
         EXPECT_EQ(preferences().getString("Currency.damaged-1"), changed) << place;
+        // Started anew, and written so.
         EXPECT_EQ(held(eCurrency::Gold), 0) << place;
+        EXPECT_EQ(held(eCurrency::Gem), 0) << place;
+        EXPECT_NE(preferences().getString("Currency"), changed) << place;
         EXPECT_THAT(takeFailures(), ElementsAre(testing::HasSubstr("Currency"))) << place;
         preferences().remove("Currency.damaged-1");
         front().forgetResetDatas();
