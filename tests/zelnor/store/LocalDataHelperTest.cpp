@@ -181,7 +181,7 @@ TEST_F(LocalDataHelperTest, ADamagedBlockIsKeptAsItWasStoredAndStartsAnewOnce) {
         {"?", ""},
         {"?", testPair.encode("[" + purse + "]")},
         {"?", testPair.encode(R"({"m_isUsed":false,"m_name":"Purse","m_gold":"ten"})")},
-        // A key that no build writes, which a reader would pass over.
+        // A key with a byte that is not UTF-8: as U+FFFD, a key that no build writes, which a reader would pass over.
         {"?", testPair.encode(std::string(purse).insert(1, "\"m_\xff\":1,"))},
         // The same bytes as the block's, but not as Base64 is written.
         {"?", noncanonical},
