@@ -122,7 +122,7 @@ std::optional<LocalDataHelper::Block> LocalDataHelper::getPrefsData(const std::s
     if (!service<Preferences>().hasKey(name))
         return std::nullopt;
     try {
-        return Block::parse(name, type, m_crypto.decode(service<Preferences>().getString(name)));
+        return Block::parse(name, type, JsonHelper::decode(service<Preferences>().getString(name), m_crypto));
     } catch (const std::exception& error) {
         Log::error(fmt::format("The saved block {} cannot be read and starts anew; its text is kept as {} ({})", name,
                                keepDamagedText(name), error.what()));

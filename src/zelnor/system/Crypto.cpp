@@ -35,6 +35,14 @@ std::string fromBase64(std::string_view source) {
     return data;
 }
 
+// As toBase64 writes it: padded, no blanks, and no bit set beyond the data.
+std::optional<std::string> fromCanonicalBase64(std::string_view text) {
+    std::string data = fromBase64(text);
+    if (toBase64(data) != text)
+        return std::nullopt;
+    return data;
+}
+
 const EVP_CIPHER* cipherFor(std::size_t keySize) {
     if (keySize == 16)
         return EVP_aes_128_cbc();
@@ -81,6 +89,15 @@ std::size_t characterLength(std::string_view text) {
     return code >= smallest[length - 2] && code <= 0x10ffff && !isSurrogate ? length : 0;
 }
 
+bool isUtf8(std::string_view data) {
+    for (std::size_t length = 0; !data.empty(); data.remove_prefix(length)) {
+        length = characterLength(data);
+        if (length == 0)
+            return false;
+    }
+    return true;
+}
+
 std::string validUtf8(std::string_view data) {
     std::string text;
     while (!data.empty()) {
@@ -101,12 +118,31 @@ std::string AES::Decode(std::string_view text, std::string_view iv, std::string_
     return validUtf8(runCipher(fromBase64(text), iv, key, false));
 }
 
+std::optional<std::string> AES::DecodeStrict(std::string_view text, std::string_view iv, std::string_view key) {
+    const std::optional<std::string> data = fromCanonicalBase64(text);
+    if (!data)
+        return std::nullopt;
+    // Encode writes no empty text, and the cipher's failure is one.
+    std::string decoded = runCipher(*data, iv, key, false);
+    if (decoded.empty() || !isUtf8(decoded))
+        return std::nullopt;
+    return decoded;
+}
+
 std::string Crypto::encode(std::string_view text) const {
     return isEmpty() ? std::string(text) : AES::Encode(text, iv, key);
 }
 
 std::string Crypto::decode(std::string_view text) const {
     return isEmpty() ? std::string(text) : AES::Decode(text, iv, key);
+}
+
+std::optional<std::string> Crypto::decodeStrict(std::string_view text) const {
+    if (!isEmpty())
+        return AES::DecodeStrict(text, iv, key);
+    if (!isUtf8(text))
+        return std::nullopt;
+    return std::string(text);
 }
 
 } // namespace Zelnor

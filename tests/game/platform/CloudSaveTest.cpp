@@ -114,9 +114,12 @@ TEST_F(CloudSaveTest, AMissingDamagedOrForeignSaveChangesNothing) {
     };
     const auto good = fromJson<CloudDataParser::Data>(envelope);
     using Data = CloudDataParser::Data;
-    for (const std::string& data : {std::string(), std::string("{}"), envelope.substr(0, 40), foreign,
-                                    toJson(Data{"1", good.localData, good.prefs.substr(0, 24)}),
-                                    toJson(Data{"1", good.localData, ""}), toJson(Data{"1", "", good.prefs})})
+    for (const std::string& data :
+         {std::string(), std::string("{}"), envelope.substr(0, 40), foreign,
+          toJson(Data{"1", good.localData, good.prefs.substr(0, 24)}), toJson(Data{"1", good.localData, ""}),
+          toJson(Data{"1", "", good.prefs}),
+          // The same bytes, but not as the game writes them.
+          toJson(Data{"1", good.localData, good.prefs.substr(0, 8) + "\n" + good.prefs.substr(8)})})
         EXPECT_EQ(loadData(data), FAIL) << data;
     EXPECT_EQ(gold(), 5);
     EXPECT_TRUE(isMusicOn());

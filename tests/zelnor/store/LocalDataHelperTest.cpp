@@ -165,14 +165,29 @@ TEST_F(LocalDataHelperTest, ABatchAnswersOnceAfterItsLastRequest) {
 }
 
 TEST_F(LocalDataHelperTest, ADamagedBlockIsKeptAsItWasStoredAndStartsAnewOnce) {
+    const std::string purse = R"({"m_isUsed":false,"m_name":"Purse","m_gold":10,"m_tick":1})";
+    // The character before the padding stands for a multiple of four, so the next one differs in an unused bit.
+    std::string noncanonical = stored("Purse");
+    noncanonical[noncanonical.find('=') - 1] += 1;
     // As the file holds them, so that a value of any type comes back from the disk.
-    const std::vector<std::pair<std::string, SqlValue>> damaged = {{"?", "rubbish"},
-                                                                   {"?", testPair.encode("{\"m_gold\":")},
-                                                                   {"?", stored("Bank")},
-                                                                   {"?", std::int64_t{7}},
-                                                                   {"?", 0.5},
-                                                                   {"?", SqlValue()},
-                                                                   {"CAST(? AS BLOB)", "\1\xff"}};
+    const std::vector<std::pair<std::string, SqlValue>> damaged = {
+        {"?", "rubbish"},
+        {"?", testPair.encode("{\"m_gold\":")},
+        {"?", stored("Bank")},
+        {"?", std::int64_t{7}},
+        {"?", 0.5},
+        {"?", SqlValue()},
+        {"CAST(? AS BLOB)", "\1\xff"},
+        {"?", ""},
+        {"?", testPair.encode("[" + purse + "]")},
+        {"?", testPair.encode(R"({"m_isUsed":false,"m_name":"Purse","m_gold":"ten"})")},
+        // A key with a byte that is not UTF-8: as U+FFFD, a key that no build writes, which a reader would pass over.
+        {"?", testPair.encode(std::string(purse).insert(1, "\"m_\xff\":1,"))},
+        // The same bytes as the block's, but not as Base64 is written.
+        {"?", noncanonical},
+        {"?", stored("Purse").insert(8, "\n")},
+        {"?", testPair.encode(std::string(1'000'000, '['))},
+        {"?", std::string(8'000'000, 'A')}};
     const auto bytesOf = [&](const std::string& key) {
         return openFile().run("SELECT quote(CAST(value AS BLOB)) FROM prefs WHERE key = ?", {key}).at(0).at(0);
     };
@@ -248,10 +263,14 @@ TEST_F(LocalDataHelperTest, ACloudSaveRestoresEveryBlockOrNone) {
     const auto spoiled = [&](std::string_view from, std::string_view to) {
         return std::string(plain).replace(plain.rfind(from), from.size(), to);
     };
-    for (const std::string& text :
-         {std::string(), std::string("{}"), cloud, plain.substr(0, 90),
-          spoiled(R"("key":"Bank")", R"("key":"Language")"), spoiled("Bank", "Language"), spoiled(":13", ":[]")})
+    for (const std::string& text : {std::string(), std::string("{}"), std::string("[]"), cloud, plain.substr(0, 90),
+                                    spoiled(R"("key":"Bank")", R"("key":"Language")"), spoiled("Bank", "Language"),
+                                    spoiled(":13", ":[]"), std::string(1'000'000, '[')})
         EXPECT_FALSE(store->setCloudData(text, "", "")) << text;
+    std::string noncanonical = cloud;
+    noncanonical[noncanonical.find_last_not_of('=')] += 1;
+    for (const std::string& text : {noncanonical, testPair.encode(spoiled("m_tick", "m_\xff"))})
+        EXPECT_FALSE(store->setCloudData(text, testPair.iv, testPair.key)) << text;
     refuseToStore("Bank");
     EXPECT_FALSE(store->setCloudData(plain, "", ""));
     openFile().run("DROP TRIGGER refuse");

@@ -37,6 +37,41 @@ TEST_F(SystemTest, TheCipherAgreesWithOpenssl) {
     EXPECT_EQ(service<Preferences>().getString("Gold"), "5");
 }
 
+// Whatever the encoder cannot have written is nothing, though the lenient decoder may make the same text of it.
+TEST_F(SystemTest, TheStrictDecoderTakesOnlyWhatTheEncoderWrites) {
+    const Crypto pair{"EREREREREREREREREREREQ==", "IiIiIiIiIiIiIiIiIiIiIg=="};
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    // The last character before the padding with its lowest unused bit set: the same bytes.
+    const auto withUnusedBit = [&](std::string text) {
+        char& last = text[text.find_last_not_of('=')];
+        last = alphabet[alphabet.find(last) + 1];
+        return text;
+    };
+    // Cipher texts of 16, 32 and 48 bytes: two, one and no padding characters.
+    for (const std::string text : {"short", "twenty bytes of text", "성벽 and thirty-two bytes of text, more"}) {
+        const std::string written = pair.encode(text);
+        EXPECT_EQ(pair.decodeStrict(written), text);
+        std::vector<std::string> changed = {std::string(), written.substr(0, written.size() - 4),
+                                            written + "====", written.substr(0, 8) + "\n" + written.substr(8),
+                                            written.substr(0, 8) + "-" + written.substr(9)};
+        if (written.ends_with('=')) {
+            EXPECT_EQ(pair.decode(withUnusedBit(written)), text);
+            changed.push_back(withUnusedBit(written));
+            changed.push_back(written.substr(0, written.find('=')));
+        }
+        for (const std::string& other : changed)
+            EXPECT_EQ(pair.decodeStrict(other), std::nullopt) << other;
+    }
+    // A byte that no character begins with, a character too long, a surrogate, a cut one, one past U+10FFFF.
+    for (const std::string bad : {"\xff", "\xc0\xaf", "\xed\xa0\x80", "\xe2\x82", "\xf4\x90\x80\x80"}) {
+        const std::string text = "{\"m_" + bad + "\":1}";
+        EXPECT_THAT(pair.decode(pair.encode(text)), testing::HasSubstr("\uFFFD"));
+        EXPECT_EQ(pair.decodeStrict(pair.encode(text)), std::nullopt) << text;
+        EXPECT_EQ(Crypto::empty().decodeStrict(text), std::nullopt) << text;
+    }
+    EXPECT_EQ(Crypto::empty().decodeStrict("{\"성\":1}"), "{\"성\":1}");
+}
+
 TEST_F(SystemTest, TheSplitAdvancesOneCharacter) {
     EXPECT_THAT(SystemHelper::fsplit("1<>2<>3", "<>"), ElementsAre("1", ">2", ">3"));
     EXPECT_THAT(SystemHelper::fsplit("x\ny\r\nz", {"\r\n", "\r", "\n"}), ElementsAre("x\ny", "", "z"));
