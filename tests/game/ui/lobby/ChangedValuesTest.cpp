@@ -238,7 +238,13 @@ std::vector<Fault> faults() {
          }},
         {"PackageIdAsText", "Shop", set("/m_packageShop/m_items/0/m_packageShopId", "1"), {}},
         {"PackageIdDropped", "Shop",
-         [](Json& json) { json["m_packageShop"]["m_items"].back().erase("m_packageShopId"); },
+         [](Json& json) {
+             // One on offer for a time, as the lobby shows those.
+             for (Json& item : json["m_packageShop"]["m_items"])
+                 if (item["m_coolTime"] != 0)
+                     return (void)item.erase("m_packageShopId");
+             FAIL() << "no package is on offer for a time";
+         },
          [] { EXPECT_FALSE(saved<LocalShopData>().packageShop()->findItem(0)); }},
         {"SeasonPassLevelBelowTheLadder", "SeasonPass", set("/m_seasonPass/m_level", -1),
          [] { EXPECT_EQ(saved<LocalSeasonPassData>().seasonPass()->level(), 1); }},
