@@ -49,7 +49,9 @@ void LocalSeasonPass::checkReset() {
 }
 
 void LocalSeasonPass::checkValid() {
-    SavedValues::clamp("season pass level", m_level, 1, getMaxLevel());
+    // A pass that no table has starts over at its next reset; its level is left to that.
+    if (const int maxLevel = getMaxLevel(); maxLevel > 0)
+        SavedValues::clamp("season pass level", m_level, 1, maxLevel);
     SavedValues::clamp("season pass experience", m_exp, 0, std::numeric_limits<int>::max());
     SavedValues::clamp("season pass reserved experience", m_reservedExp, 0, std::numeric_limits<int>::max());
 }
