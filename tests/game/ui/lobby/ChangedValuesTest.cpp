@@ -164,6 +164,9 @@ std::shared_ptr<LocalOrganize> linedUpSoldiers() {
     return saved<LocalOrganizeData>().findOrganizes(eEntity::Soldier)->getPreset(0);
 }
 
+// What the game copes with as it is.
+void playsOn() {}
+
 // The stage ids that were seen to crash the lobby, in the two places that hold them.
 std::vector<Fault> stagesInNoTable() {
     std::vector<Fault> faults;
@@ -268,6 +271,15 @@ std::vector<Fault> faults() {
                            .getTable(GameHelper::missionClassToTable(eMissionClass::Daily))
                            ->rowCount());
          }},
+        {"SeasonPassInNoTable", "SeasonPass", set("/m_seasonPass/m_id", 9999),
+         [] { EXPECT_EQ(saved<LocalSeasonPassData>().seasonPass()->level(), 2); }},
+        {"SeasonRewardLevelsOffTheLadder", "SeasonPass",
+         set("/m_seasonPass/m_receivedFreeRewardLevels", Json::array({9999, -1})), playsOn},
+        {"EquipmentInNoTable", "Item", set("/m_items/m_items/0/m_id", 9999), playsOn},
+        {"EquipmentLevelPastTheTable", "Item", set("/m_items/m_items/0/m_level", 9999), playsOn},
+        {"HeroWearsWhatIsNotHeld", "Hero", set("/m_heros/m_members/0/m_equipmentIds/0", 9999), playsOn},
+        {"AttendanceDayPastTheMonth", "Attendance", set("/m_attendance/m_lastReceiveDay", 99), playsOn},
+        {"ChapterInNoTable", "Chapter", set("/m_chapters/m_members/0/m_id", 9999), playsOn},
         {"TreasureBagsEmptied", "AFK", set("/m_treasureBags/m_treasureBags", Json::array()),
          [] {
              EXPECT_NO_THROW(saved<LocalAFKData>().treasureBags()->getTreasureBag(Define::MAX_AFK_TREASURE_BAG - 1));
@@ -297,15 +309,17 @@ INSTANTIATE_TEST_SUITE_P(Faults, ChangedValue, testing::ValuesIn(faults()),
 
 // What was played, bought and won is loaded as it was saved, with no word of a mend.
 TEST_F(ChangedValues, ASoundSaveIsLeftAsItIs) {
-    std::vector<std::string> warnings;
-    const Subscription listening = Log::subscribe([&](const LogEntry& entry) {
-        if (entry.type == LogEntry::Type::Warning && entry.message.starts_with("The saved "))
-            warnings.push_back(entry.message);
-    });
     startPlayer();
     play(screens);
-    restart();
-    EXPECT_THAT(warnings, testing::IsEmpty());
+    session->restart();
+    // The log is the run's: this hears the loading of the save.
+    std::vector<std::string> mends;
+    const Subscription listening = Log::subscribe([&](const LogEntry& entry) {
+        if (entry.type == LogEntry::Type::Warning && entry.message.starts_with("The saved "))
+            mends.push_back(entry.message);
+    });
+    waitForLobby();
+    EXPECT_THAT(mends, testing::IsEmpty());
 }
 
 } // namespace
