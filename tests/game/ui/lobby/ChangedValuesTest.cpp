@@ -280,6 +280,16 @@ std::vector<Fault> faults() {
         {"HeroWearsWhatIsNotHeld", "Hero", set("/m_heros/m_members/0/m_equipmentIds/0", 9999), playsOn},
         {"AttendanceDayPastTheMonth", "Attendance", set("/m_attendance/m_lastReceiveDay", 99), playsOn},
         {"ChapterInNoTable", "Chapter", set("/m_chapters/m_members/0/m_id", 9999), playsOn},
+        {"WeeklyMissionsDropped", "Mission", drop("/m_weeklyMissions"),
+         [] {
+             const auto& missions = *saved<LocalMissionData>().getMissions(eMissionClass::Weekly);
+             EXPECT_EQ(missions.missionClass(), eMissionClass::Weekly);
+             EXPECT_EQ(missions.memberCount(), GameTableHelper::instance()
+                                                   .getTable(GameHelper::missionClassToTable(eMissionClass::Weekly))
+                                                   ->rowCount());
+         }},
+        {"SoldiersEmptied", "Soldier", set("/m_soldiers/m_members", Json::array()), playsOn},
+        {"ChaptersEmptied", "Chapter", set("/m_chapters/m_members", Json::array()), playsOn},
         {"TreasureBagsEmptied", "AFK", set("/m_treasureBags/m_treasureBags", Json::array()),
          [] {
              EXPECT_NO_THROW(saved<LocalAFKData>().treasureBags()->getTreasureBag(Define::MAX_AFK_TREASURE_BAG - 1));
