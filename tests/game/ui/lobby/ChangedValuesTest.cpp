@@ -132,8 +132,8 @@ private:
     }
 };
 
-// One change to one block, and what the game makes of it as it loads. A block without a check is one that cannot be
-// read: it is told, and its text is kept.
+// One change to one block, and what the game makes of it as it loads. Without a check, the change makes a block that
+// cannot be read: it is told, and its text is kept.
 struct Fault {
     std::string name;
     std::string block;
