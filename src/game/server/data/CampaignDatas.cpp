@@ -1,5 +1,6 @@
 #include "game/server/data/CampaignDatas.h"
 
+#include "game/server/member/SavedValues.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
 
@@ -11,6 +12,12 @@ void LocalChapterData::describe(Fields<LocalChapterData>& f) {
 
 void LocalStageData::describe(Fields<LocalStageData>& f) {
     f("m_stageStatus", &LocalStageData::m_stageStatus);
+}
+
+void LocalChapterData::checkValid() {
+    SavedValues::leaveOutUnknown("chapter", m_chapters, [](int id) { return tableOf<ChapterTable>().existRow(id); });
+    for (const auto& chapter : m_chapters)
+        chapter->checkValid();
 }
 
 std::shared_ptr<LocalChapter> LocalChapterData::findChapter(int chapterId) {

@@ -11,6 +11,8 @@ public:
 
     static void describe(Fields<LocalChapterData>& f);
 
+    void checkValid() override;
+
     // Adds it when it is missing; null for id 0.
     std::shared_ptr<LocalChapter> findChapter(int chapterId);
 
@@ -31,7 +33,7 @@ public:
     static void describe(Fields<LocalStageData>& f);
 
     void create(LocalDataHelper& helper, std::string name) override;
-    void checkValid() override { m_stageStatus->checkNewStageOpen(); }
+    void checkValid() override { m_stageStatus->checkValid(); }
 
     const std::shared_ptr<LocalStageStatus>& stageStatus() const { return m_stageStatus; }
     bool isLock(int stageId) const { return stageId > m_stageStatus->lastClearStageId(); }

@@ -69,6 +69,11 @@ void LocalShopData::create(LocalDataHelper& helper, std::string name) {
     m_packageShop->initialize();
 }
 
+void LocalShopData::checkValid() {
+    m_generalShop->checkValid();
+    m_packageShop->checkValid();
+}
+
 void LocalShopData::setDailyReset() {
     m_generalShop->resetManualRewardCount();
     m_currencyShop->resetAdViewCounts();

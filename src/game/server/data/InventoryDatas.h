@@ -54,6 +54,7 @@ public:
     static void describe(Fields<LocalShopData>& f);
 
     void create(LocalDataHelper& helper, std::string name) override;
+    void checkValid() override;
     void setDailyReset() override;
 
     const std::shared_ptr<LocalDrawShop>& drawShop() const { return m_drawShop; }

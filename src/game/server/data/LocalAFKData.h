@@ -16,6 +16,7 @@ public:
     static void describe(Fields<LocalAFKData>& f);
 
     void create(LocalDataHelper& helper, std::string name) override;
+    void checkValid() override { m_treasureBags->checkValid(); }
 
     const std::shared_ptr<LocalTreasureBags>& treasureBags() const { return m_treasureBags; }
     eStatus status() const { return m_status; }

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "game/server/GameLocalDataHelper.h"
+#include "game/server/member/SavedValues.h"
 #include "game/settings/DebugSettings.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/AccountTables.h"
@@ -42,6 +43,11 @@ void LocalGameData::create(LocalDataHelper& helper, std::string name) {
     LocalData::create(helper, std::move(name));
     m_createDate = DateTime::now().toString();
     m_version = Application::current().options().version;
+}
+
+void LocalGameData::checkValid() {
+    SavedValues::clamp("account level", m_accountLevel, 1, tableOf<AccountUpgradeTable>().maxLevel());
+    m_gameOption->checkValid();
 }
 
 void LocalGameData::initDebug() {

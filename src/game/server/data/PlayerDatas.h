@@ -31,6 +31,7 @@ public:
     static void describe(Fields<LocalGameData>& f);
 
     void create(LocalDataHelper& helper, std::string name) override;
+    void checkValid() override;
     // Applies the debug settings' account level.
     void initDebug();
 

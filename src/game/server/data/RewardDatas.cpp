@@ -2,11 +2,21 @@
 
 #include "game/common/GameHelper.h"
 #include "game/platform/GameFirebaseHelper.h"
+#include "game/server/member/SavedValues.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/MissionTables.h"
 #include "zelnor/value/Saturating.h"
 
 namespace Game {
+namespace {
+
+// The block's lists, each with the kind of bonus that it pays.
+constexpr std::array<std::pair<eMissionClass, eAdditionalMissionReward>, 3> missionLists{
+    {{eMissionClass::Daily, eAdditionalMissionReward::Daily},
+     {eMissionClass::Weekly, eAdditionalMissionReward::Weekly},
+     {eMissionClass::Account, eAdditionalMissionReward::None}}};
+
+} // namespace
 
 void LocalMissionData::describe(Fields<LocalMissionData>& f) {
     f("m_dailyMissions", &LocalMissionData::m_dailyMissions)("m_weeklyMissions", &LocalMissionData::m_weeklyMissions);
@@ -23,16 +33,31 @@ void LocalAttendanceData::describe(Fields<LocalAttendanceData>& f) {
 
 void LocalMissionData::create(LocalDataHelper& helper, std::string name) {
     LocalData::create(helper, std::move(name));
-    initMissions(eMissionClass::Daily, eAdditionalMissionReward::Daily);
-    initMissions(eMissionClass::Weekly, eAdditionalMissionReward::Weekly);
-    initMissions(eMissionClass::Account, eAdditionalMissionReward::None);
+    for (const auto& [missionClass, rewardType] : missionLists)
+        initMissions(missionClass, rewardType);
+}
+
+void LocalMissionData::checkValid() {
+    for (const auto& [missionClass, rewardType] : missionLists) {
+        LocalMissions& missions = *getMissions(missionClass);
+        missions.checkValid(missionClass, rewardType);
+        addMissions(missions, true);
+    }
 }
 
 void LocalMissionData::initMissions(eMissionClass missionClass, eAdditionalMissionReward rewardType) {
     LocalMissions& missions = *getMissions(missionClass);
     missions.initialize(missionClass, rewardType);
-    const auto table = GameTableHelper::instance().getTable(GameHelper::missionClassToTable(missionClass));
+    addMissions(missions, false);
+}
+
+void LocalMissionData::addMissions(LocalMissions& missions, bool isTold) {
+    const auto table = GameTableHelper::instance().getTable(GameHelper::missionClassToTable(missions.missionClass()));
     for (const int id : table->getSortIds()) {
+        if (missions.isExistMember(id))
+            continue;
+        if (isTold)
+            SavedValues::tellAdded("mission", id);
         const auto row = table->getRow<MissionRow>(id);
         missions.addMission(id, row->missionType(), row->attemptsRequired());
     }

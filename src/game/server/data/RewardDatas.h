@@ -14,6 +14,7 @@ public:
     static void describe(Fields<LocalMissionData>& f);
 
     void create(LocalDataHelper& helper, std::string name) override;
+    void checkValid() override;
     void setDailyReset() override { m_dailyMissions->reset(); }
     void setWeeklyReset() { m_weeklyMissions->reset(); }
 
@@ -24,6 +25,8 @@ public:
 
 private:
     void initMissions(eMissionClass missionClass, eAdditionalMissionReward rewardType);
+    // Those of the list's table that it lacks, each with a warning when told.
+    static void addMissions(LocalMissions& missions, bool isTold);
 
     std::shared_ptr<LocalMissions> m_dailyMissions = std::make_shared<LocalMissions>();
     std::shared_ptr<LocalMissions> m_weeklyMissions = std::make_shared<LocalMissions>();
@@ -37,6 +40,7 @@ public:
     static void describe(Fields<LocalSeasonPassData>& f);
 
     void create(LocalDataHelper& helper, std::string name) override;
+    void checkValid() override { m_seasonPass->checkValid(); }
 
     const std::shared_ptr<LocalSeasonPass>& seasonPass() const { return m_seasonPass; }
 

@@ -1,6 +1,8 @@
 #include "game/server/data/UnitDatas.h"
 
+#include "game/server/member/SavedValues.h"
 #include "game/table/GameTableHelper.h"
+#include "game/table/battle/CharacterTables.h"
 
 namespace Game {
 
@@ -22,6 +24,9 @@ void LocalHeroData::create(LocalDataHelper& helper, std::string name) {
 }
 
 void LocalHeroData::checkValid() {
+    SavedValues::leaveOutUnknown("hero", *m_heros, [](int id) { return tableOf<HeroTable>().existRow(id); });
+    for (const auto& hero : *m_heros)
+        hero->checkValid();
     if (getSelectHero())
         return;
     m_selectHeroId = Define::HERO_KNIGHT_ID;
@@ -32,6 +37,12 @@ void LocalSoldierData::create(LocalDataHelper& helper, std::string name) {
     LocalData::create(helper, std::move(name));
     for (const int id : GameTableHelper::instance().getUnlockAllIds(0, eEntity::Soldier))
         createSoldier(id);
+}
+
+void LocalSoldierData::checkValid() {
+    SavedValues::leaveOutUnknown("soldier", *m_soldiers, [](int id) { return tableOf<SoldierTable>().existRow(id); });
+    for (const auto& soldier : *m_soldiers)
+        soldier->checkValid();
 }
 
 std::shared_ptr<LocalSoldier> LocalSoldierData::createSoldier(int soldierId) {
@@ -62,6 +73,8 @@ void LocalOrganizeData::checkValid() {
         else if (!organizes->hasPreset(organizes->selectPresetIndex()))
             organizes->setSelectPresetIndex(0);
     }
+    for (const auto& organizes : m_organizesList)
+        organizes->checkValid();
 }
 
 void LocalOrganizeData::addOrganizes(eEntity entityType) {

@@ -35,6 +35,7 @@ public:
     static void describe(Fields<LocalSoldierData>& f);
 
     void create(LocalDataHelper& helper, std::string name) override;
+    void checkValid() override;
 
     const std::shared_ptr<LocalMembers<LocalSoldier>>& soldiers() const { return m_soldiers; }
     std::shared_ptr<LocalSoldier> findOrCreateSoldier(int soldierId);

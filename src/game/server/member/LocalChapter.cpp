@@ -1,5 +1,6 @@
 #include "game/server/member/LocalChapter.h"
 
+#include "game/server/member/SavedValues.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/StageTables.h"
 
@@ -41,6 +42,42 @@ bool LocalStageStatus::clear(int stageId) {
     return openNextStage();
 }
 
+void LocalStageStatus::checkValid() {
+    const auto& stages = tableOf<StageTable>();
+    if (m_lastClearStageId != 0 && !stages.existRow(m_lastClearStageId))
+        SavedValues::replace("last cleared stage", m_lastClearStageId, lastClearStageBefore(m_lastOpenStageId));
+    // Behind the first stage not yet cleared, the player could never go on.
+    if (const int firstUncleared = firstUnclearedStageId();
+        !stages.existRow(m_lastOpenStageId) || m_lastOpenStageId < firstUncleared)
+        SavedValues::replace("last open stage", m_lastOpenStageId, firstUncleared);
+    checkNewStageOpen();
+    if (!stages.existRow(m_playingStageId))
+        SavedValues::replace("playing stage", m_playingStageId, m_lastOpenStageId);
+    if (!GameTableHelper::instance().findRow(m_playingStageId, m_playingDifficulty))
+        SavedValues::replace("playing difficulty", m_playingDifficulty, eStageDifficulty::Easy);
+}
+
+// The one whose next is the open one; as the ids count up along the chain, the highest at or below the saved one where
+// the open one is not in the table either.
+int LocalStageStatus::lastClearStageBefore(int openStageId) const {
+    const auto& stages = tableOf<StageTable>();
+    int highest = 0;
+    for (const auto& row : stages.toList()) {
+        if (stages.existRow(openStageId) && row->nextId() == openStageId)
+            return row->id();
+        if (row->id() <= m_lastClearStageId)
+            highest = std::max(highest, row->id());
+    }
+    return stages.existRow(openStageId) ? 0 : highest;
+}
+
+int LocalStageStatus::firstUnclearedStageId() const {
+    const auto row = m_lastClearStageId == 0 ? nullptr : rowOf<StageRow>(m_lastClearStageId);
+    if (!row)
+        return tableOf<StageTable>().firstRowId();
+    return row->nextId() > 0 ? row->nextId() : row->id();
+}
+
 void LocalStageStatus::checkNewStageOpen() {
     if (m_lastOpenStageId == m_lastClearStageId)
         openNextStage();
@@ -57,6 +94,25 @@ bool LocalStageStatus::openNextStage() {
 void LocalChapter::initialize(int id) {
     LocalMember::initialize(id);
     m_receivedRewards.assign(Define::CHAPTER_REWARD_COUNT, false);
+}
+
+void LocalStageProgress::checkValid() {
+    SavedValues::clamp("open difficulty", m_lastOpenDifficulty, eStageDifficulty::Easy, eStageDifficulty::Hard);
+    SavedValues::clamp("cleared difficulty", m_lastClearDifficulty, eStageDifficulty::None, eStageDifficulty::Hard);
+    SavedValues::clamp("current difficulty", m_curDifficulty, eStageDifficulty::Easy, eStageDifficulty::Hard);
+}
+
+void LocalChapter::checkValid() {
+    SavedValues::leaveOutUnknown("stage progress", m_stageProgresses,
+                                 [](int stageId) { return tableOf<StageTable>().existRow(stageId); });
+    for (const auto& progress : m_stageProgresses)
+        progress->checkValid();
+    // A flag that is lost counts as a reward not yet taken.
+    if (std::ssize(m_receivedRewards) < Define::CHAPTER_REWARD_COUNT) {
+        SavedValues::tellMended("count of a chapter's reward flags", std::ssize(m_receivedRewards),
+                                Define::CHAPTER_REWARD_COUNT);
+        m_receivedRewards.resize(Define::CHAPTER_REWARD_COUNT, false);
+    }
 }
 
 std::shared_ptr<LocalStageProgress> LocalChapter::getStageProgress(int stageId) {

@@ -27,9 +27,14 @@ public:
     }
     // Opens the stage that a newer table has put after the player's last.
     void checkNewStageOpen();
+    // On loading: stages that the table lacks, and a last open stage behind the last cleared one, give way to those of
+    // the player's progress; then checkNewStageOpen.
+    void checkValid();
 
 private:
     bool openNextStage();
+    int firstUnclearedStageId() const;
+    int lastClearStageBefore(int openStageId) const;
 
     int m_lastOpenStageId = 1;
     int m_lastClearStageId = 1;
@@ -54,6 +59,8 @@ public:
     int clearDifficultyCount() const { return toInt(m_lastClearDifficulty); }
     bool isReceivedFirstClearReward() const { return m_isReceivedFirstClearReward; }
     void setReceivedFirstClearReward(bool isReceived) { m_isReceivedFirstClearReward = isReceived; }
+    // Keeps the difficulties among those that exist.
+    void checkValid();
 
 private:
     eStageDifficulty m_lastOpenDifficulty = eStageDifficulty::Easy;
@@ -75,6 +82,8 @@ public:
     bool isAllClear(int allDifficultyCount) const { return getClearDifficultyCount() >= allDifficultyCount; }
     bool isReceivedReward(int index) const { return m_receivedRewards.at(index); }
     void setReceivedReward(int index) { m_receivedRewards.at(index) = true; }
+    // Leaves out the progress of stages that no table has, and gives every reward its flag.
+    void checkValid();
 
 private:
     std::shared_ptr<LocalStageProgress> addStageProgress(int stageId);

@@ -1,7 +1,9 @@
 #include "game/server/member/LocalGeneralShop.h"
 
 #include "game/common/Define.h"
+#include "game/server/member/SavedValues.h"
 #include "game/table/GameTableHelper.h"
+#include "game/table/lobby/ItemTables.h"
 #include "game/table/lobby/ShopTables.h"
 #include "zelnor/common/Logx.h"
 #include "zelnor/time/TimeHelper.h"
@@ -33,6 +35,25 @@ void LocalGeneralShopItem::initialize(const GeneralShopRow& row, fMinMax priceMu
 void LocalGeneralShopItem::setOrderPrice(const GeneralShopRow& row, fMinMax priceMultiplierMinMax) {
     const auto basePrice = static_cast<float>(row.orderBasePrice() * m_itemCount);
     m_orderPrice = static_cast<int>(std::nearbyint(priceMultiplierMinMax.value() * basePrice));
+}
+
+bool LocalGeneralShopItem::checkValid() {
+    if (tableOf<ItemTable>().existRow(m_itemId))
+        return true;
+    const auto& rows = tableOf<GeneralShopTable>();
+    if (!rows.existRow(m_generalShopId))
+        return false;
+    SavedValues::replace("general shop's item", m_itemId, rows.getRow(m_generalShopId)->itemId());
+    return true;
+}
+
+void LocalGeneralShop::checkValid() {
+    std::erase_if(m_items, [](const auto& item) {
+        if (item->checkValid())
+            return false;
+        SavedValues::tellLeftOut("general shop's item", item->itemId());
+        return true;
+    });
 }
 
 std::shared_ptr<LocalGeneralShopItem> LocalGeneralShop::getItem(int itemIndex) const {

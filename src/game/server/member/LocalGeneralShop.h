@@ -24,6 +24,8 @@ public:
     int orderPrice() const { return m_orderPrice; }
     bool isSoldOut() const { return m_isSoldOut; }
     void setSoldOut() { m_isSoldOut = true; }
+    // False for an offer of an item that no table has and whose row cannot say which.
+    bool checkValid();
 
 private:
     void setOrderPrice(const GeneralShopRow& row, fMinMax priceMultiplierMinMax);
@@ -57,6 +59,8 @@ public:
 
     int manualRenewalCount() const { return m_manualRenewalCount; }
     void manualRenewal();
+    // Leaves out the offers that cannot be sold.
+    void checkValid();
     void resetManualRewardCount() { m_manualRenewalCount = 0; }
 
 private:

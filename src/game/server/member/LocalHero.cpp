@@ -1,11 +1,17 @@
 #include "game/server/member/LocalHero.h"
 
+#include "game/server/member/SavedValues.h"
 #include "game/table/GameTableHelper.h"
+#include "game/table/battle/CharacterTables.h"
 
 namespace Game {
 
 void LocalHero::describe(Fields<LocalHero>& f) {
     f("m_level", &LocalHero::m_level)("m_equipmentIds", &LocalHero::m_equipmentIds);
+}
+
+void LocalHero::checkValid() {
+    SavedValues::clamp("hero level", m_level, 1, tableOf<HeroUpgradeTable>().getMaxLevel(id()));
 }
 
 int LocalHero::getMaxEquipSlotCount() const {

@@ -12,6 +12,8 @@ public:
 
     int level() const { return m_level; }
     void upgrade() { ++m_level; }
+    // Keeps the level within the hero's upgrade table.
+    void checkValid();
 
     int equipmentCount() const { return static_cast<int>(m_equipmentIds.size()); }
     int getMaxEquipSlotCount() const;

@@ -1,6 +1,7 @@
 #include "game/server/member/LocalMission.h"
 
 #include "game/common/GameHelper.h"
+#include "game/server/member/SavedValues.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/MissionTables.h"
 #include "zelnor/common/Logx.h"
@@ -50,6 +51,19 @@ bool LocalAdditionalMissionReward::isEnableReceieveReward(int missionClearCount)
     const auto rows = tableOf<AdditionalMissionRewardTable>().findRows(m_additionalMissionRewardType);
     return std::ranges::any_of(
         rows, [&](const auto& row) { return !isReceived(row->id()) && missionClearCount >= row->attemptsRequired(); });
+}
+
+void LocalAdditionalMissionReward::checkValid(eAdditionalMissionReward type) {
+    if (m_additionalMissionRewardType != type)
+        SavedValues::replace("missions' bonus type", m_additionalMissionRewardType, type);
+}
+
+void LocalMissions::checkValid(eMissionClass missionClass, eAdditionalMissionReward additionalMissionRewardType) {
+    if (m_missionClass != missionClass)
+        SavedValues::replace("missions' class", m_missionClass, missionClass);
+    m_additionalMissionReward.checkValid(additionalMissionRewardType);
+    const auto table = GameTableHelper::instance().getTable(GameHelper::missionClassToTable(m_missionClass));
+    SavedValues::leaveOutUnknown("mission", *this, [&](int id) { return table->existRow(id); });
 }
 
 void LocalMissions::initialize(eMissionClass missionClass, eAdditionalMissionReward additionalMissionRewardType) {

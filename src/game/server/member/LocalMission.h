@@ -39,6 +39,7 @@ public:
     static void describe(Fields<LocalAdditionalMissionReward>& f);
 
     void initialize(eAdditionalMissionReward type) { m_additionalMissionRewardType = type; }
+    void checkValid(eAdditionalMissionReward type);
 
     eAdditionalMissionReward additionalMissionRewardType() const { return m_additionalMissionRewardType; }
     bool isReceived(int id) const { return m_receivedRewardIds.contains(id); }
@@ -58,6 +59,8 @@ public:
 
     void initialize(eMissionClass missionClass, eAdditionalMissionReward additionalMissionRewardType);
     void addMission(int id, eMission missionType, int attemptsRequired);
+    // The list's class and bonus type are those of its place in the block; missions that its table lacks are left out.
+    void checkValid(eMissionClass missionClass, eAdditionalMissionReward additionalMissionRewardType);
 
     eMissionClass missionClass() const { return m_missionClass; }
     LocalAdditionalMissionReward& additionalMissionReward() { return m_additionalMissionReward; }

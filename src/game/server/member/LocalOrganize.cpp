@@ -1,6 +1,9 @@
 #include "game/server/member/LocalOrganize.h"
 
+#include "game/server/member/SavedValues.h"
 #include "game/table/GameTableHelper.h"
+#include "game/table/battle/BuildingTables.h"
+#include "game/table/battle/CharacterTables.h"
 
 namespace Game {
 
@@ -55,6 +58,38 @@ bool LocalOrganize::regist(int id, int sit) {
 
 bool LocalOrganize::unregist(int id) {
     return std::erase_if(m_slots, [id](const Slot& slot) { return slot.id == id; }) > 0;
+}
+
+void LocalOrganize::checkValid(eEntity entityType) {
+    std::erase_if(m_slots, [entityType](const Slot& slot) {
+        const bool isKnown = entityType == eEntity::Tower ? tableOf<TowerTable>().existRow(slot.id)
+                                                          : tableOf<SoldierTable>().existRow(slot.id);
+        if (!isKnown)
+            SavedValues::tellLeftOut("line-up's unit", slot.id);
+        return !isKnown;
+    });
+    // A unit whose sit is none of the four, or another's, moves to the first free one once the others sit.
+    std::vector<int> misplaced;
+    for (int index = 0; index < organizeCount(); ++index) {
+        const int sit = m_slots[index].sit;
+        if (sit < 0 || sit >= Define::MAX_ORGANIZE_COUNT || findIndexBySit(sit) < index)
+            misplaced.push_back(index);
+    }
+    for (const int index : misplaced) {
+        Slot& slot = m_slots[index];
+        if (const int sit = findEmptySit(); sit >= 0) {
+            SavedValues::replace("line-up's sit", slot.sit, sit);
+        } else {
+            SavedValues::tellLeftOut("line-up's unit", slot.id);
+            slot.sit = -1;
+        }
+    }
+    std::erase_if(m_slots, [](const Slot& slot) { return slot.sit < 0; });
+}
+
+void LocalOrganizes::checkValid() {
+    for (const auto& preset : m_presets)
+        preset->checkValid(m_entityType);
 }
 
 void LocalOrganizes::initialize(eEntity entityType) {

@@ -37,6 +37,9 @@ public:
     // Replaces whoever has the sit; a negative sit is the first empty one. False for an id that is in already.
     bool regist(int id, int sit);
     bool unregist(int id);
+    // Leaves out the units that no table of that type has; one whose sit is none of the four, or another's, takes
+    // the first free sit, or is left out when there is none.
+    void checkValid(eEntity entityType);
 
 private:
     int findIndex(int Slot::*field, int value) const;
@@ -63,6 +66,7 @@ public:
     // Only from the first preset that has it.
     void unregist(int id);
     bool isRegisted(int id) const;
+    void checkValid();
 
 private:
     void initPresets();

@@ -1,5 +1,6 @@
 #include "game/server/member/LocalPackageShop.h"
 
+#include "game/server/member/SavedValues.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/ShopTables.h"
 #include "zelnor/time/TimeHelper.h"
@@ -55,6 +56,15 @@ void LocalPackageShop::removeItem(int packageShopId) {
 
 void LocalPackageShop::checkExpired() {
     std::erase_if(m_items, std::mem_fn(&LocalPackageShopItem::isExpired));
+}
+
+void LocalPackageShop::checkValid() {
+    std::erase_if(m_items, [](const auto& item) {
+        if (tableOf<PackageShopTable>().existRow(item->packageShopId()))
+            return false;
+        SavedValues::tellLeftOut("package", item->packageShopId());
+        return true;
+    });
 }
 
 LocalPackageShop::Items LocalPackageShop::getUnexpiredSortedItems() const {

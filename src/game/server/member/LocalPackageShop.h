@@ -50,6 +50,8 @@ public:
     void removeItem(int packageShopId);
     // Removes the expired ones.
     void checkExpired();
+    // Leaves out the packages that no table has.
+    void checkValid();
     // Those without a limit, then by expiry; the newest first among equals.
     Items getUnexpiredSortedItems() const;
 

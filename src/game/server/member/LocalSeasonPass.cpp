@@ -1,5 +1,6 @@
 #include "game/server/member/LocalSeasonPass.h"
 
+#include "game/server/member/SavedValues.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/SeasonPassTables.h"
 #include "zelnor/common/Logx.h"
@@ -45,6 +46,14 @@ void LocalSeasonPass::checkReset() {
     const int todayId = tableOf<SeasonPassTable>().findTodaySeasonPassId();
     if (todayId != m_id)
         initialize(todayId);
+}
+
+void LocalSeasonPass::checkValid() {
+    // A pass that no table has starts over at its next reset; its level is left to that.
+    if (const int maxLevel = getMaxLevel(); maxLevel > 0)
+        SavedValues::clamp("season pass level", m_level, 1, maxLevel);
+    SavedValues::clamp("season pass experience", m_exp, 0, std::numeric_limits<int>::max());
+    SavedValues::clamp("season pass reserved experience", m_reservedExp, 0, std::numeric_limits<int>::max());
 }
 
 int LocalSeasonPass::getMaxLevel() const {

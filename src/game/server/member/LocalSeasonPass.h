@@ -25,6 +25,8 @@ public:
     void initialize(int seasonPassId);
     // Starts over when today lies in another season.
     void checkReset();
+    // Keeps the level on the pass's ladder and the experience at 0 or more.
+    void checkValid();
 
     int id() const { return m_id; }
     int level() const { return m_level; }

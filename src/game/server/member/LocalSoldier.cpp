@@ -1,5 +1,6 @@
 #include "game/server/member/LocalSoldier.h"
 
+#include "game/server/member/SavedValues.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/battle/CharacterTables.h"
 
@@ -7,6 +8,10 @@ namespace Game {
 
 void LocalSoldier::describe(Fields<LocalSoldier>& f) {
     f("m_level", &LocalSoldier::m_level);
+}
+
+void LocalSoldier::checkValid() {
+    SavedValues::clamp("soldier level", m_level, 1, getMaxLevel());
 }
 
 int LocalSoldier::getMaxLevel() const {

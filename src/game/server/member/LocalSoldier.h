@@ -15,6 +15,8 @@ public:
     int level() const { return m_level; }
     int getMaxLevel() const;
     void upgrade() { m_level = std::min(m_level + 1, getMaxLevel()); }
+    // Keeps the level within the soldier's upgrade table.
+    void checkValid();
 
 private:
     int m_level = 1;

@@ -1,6 +1,7 @@
 #include "game/server/member/LocalTreasureBag.h"
 
 #include "game/common/Define.h"
+#include "game/server/member/SavedValues.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/AFKTables.h"
 
@@ -15,8 +16,19 @@ void LocalTreasureBags::describe(Fields<LocalTreasureBags>& f) {
 }
 
 void LocalTreasureBags::initialize() {
+    addMissingBags();
+}
+
+void LocalTreasureBags::checkValid() {
+    if (std::ssize(m_treasureBags) >= Define::MAX_AFK_TREASURE_BAG)
+        return;
+    SavedValues::tellMended("count of treasure bags", std::ssize(m_treasureBags), Define::MAX_AFK_TREASURE_BAG);
+    addMissingBags();
+}
+
+void LocalTreasureBags::addMissingBags() {
     const int openCount = tableOf<AFKSettingTable>().getIntValue(AFKSettingRow::eType::DefaultOpenTreasureBagCount);
-    for (int index = 0; index < Define::MAX_AFK_TREASURE_BAG; ++index)
+    for (int index = static_cast<int>(m_treasureBags.size()); index < Define::MAX_AFK_TREASURE_BAG; ++index)
         m_treasureBags.emplace_back().initialize(index >= openCount);
 }
 

@@ -24,6 +24,8 @@ public:
     static void describe(Fields<LocalTreasureBags>& f);
 
     void initialize();
+    // Fills a short row as initialize() does.
+    void checkValid();
 
     const LocalTreasureBag& getTreasureBag(int index) const { return m_treasureBags.at(index); }
     bool isAllOpen() const;
@@ -32,6 +34,8 @@ public:
     void unlockAll();
 
 private:
+    void addMissingBags();
+
     std::vector<LocalTreasureBag> m_treasureBags;
 };
 
