@@ -35,8 +35,10 @@ public:
     // `shape`, when given, changes what was read before it is answered, so that a large value is made small where
     // the time it takes does not hold up a frame.
     void read(const std::string& path, Answer answer, Mutation shape = {});
-    // A null value removes what is there.
+    // A null value removes what is there. A document that cannot be read, or that holds something other than a map
+    // on the way to the path, fails every request but this: overwrite replaces it by one that holds only the value.
     void write(const std::string& path, DatabaseValue value, Answer answer);
+    void overwrite(const std::string& path, DatabaseValue value, Answer answer);
     void transact(const std::string& path, Mutation mutation, Answer answer);
 
 private:
@@ -45,6 +47,7 @@ private:
         std::string failure;
     };
 
+    void update(const std::string& path, Mutation mutation, Answer answer, bool isOverUnreadable);
     void serve(std::function<DatabaseValue()> request, Answer answer);
 
     std::unique_ptr<DatabaseBackend> m_backend;
