@@ -2,6 +2,7 @@
 
 #include "engine/app/PlatformServices.h"
 #include "engine/core/Error.h"
+#include "engine/platform/database/DatabaseBackend.h"
 #include "zelnor/common/Callback.h"
 #include "zelnor/common/Logx.h"
 
@@ -80,6 +81,12 @@ void FirebaseDatabaseHelper::setValueAsync(const std::string& path, DatabaseValu
     reference().write(path, std::move(value), [callback](const DatabaseResult& result) { endTask(result, callback); });
 }
 
+void FirebaseDatabaseHelper::overwriteValueAsync(const std::string& path, DatabaseValue value, EndCallback callback) {
+    Logx::trace("database overwriteValueAsync {0}", path);
+    reference().overwrite(path, std::move(value),
+                          [callback](const DatabaseResult& result) { endTask(result, callback); });
+}
+
 void FirebaseDatabaseHelper::setTimeStampAsync(const std::string& path, EndCallback callback) {
     setValueAsync(path, DatabaseValue::ServerTime(), std::move(callback));
 }
@@ -92,12 +99,15 @@ void FirebaseDatabaseHelper::getTimeStampAsync(const std::string& path,
                                                ReadCallback<FirebaseDatabaseTimeStamp> callback) {
     Logx::trace("database getTimeStampAsync {0}", path);
     getValueAsync(path, [path, callback](const auto& snapshot, bool isSuccess) {
-        const FirebaseDatabaseTimeStamp stamp(snapshot ? snapshot->toInteger() : 0);
-        if (snapshot)
+        const std::optional<std::int64_t> number = snapshot ? snapshot->wholeNumber() : 0;
+        const FirebaseDatabaseTimeStamp stamp(number.value_or(0));
+        if (!number)
+            Logx::trace("database getTimeStampAsync {0}, not a time {1}", path, TextOf{*snapshot});
+        else if (snapshot)
             Logx::trace("database getTimeStampAsync {0}, {1}", path, stamp);
         else
             Logx::trace("database getTimeStampAsync {0}, empty", path);
-        callback(stamp, isSuccess);
+        callback(stamp, isSuccess && number);
     });
 }
 
@@ -121,7 +131,13 @@ void FirebaseDatabaseHelper::runTransaction(const std::string& path, std::functi
     const auto isInDataCallback = std::make_shared<bool>(false);
     const auto mutation = [isInDataCallback, dataCallback](DatabaseValue& data) {
         *isInDataCallback = true;
-        dataCallback(data);
+        try {
+            dataCallback(data);
+        } catch (const UnreadableDocument&) {
+            // What another player stored, which fails the transaction as any document that cannot be read.
+            *isInDataCallback = false;
+            throw;
+        }
         *isInDataCallback = false;
     };
     reference().transact(path, mutation, [isInDataCallback, endCallback](const DatabaseResult& result) {

@@ -28,10 +28,13 @@ public:
                        RealtimeDatabase::Mutation shape = {});
     void getSnapShotsAsync(const std::string& path, ReadCallback<std::optional<DatabaseValue::List>> callback);
     void setValueAsync(const std::string& path, DatabaseValue value, EndCallback callback);
+    // Also over a document that cannot be read, which it replaces.
+    void overwriteValueAsync(const std::string& path, DatabaseValue value, EndCallback callback);
 
     // Writes the server's time.
     void setTimeStampAsync(const std::string& path, EndCallback callback);
     void setTimeStampAsync(const std::string& path, std::int64_t timeStamp, EndCallback callback);
+    // A value that is not a whole number is a failure.
     void getTimeStampAsync(const std::string& path, ReadCallback<FirebaseDatabaseTimeStamp> callback);
     // Learns the server's time by writing it to `path` and reading it back.
     void getServerTimeStampAsync(const std::string& path,

@@ -291,9 +291,13 @@ TEST_F(RankingTest, WhoeverRegistersDuringTheRotationIsInLastWeeksList) {
 // A document that cannot be read, or cannot be written.
 class RankingFailureTest : public RankingTest, public testing::WithParamInterface<std::tuple<std::string, bool>> {};
 
+// A last week's list that cannot be read gives way at the week's end (PeerRankingTest).
 INSTANTIATE_TEST_SUITE_P(Documents, RankingFailureTest,
-                         testing::Combine(testing::Values("servertime", "resettime", "thisweek", "lastweek", "counter"),
-                                          testing::Bool()));
+                         testing::Values(std::tuple("servertime", false), std::tuple("servertime", true),
+                                         std::tuple("resettime", false), std::tuple("resettime", true),
+                                         std::tuple("thisweek", false), std::tuple("thisweek", true),
+                                         std::tuple("lastweek", false), std::tuple("counter", false),
+                                         std::tuple("counter", true)));
 
 TEST_P(RankingFailureTest, NothingIsDestroyed) {
     const auto& [key, isUnreadable] = GetParam();
@@ -484,6 +488,99 @@ TEST_P(PeerRankingTest, AListThatCannotBeReadIsAFailureThatNothingWritesOver) {
         EXPECT_EQ(myRank(), std::pair(0, 0));
         EXPECT_EQ(storedText("thisweek"), text);
         EXPECT_EQ(storedText("lastweek"), text);
+    }
+}
+
+// Each document in shapes that the game never writes, in a ranking whose other documents are sound.
+TEST_P(PeerRankingTest, ADocumentOfAnotherShapeCannotBeReadAndNothingWritesOverIt) {
+    const std::vector<std::string> lists{R"({"rank":{"0":{"uu":"a","po":3},"1":{"uu":"b","po":2}}})",
+                                         "5",
+                                         R"("text")",
+                                         R"({"rank":"x"})",
+                                         R"({"rank":5})",
+                                         R"([{"uu":"a","po":3}])"};
+    const std::vector<std::string> numbers{R"({"n":4})", R"("four")", "[4]", "1.5", "true"};
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (const std::string& text : lists)
+        cases.insert(cases.end(), {{"thisweek", text}, {"lastweek", text}});
+    for (const std::string& text : numbers)
+        cases.insert(cases.end(), {{"counter", text}, {"resettime", text}});
+    const std::string later = std::to_string(DateTime::utcNow().addDays(3).unixMilliseconds());
+    int point = 10;
+    for (const auto& [key, text] : cases) {
+        store("thisweek", R"({"rank":[{"uu":"peer","po":9}]})");
+        store("lastweek", fmt::format(R"({{"rank":[{{"uu":"{}","po":5}}]}})", me));
+        store("counter", "7");
+        PrefsHelper::setInt(PrefsKey::RankingCounter, 7);
+        block<LocalRankingData>().setPoint(50);
+        store("resettime", later);
+        store(key, text);
+        const bool isThisWeekRead = key != "thisweek" && key != "resettime";
+        EXPECT_EQ(getData() != nullptr, isThisWeekRead) << key << " " << text;
+        EXPECT_EQ(answerOf<RankingWeek::List>([](auto keep) { ranking().getLastWeekRank(keep); }) != nullptr,
+                  key != "lastweek")
+            << key << " " << text;
+        EXPECT_EQ(regist(++point), key != "thisweek") << key << " " << text;
+        EXPECT_EQ(claim(me), key != "lastweek") << key << " " << text;
+        EXPECT_EQ(storedText(key), text);
+        if (key != "resettime" && key != "lastweek") {
+            store("resettime", "1");
+            EXPECT_FALSE(getData()) << "the week does not end: " << key << " " << text;
+            EXPECT_EQ(storedText(key), text);
+        }
+        EXPECT_EQ(block<LocalRankingData>().point(), 50) << "no new week has begun: " << key << " " << text;
+    }
+}
+
+TEST_P(PeerRankingTest, AnAbsentOrNullListIsAnEmptyWeek) {
+    const std::string mine = fmt::format(R"({{"uu":"{}","un":"","cc":"","po":35,"rv":0}})", me);
+    for (const auto& [text, written] : std::map<std::string, std::string>{
+             {"null", R"({"rank":[)" + mine + "]}"},
+             {R"({"rank":null})", R"({"rank":[)" + mine + "]}"},
+             {R"({"kept":1})", R"({"kept":1,"rank":[)" + mine + "]}"},
+         }) {
+        store("thisweek", text);
+        EXPECT_TRUE(getData()->isEmpty()) << text;
+        EXPECT_TRUE(regist(35)) << text;
+        EXPECT_EQ(storedText("thisweek"), written);
+    }
+}
+
+// This week's list, Enter and Update go on, and the week's end replaces the list with the week that ends.
+TEST_P(PeerRankingTest, ALastWeekThatCannotBeReadCostsOnlyItsOwnPart) {
+    std::vector<std::string> texts{R"({"rank":[{"uu":"a",)", "", "[1,2]", "5", R"({"rank":{"0":{"uu":"a","po":3}}})"};
+    if (m_server)
+        texts.insert(texts.end(), {"HSET bramblekeep:lastweek rank 1", "RPUSH bramblekeep:lastweek 1"});
+    for (const std::string& text : texts) {
+        const bool isCommand = text.starts_with("HSET") || text.starts_with("RPUSH");
+        store("thisweek", R"({"rank":[{"uu":"peer","po":9}]})");
+        store("counter", "3");
+        store("resettime", std::to_string(DateTime::utcNow().addDays(3).unixMilliseconds()));
+        if (isCommand) {
+            m_server->run("DEL bramblekeep:lastweek");
+            m_server->run(text);
+        } else {
+            store("lastweek", text);
+        }
+        const std::string damaged = storedText("lastweek");
+
+        const RankingWeek::List thisWeekList = getData();
+        ASSERT_TRUE(thisWeekList) << text;
+        EXPECT_EQ(pointsOf(*thisWeekList), (Points{{"peer", 9}}));
+        EXPECT_FALSE(answerOf<RankingWeek::List>([](auto keep) { ranking().getLastWeekRank(keep); })) << text;
+        PrefsHelper::setInt(PrefsKey::MyRankingPoint, 0);
+        EXPECT_TRUE(regist(20)) << text;
+        EXPECT_TRUE(regist(30)) << text;
+        EXPECT_EQ(myRank(), std::pair(1, 30));
+        EXPECT_FALSE(claim(me)) << text;
+        EXPECT_EQ(storedText("lastweek"), damaged);
+
+        store("resettime", "1");
+        const RankingWeek::List newWeek = getData();
+        ASSERT_TRUE(newWeek) << "the week ends: " << text;
+        EXPECT_TRUE(newWeek->isEmpty());
+        EXPECT_EQ(stored(lastWeek), (Points{{"peer", 9}, {me, 30}})) << text;
+        EXPECT_EQ(read("counter"), 4);
     }
 }
 

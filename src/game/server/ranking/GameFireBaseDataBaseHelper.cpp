@@ -140,7 +140,7 @@ void GameFireBaseDataBaseHelper::checkCounter(std::function<void()> callback) {
 void GameFireBaseDataBaseHelper::getCounterAsync(std::function<void(std::optional<int>)> callback) {
     const auto counter = std::make_shared<int>();
     const auto readOrCreate = [counter](DatabaseValue& data) {
-        *counter = static_cast<int>(data.toInteger());
+        *counter = static_cast<int>(RankingWeek::numberIn(data));
         if (data.isNull())
             data = 0;
         return true;
@@ -174,7 +174,7 @@ void GameFireBaseDataBaseHelper::registRank(const FirebaseRankData& entry, bool 
     const auto myRank = std::make_shared<MyRank>();
     const auto regist = [myRank, entry, isMyData, myUuid = m_myUuid,
                          maxCount = m_week.maxDisplayRank()](DatabaseValue& data) {
-        const FirebaseRankDatas read(data);
+        const FirebaseRankDatas read = FirebaseRankDatas::fromStored(data);
         FirebaseRankDatas list = read;
         const bool isPlaced = place(list, entry, maxCount);
         if (isPlaced)
@@ -195,7 +195,7 @@ void GameFireBaseDataBaseHelper::receiveReward(std::string uuid, EndCallback cal
     Logx::trace("database receiveReward path {0}", path);
     const auto isMarked = std::make_shared<bool>();
     const auto mark = [isMarked, uuid](DatabaseValue& data) {
-        FirebaseRankDatas list(data);
+        FirebaseRankDatas list = FirebaseRankDatas::fromStored(data);
         *isMarked = list.receiveReward(uuid);
         if (*isMarked)
             data = list.makeServerDatas(data, list);

@@ -28,6 +28,9 @@ public:
     void setMaxDisplayRank(int count) { m_maxDisplayRank = count; }
     // The shape of a read of a list.
     RealtimeDatabase::Mutation keepShown() const;
+    // Of the counter or the reset moment: 0 when nothing is stored. What is not a whole number cannot be read, and
+    // throws, so that no transaction writes over it.
+    static std::int64_t numberIn(const DatabaseValue& data);
 
     // Both in Unix milliseconds: local midnight of the next reset weekday, and a few minutes on.
     static std::int64_t calcRealServerResetTimeStamp(FirebaseDatabaseTimeStamp serverTime);
