@@ -1,3 +1,4 @@
+#include "engine/platform/database/SqliteBackend.h"
 #include "engine/platform/services/Analytics.h"
 #include "game/server/ranking/GameFireBaseDataBaseHelper.h"
 #include "game/ui/common/GameUIHelper.h"
@@ -138,6 +139,38 @@ TEST_F(RankingWindow, ARankingOutOfReachSaysSoAndNoEntryIsCountedThatWasNotMade)
     open();
     play("tap Enter \n wait 1 \n expect !Unreachable \n expect-text Mine/Rank 1");
     EXPECT_THAT(events, testing::Contains("Regist_Ranking"));
+}
+
+// What a peer stored by hand in the ranking file beside the save.
+TEST_F(RankingWindow, AListThatCannotBeReadIsToldAndOnlyLastWeeksCostsOnlyItsReward) {
+    start({.clearedStages = 7});
+    SqliteBackend file(options.dataFolder / "ranking.db");
+    const auto store = [&](const std::string& key, const std::string& text) {
+        file.update(
+            key, [&](const auto&, auto) { return text; }, 0);
+    };
+    const std::string peer = R"({"rank":[{"uu":"peer","un":"Hazel","po":1}]})";
+    store("thisweek", R"({"rank":{"0":{"uu":"peer","un":"Hazel","po":1}}})");
+    open();
+    play("expect-text Unreachable \"The ranking cannot be reached.\" \n expect !Empty \n expect !LastWeekUnread");
+    play("tap Enter \n wait 0.5 \n expect-text Toast \"The ranking cannot be reached.\"");
+    EXPECT_EQ(file.read("thisweek"), R"({"rank":{"0":{"uu":"peer","un":"Hazel","po":1}}})");
+    play("back \n wait 0.5");
+
+    for (const std::string& lastWeek : {std::string(R"({"rank":[{"uu":"a",)"), std::string("[]")}) {
+        store("thisweek", peer);
+        store("lastweek", lastWeek);
+        PrefsHelper::setInt(PrefsKey::MyRankingPoint, 0);
+        // Past the time for which the list that was read a moment ago is shown again.
+        play("advance-clock 61s");
+        open();
+        play("expect-text Entry[0]/Name Hazel \n expect !Unreachable \n expect !LastWeek \n expect !Hint");
+        play("expect-text LastWeekUnread \"Last week's list cannot be read.\"");
+        EXPECT_THAT(Playtest::textsOf(Playtest::findTarget("TimeLeft/Time")), testing::Contains(testing::Not("")));
+        play("tap Enter \n wait 1 \n expect-text Mine/Rank 1 \n expect !Unreachable \n expect Update");
+        EXPECT_EQ(file.read("lastweek"), lastWeek);
+        play("back \n wait 0.5");
+    }
 }
 
 // Entering lights only while it would raise what the ranking holds: from one point more than were entered, not again

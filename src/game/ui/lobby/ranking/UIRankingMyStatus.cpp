@@ -28,14 +28,21 @@ void UIRankingMyStatus::LastWeekReward::describe(Fields<LastWeekReward>& f) {
 
 void UIRankingMyStatus::describe(Fields<UIRankingMyStatus>& f) {
     using Self = UIRankingMyStatus;
-    f("m_lastWeekReward", &Self::m_lastWeekReward)("m_info", &Self::m_info);
+    f("m_lastWeekReward", &Self::m_lastWeekReward)("m_info", &Self::m_info)("m_lastWeekUnread",
+                                                                            &Self::m_lastWeekUnread);
     f("m_registRanking", &Self::m_registRanking)("m_reregistRanking", &Self::m_reregistRanking);
     f.method("onRegistRanking", &Self::onRegistRanking).method("onReceiveReward", &Self::onReceiveReward);
 }
 
 void UIRankingMyStatus::setEmptyStatus() const {
-    setAllActive({m_lastWeekReward.rootObject, &m_registRanking->object(), &m_reregistRanking->object(), m_info},
+    setAllActive({m_lastWeekReward.rootObject, &m_registRanking->object(), &m_reregistRanking->object(), m_info,
+                  m_lastWeekUnread},
                  false);
+}
+
+void UIRankingMyStatus::showLastWeekUnread() const {
+    m_info->setActive(false);
+    m_lastWeekUnread->setActive(true);
 }
 
 void UIRankingMyStatus::initialize(const FirebaseRankData* thisWeekMyRankData,

@@ -28,6 +28,8 @@ public:
     // and entering says so.
     void initialize(const FirebaseRankData* thisWeekMyRankData, const FirebaseRankData* lastWeekMyRankData,
                     int curPoint, bool isReachable);
+    // In the place of the hint: last week's list could not be read, so that no reward of it can be claimed.
+    void showLastWeekUnread() const;
     void onRegistRanking();
     void onReceiveReward();
 
@@ -41,6 +43,7 @@ private:
     Ref<UIInteractableButton> m_registRanking;
     Ref<UIInteractableButton> m_reregistRanking;
     Ref<Object> m_info;
+    Ref<Object> m_lastWeekUnread;
     int m_curPoint = 0;
     int m_lastWeekRewardGem = 0;
     std::string m_lastWeekMyUuid;

@@ -25,11 +25,6 @@ FirebaseRankDatas sorted(const RankingWeek::List& list) {
     return list ? list->sort() : FirebaseRankDatas();
 }
 
-// Either list is null when it could not be read.
-bool isReachable(const RankingWeek::List& thisWeek, const RankingWeek::List& lastWeek) {
-    return thisWeek && lastWeek;
-}
-
 } // namespace
 
 void UIRankingLeftTime::initialize() {
@@ -73,9 +68,7 @@ void UIRankingWindow::getThisWeekRank(bool isImmediately) {
     const auto onThisWeek = [this](RankingWeek::List thisWeek, Ticks resetTime) {
         const auto onLastWeek = [=, this](RankingWeek::List lastWeek) {
             setActiveWaiting(false);
-            requestGetRankingPoint([&](int point) {
-                show(sorted(thisWeek), sorted(lastWeek), isReachable(thisWeek, lastWeek), resetTime, point);
-            });
+            requestGetRankingPoint([&](int point) { show(thisWeek, lastWeek, resetTime, point); });
         };
         // The player would only wait longer to learn that the ranking cannot be reached.
         if (!thisWeek)
@@ -92,18 +85,22 @@ void UIRankingWindow::requestGetRankingPoint(const std::function<void(int point)
     });
 }
 
-void UIRankingWindow::show(const FirebaseRankDatas& thisWeek, const FirebaseRankDatas& lastWeek, bool isReachable,
+// A list that could not be read is null. Last week's costs only its own part: its reward and the badge.
+void UIRankingWindow::show(const RankingWeek::List& thisWeekList, const RankingWeek::List& lastWeekList,
                            Ticks resetTime, int point) const {
+    const FirebaseRankDatas thisWeek = sorted(thisWeekList);
+    const FirebaseRankDatas lastWeek = sorted(lastWeekList);
     UIRankingScrollView::Data list;
     list.rankDatas = thisWeek;
-    list.isReachable = isReachable;
+    list.isReachable = thisWeekList != nullptr;
     m_scrollView->initialize(list);
     const std::string& myUuid = GameFireBaseDataBaseHelper::instance().myUuid();
     m_myRank->initialize(thisWeek.findData(myUuid).get(), point);
-    m_myStatus->initialize(thisWeek.findData(myUuid).get(), lastWeek.findData(myUuid).get(), point, isReachable);
+    m_myStatus->initialize(thisWeek.findData(myUuid).get(), lastWeek.findData(myUuid).get(), point, list.isReachable);
+    if (thisWeekList && !lastWeekList)
+        m_myStatus->showLastWeekUnread();
     m_leftTime->setResetTime(resetTime);
-    // A badge stays as it is while last week's list cannot be read.
-    if (isReachable)
+    if (lastWeekList)
         GameUINotificationHelper::getInstance()->refresh(eNotification::RankingReward, Args(lastWeek));
 }
 
