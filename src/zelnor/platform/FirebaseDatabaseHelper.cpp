@@ -99,15 +99,12 @@ void FirebaseDatabaseHelper::getTimeStampAsync(const std::string& path,
                                                ReadCallback<FirebaseDatabaseTimeStamp> callback) {
     Logx::trace("database getTimeStampAsync {0}", path);
     getValueAsync(path, [path, callback](const auto& snapshot, bool isSuccess) {
-        const std::optional<std::int64_t> number = snapshot ? snapshot->wholeNumber() : 0;
-        const FirebaseDatabaseTimeStamp stamp(number.value_or(0));
-        if (!number)
-            Logx::trace("database getTimeStampAsync {0}, not a time {1}", path, TextOf{*snapshot});
-        else if (snapshot)
+        const FirebaseDatabaseTimeStamp stamp(snapshot ? snapshot->toInteger() : 0);
+        if (snapshot)
             Logx::trace("database getTimeStampAsync {0}, {1}", path, stamp);
         else
             Logx::trace("database getTimeStampAsync {0}, empty", path);
-        callback(stamp, isSuccess && number);
+        callback(stamp, isSuccess);
     });
 }
 

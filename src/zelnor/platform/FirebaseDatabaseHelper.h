@@ -34,7 +34,6 @@ public:
     // Writes the server's time.
     void setTimeStampAsync(const std::string& path, EndCallback callback);
     void setTimeStampAsync(const std::string& path, std::int64_t timeStamp, EndCallback callback);
-    // A value that is not a whole number is a failure.
     void getTimeStampAsync(const std::string& path, ReadCallback<FirebaseDatabaseTimeStamp> callback);
     // Learns the server's time by writing it to `path` and reading it back.
     void getServerTimeStampAsync(const std::string& path,
