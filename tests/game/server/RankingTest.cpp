@@ -532,6 +532,42 @@ TEST_P(PeerRankingTest, ADocumentOfAnotherShapeCannotBeReadAndNothingWritesOverI
     }
 }
 
+// Each place of a sound document changed in turn: it is read, and what was read is kept, or it is told and kept as
+// stored.
+TEST_P(PeerRankingTest, AListChangedInAnyOnePlaceIsReadWithItsEntriesOrToldAndLeftAsItWas) {
+    const std::string thisWeekText = R"({"rank":[{"uu":"a","po":30},{"uu":"b","un":"Bo","po":20}]})";
+    const std::string lastWeekText = fmt::format(R"({{"rank":[{{"uu":"{}","po":5}},{{"uu":"b","po":2}}]}})", me);
+    int told = 0;
+    for (std::size_t at = 0; at < thisWeekText.size(); ++at) {
+        std::string text = thisWeekText;
+        text[at] = 'A';
+        store("thisweek", text);
+        const RankingWeek::List list = getData();
+        EXPECT_EQ(regist(static_cast<int>(100 + at)), list != nullptr) << text;
+        if (!list) {
+            ++told;
+            EXPECT_EQ(storedText("thisweek"), text);
+            continue;
+        }
+        Points kept = pointsOf(*list);
+        kept.emplace_back(me, 100 + at);
+        EXPECT_THAT(stored(thisWeek), testing::UnorderedElementsAreArray(kept)) << text;
+    }
+    for (std::size_t at = 0; at < lastWeekText.size(); ++at) {
+        std::string text = lastWeekText;
+        text[at] = 'A';
+        store("lastweek", text);
+        const RankingWeek::List list = answerOf<RankingWeek::List>([](auto keep) { ranking().getLastWeekRank(keep); });
+        const bool isMarked = claim(me);
+        EXPECT_EQ(isMarked, list && list->findData(me)) << text;
+        if (!isMarked)
+            EXPECT_EQ(storedText("lastweek"), text);
+        else
+            EXPECT_EQ(pointsOf(FirebaseRankDatas(read(lastWeek))), pointsOf(*list)) << text;
+    }
+    EXPECT_GT(told, 0);
+}
+
 TEST_P(PeerRankingTest, AnAbsentOrNullListIsAnEmptyWeek) {
     const std::string mine = fmt::format(R"({{"uu":"{}","un":"","cc":"","po":35,"rv":0}})", me);
     for (const auto& [text, written] : std::map<std::string, std::string>{
@@ -568,7 +604,6 @@ TEST_P(PeerRankingTest, ALastWeekThatCannotBeReadCostsOnlyItsOwnPart) {
         ASSERT_TRUE(thisWeekList) << text;
         EXPECT_EQ(pointsOf(*thisWeekList), (Points{{"peer", 9}}));
         EXPECT_FALSE(answerOf<RankingWeek::List>([](auto keep) { ranking().getLastWeekRank(keep); })) << text;
-        PrefsHelper::setInt(PrefsKey::MyRankingPoint, 0);
         EXPECT_TRUE(regist(20)) << text;
         EXPECT_TRUE(regist(30)) << text;
         EXPECT_EQ(myRank(), std::pair(1, 30));
