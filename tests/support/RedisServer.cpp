@@ -20,16 +20,25 @@ namespace {
 // Of a user that may do anything, to arrange what the players' user cannot.
 constexpr std::string_view keeperPassword = "keeper-secret";
 
-int freePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+// Without SO_REUSEADDR, so that nobody else can bind the port while the socket is open.
+int bindFreePort(int& port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
-    if (bind(probe, reinterpret_cast<sockaddr*>(&address), size) != 0)
+    if (socket < 0 || bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0)
         fail("no port is free");
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    return ntohs(address.sin_port);
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    port = ntohs(address.sin_port);
+    return socket;
 }
+
+int freePort() {
+    int port = 0;
+    close(bindFreePort(port));
+    return port;
+}
+
+const std::string password = "thorn-secret";
 
 } // namespace
 
@@ -44,7 +53,7 @@ RedisServer::RedisServer() {
 }
 
 DatabaseAddress RedisServer::address() const {
-    return {.host = "127.0.0.1", .port = m_port, .user = "players", .password = "thorn-secret"};
+    return {.host = "127.0.0.1", .port = m_port, .user = "players", .password = password};
 }
 
 void RedisServer::start() {
@@ -96,6 +105,16 @@ void RedisServer::kill() {
 void RedisServer::freeze() {
     ::kill(m_process, SIGSTOP);
     waitpid(m_process, nullptr, WUNTRACED);
+}
+
+RefusingPort::RefusingPort() : m_socket(bindFreePort(m_port)) {}
+
+RefusingPort::~RefusingPort() {
+    close(m_socket);
+}
+
+DatabaseAddress RefusingPort::address() const {
+    return {.host = "127.0.0.1", .port = m_port, .user = "players", .password = password};
 }
 
 } // namespace Testing

@@ -33,4 +33,20 @@ private:
     pid_t m_process = 0;
 };
 
+// A port of the loopback that is bound and never listened on: every connection to it is refused, and no server of
+// another test can take it while it lives, as one could take the port of a server that was killed.
+class RefusingPort {
+public:
+    RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    ~RefusingPort();
+
+    // With the user and password of a RedisServer.
+    Engine::DatabaseAddress address() const;
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+};
+
 } // namespace Testing

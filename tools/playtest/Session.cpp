@@ -7,7 +7,10 @@
 #include "engine/render/SceneRenderer.h"
 #include "game/entity/EntityHelper.h"
 #include "zelnor/common/Logx.h"
+#include "zelnor/platform/FirebaseDatabaseHelper.h"
 #include "zelnor/ui/core/UIHelper.h"
+
+#include <thread>
 
 namespace Playtest {
 namespace {
@@ -109,6 +112,7 @@ void Session::advanceClock(Ticks ticks) {
 
 void Session::step() {
     const float seconds = frameTime();
+    keepPaceWithTheDatabase(seconds);
     if (!m_measurement) {
         m_app->step(seconds);
         throwIfFailed();
@@ -120,6 +124,17 @@ void Session::step() {
     m_measurement->endFrame(seconds, service<SceneRenderer>().drawCalls(), service<SceneRenderer>().layers(),
                             happening(before, sights()));
     throwIfFailed();
+}
+
+// A server answers by the real clock, and the virtual one runs a hundred times as fast: while the database's thread
+// works, a frame takes as long as it does for a player, so that a wait in a script means as much on a busy machine.
+void Session::keepPaceWithTheDatabase(float seconds) {
+    const auto frame =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(seconds));
+    if (!Zelnor::FirebaseDatabaseHelper::isNullInstance() &&
+        Zelnor::FirebaseDatabaseHelper::instance().isAwaitingThread())
+        std::this_thread::sleep_until(m_lastFrame + frame);
+    m_lastFrame = std::chrono::steady_clock::now();
 }
 
 int Session::framesIn(float seconds) const {

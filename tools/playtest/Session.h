@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "playtest/Measurement.h"
 
+#include <chrono>
+
 namespace Playtest {
 
 using namespace Engine;
@@ -51,6 +53,7 @@ private:
     void start();
     void quit();
     void throwIfFailed();
+    void keepPaceWithTheDatabase(float seconds);
     float frameTime() const { return 1.f / static_cast<float>(m_app->targetFrameRate()); }
     int framesIn(float seconds) const;
 
@@ -61,6 +64,7 @@ private:
     std::optional<Measurement> m_measurement;
     bool m_measuresContrast = true;
     std::optional<Application> m_app;
+    std::chrono::steady_clock::time_point m_lastFrame;
 };
 
 } // namespace Playtest

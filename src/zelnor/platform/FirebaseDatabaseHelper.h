@@ -22,6 +22,8 @@ public:
     RealtimeDatabase& reference();
     // Of the database in use, fit for a log.
     const std::string& address() const { return m_address; }
+    // Whether answers of the database's own thread are still to come, on the real clock.
+    bool isAwaitingThread() const { return m_reference && m_reference->isAwaitingThread(); }
 
     // `shape` makes what was read smaller where that costs no frame; it is a transaction's kind of function.
     void getValueAsync(const std::string& path, ReadCallback<std::optional<DatabaseValue>> callback,

@@ -137,8 +137,13 @@ void RealtimeDatabase::update(const std::string& path, Mutation mutation, Answer
 }
 
 void RealtimeDatabase::serve(std::function<DatabaseValue()> request, Answer answer) {
+    std::shared_ptr<int> awaited;
+    if (m_worker) {
+        awaited = m_awaited;
+        ++*awaited;
+    }
     auto job = [this, request = std::move(request), answer = std::move(answer), main = service<MainThread>(),
-                posted = std::chrono::steady_clock::now()]() mutable {
+                posted = std::chrono::steady_clock::now(), awaited]() mutable {
         DatabaseResult result;
         // Each would wait as long again for a server that has just left one unanswered.
         if (m_unreachable && posted < m_unreachable->found) {
@@ -156,7 +161,11 @@ void RealtimeDatabase::serve(std::function<DatabaseValue()> request, Answer answ
             }
         }
         // The request goes along so that what it captured is released on the main thread.
-        main.post([request = std::move(request), answer = std::move(answer), result] { answer(result); });
+        main.post([request = std::move(request), answer = std::move(answer), result, awaited] {
+            if (awaited)
+                --*awaited;
+            answer(result);
+        });
     };
     if (m_worker)
         m_worker->post(std::move(job));

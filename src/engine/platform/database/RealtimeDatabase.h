@@ -40,6 +40,9 @@ public:
     void write(const std::string& path, DatabaseValue value, Answer answer);
     void overwrite(const std::string& path, DatabaseValue value, Answer answer);
     void transact(const std::string& path, Mutation mutation, Answer answer);
+    // Whether requests served on its own thread are still to be answered. A server answers by the real clock, however
+    // fast a virtual one runs.
+    bool isAwaitingThread() const { return *m_awaited > 0; }
 
 private:
     struct Unreachable {
@@ -53,6 +56,8 @@ private:
     std::unique_ptr<DatabaseBackend> m_backend;
     // Only the requests use it, one at a time.
     std::optional<Unreachable> m_unreachable;
+    // Shared with the answers, which may outlive the database on the main thread's queue.
+    std::shared_ptr<int> m_awaited = std::make_shared<int>();
     std::unique_ptr<WorkerThread> m_worker;
 };
 

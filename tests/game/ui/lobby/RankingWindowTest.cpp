@@ -114,12 +114,13 @@ TEST_F(RankingWindow, ARankingOutOfReachSaysSoAndNoEntryIsCountedThatWasNotMade)
     Testing::RedisServer server;
     DatabaseAddress wrongPassword = server.address();
     wrongPassword.password = "wrong-secret";
-    Testing::RedisServer gone;
-    const DatabaseAddress noServer = gone.address();
-    gone.kill();
+    const Testing::RefusingPort noServer;
+    // It answers nothing, and its requests give up on the real clock, however fast the game's runs meanwhile.
+    Testing::RedisServer silent;
+    silent.freeze();
     const TempFolder folder;
     const DatabaseAddress damaged{.file = folder.write("ranking.db", std::string(8192, 'x'))};
-    for (const DatabaseAddress& address : {wrongPassword, noServer, damaged}) {
+    for (const DatabaseAddress& address : {wrongPassword, noServer.address(), silent.address(), damaged}) {
         FirebaseDatabaseHelper::instance().open(address);
         open();
         unreachable();
@@ -203,8 +204,8 @@ TEST_F(RankingWindow, AServerThatAnswersNothingIsReportedWithinTwoSeconds) {
     options.databasePassword = server.address().password;
     start({.clearedStages = 7});
     server.freeze();
-    // What the start asks is still waiting for an answer when the window opens.
-    restart();
+    // A read that the window's requests wait behind, as they would behind those of the start.
+    GameFireBaseDataBaseHelper::instance().getData(true, [](const RankingWeek::List&, Ticks) {});
     const auto opened = std::chrono::steady_clock::now();
     play("tap BottomMenu/Ranking");
     while (Playtest::findTargets("Unreachable").empty() && std::chrono::steady_clock::now() < opened + 20s) {
