@@ -52,20 +52,25 @@ RealtimeDatabase& FirebaseDatabaseHelper::reference() {
 
 void FirebaseDatabaseHelper::getValueAsync(const std::string& path, ReadCallback<std::optional<DatabaseValue>> callback,
                                            RealtimeDatabase::Mutation shape) {
-    Logx::trace("database getValueAsync {0}", path);
-    const auto answer = [path, callback](const DatabaseResult& result) {
-        if (result.failure) {
-            Logx::trace("database getValueAsync IsFaulted {0}", path + ", " + *result.failure);
-            callback(std::nullopt, false);
-        } else if (result.value.isNull()) {
-            Logx::trace("database getValueAsync value is null {0}", path);
-            callback(std::nullopt, true);
-        } else {
-            Logx::trace("database getValueAsync {0}, {1}", TextOf{result.value}, path);
-            callback(result.value, true);
-        }
+    const auto answer = [callback](const DatabaseResult& result) {
+        callback(result.failure || result.value.isNull() ? std::nullopt : std::optional(result.value), !result.failure);
     };
-    reference().read(path, answer, std::move(shape));
+    readAsync(path, answer, std::move(shape));
+}
+
+void FirebaseDatabaseHelper::readAsync(const std::string& path, RealtimeDatabase::Answer answer,
+                                       RealtimeDatabase::Mutation shape) {
+    Logx::trace("database getValueAsync {0}", path);
+    const auto logged = [path, answer](const DatabaseResult& result) {
+        if (result.failure)
+            Logx::trace("database getValueAsync IsFaulted {0}", path + ", " + *result.failure);
+        else if (result.value.isNull())
+            Logx::trace("database getValueAsync value is null {0}", path);
+        else
+            Logx::trace("database getValueAsync {0}, {1}", TextOf{result.value}, path);
+        answer(result);
+    };
+    reference().read(path, logged, std::move(shape));
 }
 
 void FirebaseDatabaseHelper::getSnapShotsAsync(const std::string& path,

@@ -184,7 +184,9 @@ TEST_P(PeerDocumentTest, ADocumentThatIsNotJsonOrTooLargeIsAFailureAndIsLeftAsIt
         EXPECT_EQ(stored(), text);
     }
     store("{}");
-    EXPECT_THAT(write("rank/mine", std::string(5 << 20, 'x')).failure.value(), HasSubstr("larger"));
+    const DatabaseResult tooLarge = write("rank/mine", std::string(5 << 20, 'x'));
+    EXPECT_THAT(tooLarge.failure.value(), HasSubstr("larger"));
+    EXPECT_FALSE(tooLarge.isUnreadable) << "what is stored can be read";
     EXPECT_EQ(stored(), "{}");
 }
 
@@ -201,9 +203,11 @@ TEST_P(PeerDocumentTest, AValueOfAnotherShapeOnThePathFailsEveryRequestButAnOver
                                    "[" + std::string(5 << 20, ' ') + "]"};
     for (const std::string& text : texts) {
         store(text);
-        EXPECT_TRUE(read("rank/week/mine").failure) << text;
-        EXPECT_TRUE(write("rank/week/mine", 5).failure) << text;
-        EXPECT_TRUE(transact("rank/week/mine", increment).failure) << text;
+        for (const DatabaseResult& result :
+             {read("rank/week/mine"), write("rank/week/mine", 5), transact("rank/week/mine", increment)}) {
+            EXPECT_TRUE(result.failure) << text;
+            EXPECT_TRUE(result.isUnreadable) << text;
+        }
         EXPECT_EQ(stored(), text);
         EXPECT_FALSE(overwrite("rank/week/mine", 5).failure) << text;
         EXPECT_EQ(stored(), R"({"week":{"mine":5}})");
@@ -234,8 +238,8 @@ TEST_F(RedisTest, AHashOrAListAtTheKeyCannotBeReadAndOnlyAnOverwriteReplacesIt) 
     for (const char* command : {"HSET bramblekeep:rank week 1", "RPUSH bramblekeep:rank 1"}) {
         m_server->run("DEL bramblekeep:rank");
         m_server->run(command);
-        EXPECT_TRUE(read("rank/week").failure) << command;
-        EXPECT_TRUE(write("rank/week", 5).failure) << command;
+        EXPECT_TRUE(read("rank/week").isUnreadable) << command;
+        EXPECT_TRUE(write("rank/week", 5).isUnreadable) << command;
         EXPECT_FALSE(read("counter").failure) << "the connection goes on";
         EXPECT_FALSE(overwrite("rank/week", 5).failure) << command;
         EXPECT_EQ(read("rank/week").value, 5);
@@ -257,7 +261,9 @@ TEST_F(RedisTest, ASilentServerTimesOutWhileFramesGoOn) {
     write("counter", 1);
     m_server->freeze();
     const auto firstFrame = service<Clock>().frame();
-    EXPECT_TRUE(read("counter").failure);
+    const DatabaseResult result = read("counter");
+    EXPECT_TRUE(result.failure);
+    EXPECT_FALSE(result.isUnreadable);
     EXPECT_GT(service<Clock>().frame(), firstFrame + 2);
 }
 

@@ -52,11 +52,16 @@ struct Place {
     std::vector<std::string> inside;
 };
 
+// What another client stored is no fault of the program, and the failure says so.
 DatabaseValue parse(const Document& document) {
     if (!document)
         return {};
-    checkSize(*document);
-    return DatabaseValue::fromJson(*document);
+    try {
+        checkSize(*document);
+        return DatabaseValue::fromJson(*document);
+    } catch (const std::exception& error) {
+        throw UnreadableDocument(error.what());
+    }
 }
 
 // The parser passes over a byte-order mark, which a peer's editor may have written, and which is written back.
@@ -154,6 +159,9 @@ void RealtimeDatabase::serve(std::function<DatabaseValue()> request, Answer answ
             } catch (const DatabaseUnreachable& error) {
                 m_unreachable = Unreachable{std::chrono::steady_clock::now(), error.what()};
                 result.failure = error.what();
+            } catch (const UnreadableDocument& error) {
+                result.failure = error.what();
+                result.isUnreadable = true;
             } catch (const std::exception& error) {
                 result.failure = error.what();
             } catch (...) {

@@ -17,6 +17,8 @@ struct DatabaseResult {
     // What was read or written; null when nothing is stored.
     DatabaseValue value;
     std::optional<std::string> failure;
+    // Of a failure: what another client stored there cannot be read (an UnreadableDocument).
+    bool isUnreadable = false;
 };
 
 // One client of a tree of values that players share, addressed by slash-separated paths. Requests are served in order
