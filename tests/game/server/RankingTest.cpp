@@ -424,6 +424,9 @@ protected:
         limitPlacesTo(4);
         ranking().join(me);
         waitFor([&] { return !read("counter").isNull(); });
+        // Its requests follow start-up's, which are answered first, so that no late look at the counter starts a new
+        // week for the player once a test has arranged it.
+        getData();
     }
 
     void store(const std::string& key, const std::string& text) {
