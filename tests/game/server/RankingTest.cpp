@@ -85,8 +85,9 @@ protected:
     static Ranking& ranking() { return Ranking::instance(); }
     RankingWeek::List getData(bool isImmediately = true) {
         return answerOf<RankingWeek::List>([&](auto keep) {
-            ranking().getData(isImmediately, [&, keep](const RankingWeek::List& list, Ticks time) {
+            ranking().getData(isImmediately, [&, keep](const RankingWeek::List& list, Ticks time, bool isUnreadable) {
                 resetTime = DateTime(time);
+                isThisWeekUnreadable = isUnreadable;
                 keep(list);
             });
         });
@@ -104,6 +105,7 @@ protected:
     std::optional<RealtimeDatabase> m_database;
     const std::string me = service<Profile>().installId();
     DateTime resetTime;
+    bool isThisWeekUnreadable = false;
 };
 
 class RankingTest : public RankingFixture {
@@ -233,7 +235,7 @@ TEST_F(RankingTest, TwoReadsOfTheListAtTheWeeksEndRotateItOnce) {
         write("counter", 0);
         playAWeek();
         int answered = 0;
-        const auto count = [&](const RankingWeek::List& list, Ticks) {
+        const auto count = [&](const RankingWeek::List& list, Ticks, bool) {
             EXPECT_TRUE(list && list->isEmpty()) << gap;
             ++answered;
         };
@@ -279,7 +281,7 @@ TEST_F(RankingTest, TheNextResetIsAheadInEveryTimeZoneAndNoWeekEndsTwice) {
 TEST_F(RankingTest, WhoeverRegistersDuringTheRotationIsInLastWeeksList) {
     playAWeek();
     const DatabaseValue passed = read("resettime");
-    ranking().getData(true, [](const auto&, Ticks) {});
+    ranking().getData(true, [](const auto&, Ticks, bool) {});
     while (read("resettime") == passed) {
     }
     ranking().registRank(entryOf("late", 9), false, {});
@@ -520,10 +522,14 @@ TEST_P(PeerRankingTest, ADocumentOfAnotherShapeCannotBeReadAndNothingWritesOverI
         store(key, text);
         const bool isThisWeekRead = key != "thisweek" && key != "resettime";
         EXPECT_EQ(getData() != nullptr, isThisWeekRead) << key << " " << text;
+        EXPECT_EQ(isThisWeekUnreadable, key == "thisweek") << key << " " << text;
+        EXPECT_EQ(storedText(key), text);
         EXPECT_EQ(answerOf<RankingWeek::List>([](auto keep) { ranking().getLastWeekRank(keep); }) != nullptr,
                   key != "lastweek")
             << key << " " << text;
+        EXPECT_EQ(storedText(key), text);
         EXPECT_EQ(regist(++point), key != "thisweek") << key << " " << text;
+        EXPECT_EQ(storedText(key), text);
         EXPECT_EQ(claim(me), key != "lastweek") << key << " " << text;
         EXPECT_EQ(storedText(key), text);
         if (key != "resettime" && key != "lastweek") {
@@ -587,7 +593,8 @@ TEST_P(PeerRankingTest, AnAbsentOrNullListIsAnEmptyWeek) {
 
 // This week's list, Enter and Update go on, and the week's end replaces the list with the week that ends.
 TEST_P(PeerRankingTest, ALastWeekThatCannotBeReadCostsOnlyItsOwnPart) {
-    std::vector<std::string> texts{R"({"rank":[{"uu":"a",)", "", "[1,2]", "5", R"({"rank":{"0":{"uu":"a","po":3}}})"};
+    std::vector<std::string> texts{R"({"rank":[{"uu":"a",)", "", "[1,2]", "5",
+                                   R"({"rank":{"0":{"uu":"a","po":3}},"note":"kept"})"};
     if (m_server)
         texts.insert(texts.end(), {"HSET bramblekeep:lastweek rank 1", "RPUSH bramblekeep:lastweek 1"});
     for (const std::string& text : texts) {
@@ -618,6 +625,8 @@ TEST_P(PeerRankingTest, ALastWeekThatCannotBeReadCostsOnlyItsOwnPart) {
         ASSERT_TRUE(newWeek) << "the week ends: " << text;
         EXPECT_TRUE(newWeek->isEmpty());
         EXPECT_EQ(stored(lastWeek), (Points{{"peer", 9}, {me, 30}})) << text;
+        EXPECT_EQ(read("lastweek/note").isNull(), text.find("note") == std::string::npos)
+            << "the rest of an object stays: " << text;
         EXPECT_EQ(read("counter"), 4);
     }
 }

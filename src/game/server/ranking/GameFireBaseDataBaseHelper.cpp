@@ -78,7 +78,7 @@ void GameFireBaseDataBaseHelper::join(std::string myUuid) {
     setCoolTime();
     // First on its own, because a rotation counts only on a counter that exists.
     checkCounter([this] {
-        m_week.fetch([this](const RankingWeek::List& list, Ticks) {
+        m_week.fetch([this](const RankingWeek::List& list, Ticks, bool) {
             if (list)
                 checkCounter();
         });
@@ -96,22 +96,23 @@ void GameFireBaseDataBaseHelper::setCoolTime() {
 }
 
 void GameFireBaseDataBaseHelper::getData(bool isImmediately, ListCallback callback) {
-    getRankDatas(isImmediately, [this, callback](const RankingWeek::List& list, Ticks clientResetTime) {
-        if (!list)
-            return callback(nullptr, 0);
-        checkCounter([=] { callback(list, clientResetTime); });
-    });
+    getRankDatas(isImmediately,
+                 [this, callback](const RankingWeek::List& list, Ticks clientResetTime, bool isUnreadable) {
+                     if (!list)
+                         return callback(nullptr, 0, isUnreadable);
+                     checkCounter([=] { callback(list, clientResetTime, false); });
+                 });
 }
 
 void GameFireBaseDataBaseHelper::getRankDatas(bool isImmediately, ListCallback callback) {
     const bool isCached = m_thisWeekRankDatasCache && !m_thisWeekRankDatasCache->isEmpty();
     if (!isImmediately && isCached && TimeHelper::isCoolTime(m_coolTime))
-        return callback(m_thisWeekRankDatasCache, m_clientResetTime);
+        return callback(m_thisWeekRankDatasCache, m_clientResetTime, false);
     setCoolTime();
-    m_week.fetch([this, callback](const RankingWeek::List& list, Ticks clientResetTime) {
+    m_week.fetch([this, callback](const RankingWeek::List& list, Ticks clientResetTime, bool isUnreadable) {
         m_thisWeekRankDatasCache = list;
         m_clientResetTime = clientResetTime;
-        callback(list, clientResetTime);
+        callback(list, clientResetTime, isUnreadable);
     });
 }
 

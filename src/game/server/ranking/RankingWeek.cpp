@@ -69,20 +69,20 @@ void RankingWeek::fetch(bool isForced, ListCallback callback) {
     Logx::trace("database getThisWeekRank serverTimePath {0}", paths().serverTime);
     m_database.getServerTimeStampAsync(paths().serverTime, [=, this](std::optional<TimeStamp> serverTime, bool) {
         if (!serverTime)
-            return callback(nullptr, 0);
-        getThisWeekRank([=, this](List list) {
+            return callback(nullptr, 0, false);
+        getThisWeekRank([=, this](List list, bool isUnreadable) {
             if (!list)
-                return callback(nullptr, 0);
+                return callback(nullptr, 0, isUnreadable);
             checkResetRank(list, *serverTime, isForced, callback);
         });
     });
 }
 
-void RankingWeek::getThisWeekRank(std::function<void(List)> callback) {
-    m_database.getValueAsync(
+void RankingWeek::getThisWeekRank(std::function<void(List, bool isUnreadable)> callback) {
+    m_database.readAsync(
         paths().thisWeek.rank,
-        [callback](const auto& value, bool isSuccess) {
-            callback(isSuccess ? std::make_shared<FirebaseRankDatas>(value.value_or(DatabaseValue())) : nullptr);
+        [callback](const DatabaseResult& result) {
+            callback(result.failure ? nullptr : std::make_shared<FirebaseRankDatas>(result.value), result.isUnreadable);
         },
         keepShown());
 }
@@ -90,12 +90,12 @@ void RankingWeek::getThisWeekRank(std::function<void(List)> callback) {
 void RankingWeek::checkResetRank(List list, TimeStamp serverTime, bool isForced, ListCallback callback) {
     getServerResetTimeStamp(serverTime, isForced, [=, this](std::optional<Reset> reset) {
         if (!reset)
-            return callback(nullptr, 0);
+            return callback(nullptr, 0, false);
         const Ticks clientResetTime = serverTime.getClientResetTime(reset->moment);
         // A list read while this client rotates may be the week that is ending.
         if (!reset->isDue && !m_running)
-            return callback(list, clientResetTime);
-        rotate(list, [=](const List& rotated) { callback(rotated, rotated ? clientResetTime : 0); });
+            return callback(list, clientResetTime, false);
+        rotate(list, [=](const List& rotated) { callback(rotated, rotated ? clientResetTime : 0, false); });
     });
 }
 

@@ -14,7 +14,8 @@ class RankingWeek {
 public:
     // Null after a failure, and emptied by a rotation.
     using List = std::shared_ptr<FirebaseRankDatas>;
-    using ListCallback = std::function<void(List thisWeek, Ticks clientResetTime)>;
+    // `isUnreadable` tells of a failure that the ranking was reached, and holds a list that cannot be read.
+    using ListCallback = std::function<void(List thisWeek, Ticks clientResetTime, bool isUnreadable)>;
 
     explicit RankingWeek(FirebaseDatabaseHelper& database);
 
@@ -59,7 +60,7 @@ private:
     };
 
     void fetch(bool isForced, ListCallback callback);
-    void getThisWeekRank(std::function<void(List)> callback);
+    void getThisWeekRank(std::function<void(List, bool isUnreadable)> callback);
     void checkResetRank(List list, FirebaseDatabaseTimeStamp serverTime, bool isForced, ListCallback callback);
     void getServerResetTimeStamp(FirebaseDatabaseTimeStamp serverTime, bool isForced, ResetCallback callback);
     void setServerResetTimeStamp(std::int64_t passed, std::int64_t next, ResetCallback callback);

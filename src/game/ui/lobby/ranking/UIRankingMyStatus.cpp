@@ -46,14 +46,14 @@ void UIRankingMyStatus::showLastWeekUnread() const {
 }
 
 void UIRankingMyStatus::initialize(const FirebaseRankData* thisWeekMyRankData,
-                                   const FirebaseRankData* lastWeekMyRankData, int curPoint, bool isReachable) {
+                                   const FirebaseRankData* lastWeekMyRankData, int curPoint, eRankingList thisWeek) {
     m_curPoint = curPoint;
-    m_isReachable = isReachable;
+    m_thisWeek = thisWeek;
     m_lastWeekRewardGem = 0;
     m_isListed = thisWeekMyRankData != nullptr;
     const int registered = m_isListed ? thisWeekMyRankData->point() : PrefsHelper::getInt(PrefsKey::MyRankingPoint);
-    // Out of reach, entering says why it cannot be done.
-    const bool canEnter = !isReachable || registered < curPoint;
+    // Without a list, entering says why it cannot be done.
+    const bool canEnter = thisWeek != eRankingList::Read || registered < curPoint;
     m_registRanking->setInteractable(canEnter);
     m_reregistRanking->setInteractable(canEnter);
 
@@ -81,8 +81,9 @@ void UIRankingMyStatus::showRegistration() const {
 
 void UIRankingMyStatus::onRegistRanking() {
     // Before the advert, which would be watched for nothing.
-    if (!m_isReachable)
-        return GameUIHelper::getInstance()->createToastMsg(stringCode("ranking_unreachable"));
+    if (m_thisWeek != eRankingList::Read)
+        return GameUIHelper::getInstance()->createToastMsg(
+            stringCode(m_thisWeek == eRankingList::Unreadable ? "ranking_this_week_unread" : "ranking_unreachable"));
     if (PrefsHelper::getInt(PrefsKey::MyRankingPoint) >= m_curPoint)
         return;
     GameAdHelper::getInstance()->showReward([point = m_curPoint](bool isSuccess) {

@@ -65,12 +65,14 @@ void UIRankingWindow::initialize(const UIWidgetData& data) {
 
 void UIRankingWindow::getThisWeekRank(bool isImmediately) {
     setActiveWaiting(true);
-    const auto onThisWeek = [this](RankingWeek::List thisWeek, Ticks resetTime) {
+    const auto onThisWeek = [this](RankingWeek::List thisWeek, Ticks resetTime, bool isUnreadable) {
+        using enum eRankingList;
+        const eRankingList state = thisWeek ? Read : isUnreadable ? Unreadable : Unreachable;
         const auto onLastWeek = [=, this](RankingWeek::List lastWeek) {
             setActiveWaiting(false);
-            requestGetRankingPoint([&](int point) { show(thisWeek, lastWeek, resetTime, point); });
+            requestGetRankingPoint([&](int point) { show(thisWeek, state, lastWeek, resetTime, point); });
         };
-        // The player would only wait longer to learn that the ranking cannot be reached.
+        // The player would only wait longer to learn that there is no list to show.
         if (!thisWeek)
             return onLastWeek(nullptr);
         GameFireBaseDataBaseHelper::instance().getLastWeekRank(boundTo(this, onLastWeek));
@@ -86,17 +88,17 @@ void UIRankingWindow::requestGetRankingPoint(const std::function<void(int point)
 }
 
 // A list that could not be read is null. Last week's costs only its own part: its reward and the badge.
-void UIRankingWindow::show(const RankingWeek::List& thisWeekList, const RankingWeek::List& lastWeekList,
-                           Ticks resetTime, int point) const {
+void UIRankingWindow::show(const RankingWeek::List& thisWeekList, eRankingList state,
+                           const RankingWeek::List& lastWeekList, Ticks resetTime, int point) const {
     const FirebaseRankDatas thisWeek = sorted(thisWeekList);
     const FirebaseRankDatas lastWeek = sorted(lastWeekList);
     UIRankingScrollView::Data list;
     list.rankDatas = thisWeek;
-    list.isReachable = thisWeekList != nullptr;
+    list.state = state;
     m_scrollView->initialize(list);
     const std::string& myUuid = GameFireBaseDataBaseHelper::instance().myUuid();
     m_myRank->initialize(thisWeek.findData(myUuid).get(), point);
-    m_myStatus->initialize(thisWeek.findData(myUuid).get(), lastWeek.findData(myUuid).get(), point, list.isReachable);
+    m_myStatus->initialize(thisWeek.findData(myUuid).get(), lastWeek.findData(myUuid).get(), point, state);
     if (thisWeekList && !lastWeekList)
         m_myStatus->showLastWeekUnread();
     m_leftTime->setResetTime(resetTime);

@@ -43,8 +43,8 @@ public:
 
 private:
     void getThisWeekRank(bool isImmediately);
-    void show(const RankingWeek::List& thisWeekList, const RankingWeek::List& lastWeekList, Ticks resetTime,
-              int point) const;
+    void show(const RankingWeek::List& thisWeekList, eRankingList state, const RankingWeek::List& lastWeekList,
+              Ticks resetTime, int point) const;
     static void requestGetRankingPoint(const std::function<void(int point)>& callback);
     void setActiveWaiting(bool isActive) { m_waiting->setActive(isActive); }
 
