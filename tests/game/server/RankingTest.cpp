@@ -425,10 +425,9 @@ protected:
         FirebaseDatabaseHelper::instance().open(address);
         limitPlacesTo(4);
         ranking().join(me);
-        waitFor([&] { return !read("counter").isNull(); });
-        // Its requests follow start-up's, which are answered first, so that no late look at the counter starts a new
-        // week for the player once a test has arranged it.
-        getData();
+        // Each of start-up's requests is made as the one before is answered. Once all are, no late look at the
+        // counter starts a new week for the player that a test has not arranged.
+        waitFor([] { return !FirebaseDatabaseHelper::instance().isAwaitingThread(); });
     }
 
     void store(const std::string& key, const std::string& text) {
