@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <thread>
 
 namespace Testing {
@@ -15,6 +16,9 @@ namespace Testing {
 using namespace Engine;
 
 namespace {
+
+// Of a user that may do anything, to arrange what the players' user cannot.
+constexpr std::string_view keeperPassword = "keeper-secret";
 
 // Without SO_REUSEADDR, so that nobody else can bind the port while the socket is open.
 int bindFreePort(int& port) {
@@ -61,8 +65,9 @@ bool RedisServer::tryStart() {
     const auto log = m_folder.write("log", "");
     const auto settings = m_folder.write(
         "redis.conf", fmt::format("bind 127.0.0.1\nport {}\nsave \"\"\ndir {}\nlogfile log\nuser default off\n"
-                                  "user players on >{} ~bramblekeep:* -@all +get +set +del +watch +multi +exec +time\n",
-                                  m_port, m_folder.path().string(), address().password));
+                                  "user players on >{} ~bramblekeep:* -@all +get +set +del +watch +multi +exec +time\n"
+                                  "user keeper on >{} ~* +@all\n",
+                                  m_port, m_folder.path().string(), address().password, keeperPassword));
     m_process = fork();
     if (m_process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -79,6 +84,14 @@ bool RedisServer::tryStart() {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+void RedisServer::run(const std::string& command) const {
+    const std::string line =
+        fmt::format("redis-cli -h 127.0.0.1 -p {} --user keeper --pass {} --no-auth-warning {} >/dev/null", m_port,
+                    keeperPassword, command);
+    if (std::system(line.c_str()) != 0)
+        fail("redis-cli failed: {}", command);
 }
 
 void RedisServer::kill() {

@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <string>
+
 namespace Testing {
 
 // A redis-server on a free port of the loopback, whose only user is the one that docs/ranking.md describes.
@@ -18,6 +20,8 @@ public:
     // Again on the same port, empty.
     void start();
     void kill();
+    // A command of redis-cli, as a user that may do anything (HSET, RPUSH), which the players' user may not.
+    void run(const std::string& command) const;
     // It goes on accepting connections and answers none.
     void freeze();
 

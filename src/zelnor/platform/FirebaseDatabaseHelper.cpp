@@ -2,6 +2,7 @@
 
 #include "engine/app/PlatformServices.h"
 #include "engine/core/Error.h"
+#include "engine/platform/database/DatabaseBackend.h"
 #include "zelnor/common/Callback.h"
 #include "zelnor/common/Logx.h"
 
@@ -51,20 +52,25 @@ RealtimeDatabase& FirebaseDatabaseHelper::reference() {
 
 void FirebaseDatabaseHelper::getValueAsync(const std::string& path, ReadCallback<std::optional<DatabaseValue>> callback,
                                            RealtimeDatabase::Mutation shape) {
-    Logx::trace("database getValueAsync {0}", path);
-    const auto answer = [path, callback](const DatabaseResult& result) {
-        if (result.failure) {
-            Logx::trace("database getValueAsync IsFaulted {0}", path + ", " + *result.failure);
-            callback(std::nullopt, false);
-        } else if (result.value.isNull()) {
-            Logx::trace("database getValueAsync value is null {0}", path);
-            callback(std::nullopt, true);
-        } else {
-            Logx::trace("database getValueAsync {0}, {1}", TextOf{result.value}, path);
-            callback(result.value, true);
-        }
+    const auto answer = [callback](const DatabaseResult& result) {
+        callback(result.failure || result.value.isNull() ? std::nullopt : std::optional(result.value), !result.failure);
     };
-    reference().read(path, answer, std::move(shape));
+    readAsync(path, answer, std::move(shape));
+}
+
+void FirebaseDatabaseHelper::readAsync(const std::string& path, RealtimeDatabase::Answer answer,
+                                       RealtimeDatabase::Mutation shape) {
+    Logx::trace("database getValueAsync {0}", path);
+    const auto logged = [path, answer](const DatabaseResult& result) {
+        if (result.failure)
+            Logx::trace("database getValueAsync IsFaulted {0}", path + ", " + *result.failure);
+        else if (result.value.isNull())
+            Logx::trace("database getValueAsync value is null {0}", path);
+        else
+            Logx::trace("database getValueAsync {0}, {1}", TextOf{result.value}, path);
+        answer(result);
+    };
+    reference().read(path, logged, std::move(shape));
 }
 
 void FirebaseDatabaseHelper::getSnapShotsAsync(const std::string& path,
@@ -78,6 +84,12 @@ void FirebaseDatabaseHelper::getSnapShotsAsync(const std::string& path,
 void FirebaseDatabaseHelper::setValueAsync(const std::string& path, DatabaseValue value, EndCallback callback) {
     Logx::trace("database getValueAsync {0}", path);
     reference().write(path, std::move(value), [callback](const DatabaseResult& result) { endTask(result, callback); });
+}
+
+void FirebaseDatabaseHelper::overwriteValueAsync(const std::string& path, DatabaseValue value, EndCallback callback) {
+    Logx::trace("database overwriteValueAsync {0}", path);
+    reference().overwrite(path, std::move(value),
+                          [callback](const DatabaseResult& result) { endTask(result, callback); });
 }
 
 void FirebaseDatabaseHelper::setTimeStampAsync(const std::string& path, EndCallback callback) {
@@ -121,7 +133,13 @@ void FirebaseDatabaseHelper::runTransaction(const std::string& path, std::functi
     const auto isInDataCallback = std::make_shared<bool>(false);
     const auto mutation = [isInDataCallback, dataCallback](DatabaseValue& data) {
         *isInDataCallback = true;
-        dataCallback(data);
+        try {
+            dataCallback(data);
+        } catch (const UnreadableDocument&) {
+            // What another player stored, which fails the transaction as any document that cannot be read.
+            *isInDataCallback = false;
+            throw;
+        }
         *isInDataCallback = false;
     };
     reference().transact(path, mutation, [isInDataCallback, endCallback](const DatabaseResult& result) {

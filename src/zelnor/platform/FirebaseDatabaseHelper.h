@@ -28,8 +28,12 @@ public:
     // `shape` makes what was read smaller where that costs no frame; it is a transaction's kind of function.
     void getValueAsync(const std::string& path, ReadCallback<std::optional<DatabaseValue>> callback,
                        RealtimeDatabase::Mutation shape = {});
+    // The same, with the whole result: of a failure, whether what is stored cannot be read.
+    void readAsync(const std::string& path, RealtimeDatabase::Answer answer, RealtimeDatabase::Mutation shape = {});
     void getSnapShotsAsync(const std::string& path, ReadCallback<std::optional<DatabaseValue::List>> callback);
     void setValueAsync(const std::string& path, DatabaseValue value, EndCallback callback);
+    // Also over a document that cannot be read, which it replaces.
+    void overwriteValueAsync(const std::string& path, DatabaseValue value, EndCallback callback);
 
     // Writes the server's time.
     void setTimeStampAsync(const std::string& path, EndCallback callback);

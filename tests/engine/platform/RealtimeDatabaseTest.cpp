@@ -50,6 +50,10 @@ protected:
         m_database->write(path, value, keepAnswer());
         return awaitAnswer();
     }
+    DatabaseResult overwrite(const std::string& path, const DatabaseValue& value) {
+        m_database->overwrite(path, value, keepAnswer());
+        return awaitAnswer();
+    }
     DatabaseResult transact(const std::string& path, const RealtimeDatabase::Mutation& mutation) {
         m_database->transact(path, mutation, keepAnswer());
         return awaitAnswer();
@@ -180,14 +184,67 @@ TEST_P(PeerDocumentTest, ADocumentThatIsNotJsonOrTooLargeIsAFailureAndIsLeftAsIt
         EXPECT_EQ(stored(), text);
     }
     store("{}");
-    EXPECT_THAT(write("rank/mine", std::string(5 << 20, 'x')).failure.value(), HasSubstr("larger"));
+    const DatabaseResult tooLarge = write("rank/mine", std::string(5 << 20, 'x'));
+    EXPECT_THAT(tooLarge.failure.value(), HasSubstr("larger"));
+    EXPECT_FALSE(tooLarge.isUnreadable) << "what is stored can be read";
     EXPECT_EQ(stored(), "{}");
+}
+
+TEST_P(PeerDocumentTest, AValueOfAnotherShapeOnThePathFailsEveryRequestButAnOverwrite) {
+    std::vector<std::string> texts{"5",
+                                   R"("text")",
+                                   "[1]",
+                                   "true",
+                                   R"({"week":5})",
+                                   R"({"week":"x"})",
+                                   R"({"week":[1]})",
+                                   R"({"week":)",
+                                   "",
+                                   "[" + std::string(5 << 20, ' ') + "]"};
+    for (const std::string& text : texts) {
+        store(text);
+        for (const DatabaseResult& result :
+             {read("rank/week/mine"), write("rank/week/mine", 5), transact("rank/week/mine", increment)}) {
+            EXPECT_TRUE(result.failure) << text;
+            EXPECT_TRUE(result.isUnreadable) << text;
+        }
+        EXPECT_EQ(stored(), text);
+        EXPECT_FALSE(overwrite("rank/week/mine", 5).failure) << text;
+        EXPECT_EQ(stored(), R"({"week":{"mine":5}})");
+    }
+    for (const char* text : {"null", R"({"week":null})"}) {
+        store(text);
+        EXPECT_TRUE(read("rank/week/mine").value.isNull()) << text;
+        EXPECT_FALSE(write("rank/week/mine", 5).failure) << text;
+        EXPECT_EQ(stored(), R"({"week":{"mine":5}})");
+    }
+    store(R"({"week":[1,2]})");
+    EXPECT_EQ(read("rank/week/1").value, 2) << "a list's place is a path too";
+}
+
+TEST_P(PeerDocumentTest, AByteOrderMarkIsWrittenBack) {
+    store("\xEF\xBB\xBF{\"week\":[1]}");
+    EXPECT_EQ(read("rank/week").value, List{1});
+    write("rank/mine", 5);
+    EXPECT_EQ(stored(), "\xEF\xBB\xBF{\"week\":[1],\"mine\":5}");
 }
 
 class RedisTest : public DatabaseFixture {
 protected:
     RedisTest() { m_database.emplace(m_server.emplace().address()); }
 };
+
+TEST_F(RedisTest, AHashOrAListAtTheKeyCannotBeReadAndOnlyAnOverwriteReplacesIt) {
+    for (const char* command : {"HSET bramblekeep:rank week 1", "RPUSH bramblekeep:rank 1"}) {
+        m_server->run("DEL bramblekeep:rank");
+        m_server->run(command);
+        EXPECT_TRUE(read("rank/week").isUnreadable) << command;
+        EXPECT_TRUE(write("rank/week", 5).isUnreadable) << command;
+        EXPECT_FALSE(read("counter").failure) << "the connection goes on";
+        EXPECT_FALSE(overwrite("rank/week", 5).failure) << command;
+        EXPECT_EQ(read("rank/week").value, 5);
+    }
+}
 
 TEST_F(RedisTest, AServerKilledMidCallIsAFailureUntilItIsBack) {
     EXPECT_TRUE(transact("counter", [&](DatabaseValue&) { m_server->kill(); }).failure);
@@ -204,7 +261,9 @@ TEST_F(RedisTest, ASilentServerTimesOutWhileFramesGoOn) {
     write("counter", 1);
     m_server->freeze();
     const auto firstFrame = service<Clock>().frame();
-    EXPECT_TRUE(read("counter").failure);
+    const DatabaseResult result = read("counter");
+    EXPECT_TRUE(result.failure);
+    EXPECT_FALSE(result.isUnreadable);
     EXPECT_GT(service<Clock>().frame(), firstFrame + 2);
 }
 

@@ -85,8 +85,9 @@ protected:
     static Ranking& ranking() { return Ranking::instance(); }
     RankingWeek::List getData(bool isImmediately = true) {
         return answerOf<RankingWeek::List>([&](auto keep) {
-            ranking().getData(isImmediately, [&, keep](const RankingWeek::List& list, Ticks time) {
+            ranking().getData(isImmediately, [&, keep](const RankingWeek::List& list, Ticks time, bool isUnreadable) {
                 resetTime = DateTime(time);
+                isThisWeekUnreadable = isUnreadable;
                 keep(list);
             });
         });
@@ -104,6 +105,7 @@ protected:
     std::optional<RealtimeDatabase> m_database;
     const std::string me = service<Profile>().installId();
     DateTime resetTime;
+    bool isThisWeekUnreadable = false;
 };
 
 class RankingTest : public RankingFixture {
@@ -233,7 +235,7 @@ TEST_F(RankingTest, TwoReadsOfTheListAtTheWeeksEndRotateItOnce) {
         write("counter", 0);
         playAWeek();
         int answered = 0;
-        const auto count = [&](const RankingWeek::List& list, Ticks) {
+        const auto count = [&](const RankingWeek::List& list, Ticks, bool) {
             EXPECT_TRUE(list && list->isEmpty()) << gap;
             ++answered;
         };
@@ -279,7 +281,7 @@ TEST_F(RankingTest, TheNextResetIsAheadInEveryTimeZoneAndNoWeekEndsTwice) {
 TEST_F(RankingTest, WhoeverRegistersDuringTheRotationIsInLastWeeksList) {
     playAWeek();
     const DatabaseValue passed = read("resettime");
-    ranking().getData(true, [](const auto&, Ticks) {});
+    ranking().getData(true, [](const auto&, Ticks, bool) {});
     while (read("resettime") == passed) {
     }
     ranking().registRank(entryOf("late", 9), false, {});
@@ -291,9 +293,13 @@ TEST_F(RankingTest, WhoeverRegistersDuringTheRotationIsInLastWeeksList) {
 // A document that cannot be read, or cannot be written.
 class RankingFailureTest : public RankingTest, public testing::WithParamInterface<std::tuple<std::string, bool>> {};
 
+// A last week's list that cannot be read gives way at the week's end (PeerRankingTest).
 INSTANTIATE_TEST_SUITE_P(Documents, RankingFailureTest,
-                         testing::Combine(testing::Values("servertime", "resettime", "thisweek", "lastweek", "counter"),
-                                          testing::Bool()));
+                         testing::Values(std::tuple("servertime", false), std::tuple("servertime", true),
+                                         std::tuple("resettime", false), std::tuple("resettime", true),
+                                         std::tuple("thisweek", false), std::tuple("thisweek", true),
+                                         std::tuple("lastweek", false), std::tuple("counter", false),
+                                         std::tuple("counter", true)));
 
 TEST_P(RankingFailureTest, NothingIsDestroyed) {
     const auto& [key, isUnreadable] = GetParam();
@@ -419,7 +425,9 @@ protected:
         FirebaseDatabaseHelper::instance().open(address);
         limitPlacesTo(4);
         ranking().join(me);
-        waitFor([&] { return !read("counter").isNull(); });
+        // Each of start-up's requests is made as the one before is answered. Once all are, no late look at the
+        // counter starts a new week for the player that a test has not arranged.
+        waitFor([] { return !FirebaseDatabaseHelper::instance().isAwaitingThread(); });
     }
 
     void store(const std::string& key, const std::string& text) {
@@ -484,6 +492,141 @@ TEST_P(PeerRankingTest, AListThatCannotBeReadIsAFailureThatNothingWritesOver) {
         EXPECT_EQ(myRank(), std::pair(0, 0));
         EXPECT_EQ(storedText("thisweek"), text);
         EXPECT_EQ(storedText("lastweek"), text);
+    }
+}
+
+// Each document in shapes that the game never writes, in a ranking whose other documents are sound.
+TEST_P(PeerRankingTest, ADocumentOfAnotherShapeCannotBeReadAndNothingWritesOverIt) {
+    const std::vector<std::string> lists{R"({"rank":{"0":{"uu":"a","po":3},"1":{"uu":"b","po":2}}})",
+                                         "5",
+                                         R"("text")",
+                                         R"({"rank":"x"})",
+                                         R"({"rank":5})",
+                                         R"([{"uu":"a","po":3}])"};
+    const std::vector<std::string> numbers{R"({"n":4})", R"("four")", "[4]", "1.5", "true"};
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (const std::string& text : lists)
+        cases.insert(cases.end(), {{"thisweek", text}, {"lastweek", text}});
+    for (const std::string& text : numbers)
+        cases.insert(cases.end(), {{"counter", text}, {"resettime", text}});
+    const std::string later = std::to_string(DateTime::utcNow().addDays(3).unixMilliseconds());
+    int point = 10;
+    for (const auto& [key, text] : cases) {
+        store("thisweek", R"({"rank":[{"uu":"peer","po":9}]})");
+        store("lastweek", fmt::format(R"({{"rank":[{{"uu":"{}","po":5}}]}})", me));
+        store("counter", "7");
+        PrefsHelper::setInt(PrefsKey::RankingCounter, 7);
+        block<LocalRankingData>().setPoint(50);
+        store("resettime", later);
+        store(key, text);
+        const bool isThisWeekRead = key != "thisweek" && key != "resettime";
+        EXPECT_EQ(getData() != nullptr, isThisWeekRead) << key << " " << text;
+        EXPECT_EQ(isThisWeekUnreadable, key == "thisweek") << key << " " << text;
+        EXPECT_EQ(storedText(key), text);
+        EXPECT_EQ(answerOf<RankingWeek::List>([](auto keep) { ranking().getLastWeekRank(keep); }) != nullptr,
+                  key != "lastweek")
+            << key << " " << text;
+        EXPECT_EQ(storedText(key), text);
+        EXPECT_EQ(regist(++point), key != "thisweek") << key << " " << text;
+        EXPECT_EQ(storedText(key), text);
+        EXPECT_EQ(claim(me), key != "lastweek") << key << " " << text;
+        EXPECT_EQ(storedText(key), text);
+        if (key != "resettime" && key != "lastweek") {
+            store("resettime", "1");
+            EXPECT_FALSE(getData()) << "the week does not end: " << key << " " << text;
+            EXPECT_EQ(storedText(key), text);
+        }
+        EXPECT_EQ(block<LocalRankingData>().point(), 50) << "no new week has begun: " << key << " " << text;
+    }
+}
+
+// Each place of a sound document changed in turn: it is read, and what was read is kept, or it is told and kept as
+// stored.
+TEST_P(PeerRankingTest, AListChangedInAnyOnePlaceIsReadWithItsEntriesOrToldAndLeftAsItWas) {
+    const std::string thisWeekText = R"({"rank":[{"uu":"a","po":30},{"uu":"b","un":"Bo","po":20}]})";
+    const std::string lastWeekText = fmt::format(R"({{"rank":[{{"uu":"{}","po":5}},{{"uu":"b","po":2}}]}})", me);
+    int told = 0;
+    for (std::size_t at = 0; at < thisWeekText.size(); ++at) {
+        std::string text = thisWeekText;
+        text[at] = 'A';
+        store("thisweek", text);
+        const RankingWeek::List list = getData();
+        EXPECT_EQ(regist(static_cast<int>(100 + at)), list != nullptr) << text;
+        if (!list) {
+            ++told;
+            EXPECT_EQ(storedText("thisweek"), text);
+            continue;
+        }
+        Points kept = pointsOf(*list);
+        kept.emplace_back(me, 100 + at);
+        EXPECT_THAT(stored(thisWeek), testing::UnorderedElementsAreArray(kept)) << text;
+    }
+    for (std::size_t at = 0; at < lastWeekText.size(); ++at) {
+        std::string text = lastWeekText;
+        text[at] = 'A';
+        store("lastweek", text);
+        const RankingWeek::List list = answerOf<RankingWeek::List>([](auto keep) { ranking().getLastWeekRank(keep); });
+        const bool isMarked = claim(me);
+        EXPECT_EQ(isMarked, list && list->findData(me)) << text;
+        if (!isMarked)
+            EXPECT_EQ(storedText("lastweek"), text);
+        else
+            EXPECT_EQ(pointsOf(FirebaseRankDatas(read(lastWeek))), pointsOf(*list)) << text;
+    }
+    EXPECT_GT(told, 0);
+}
+
+TEST_P(PeerRankingTest, AnAbsentOrNullListIsAnEmptyWeek) {
+    const std::string mine = fmt::format(R"({{"uu":"{}","un":"","cc":"","po":35,"rv":0}})", me);
+    for (const auto& [text, written] : std::map<std::string, std::string>{
+             {"null", R"({"rank":[)" + mine + "]}"},
+             {R"({"rank":null})", R"({"rank":[)" + mine + "]}"},
+             {R"({"kept":1})", R"({"kept":1,"rank":[)" + mine + "]}"},
+         }) {
+        store("thisweek", text);
+        EXPECT_TRUE(getData()->isEmpty()) << text;
+        EXPECT_TRUE(regist(35)) << text;
+        EXPECT_EQ(storedText("thisweek"), written);
+    }
+}
+
+// This week's list, Enter and Update go on, and the week's end replaces the list with the week that ends.
+TEST_P(PeerRankingTest, ALastWeekThatCannotBeReadCostsOnlyItsOwnPart) {
+    std::vector<std::string> texts{R"({"rank":[{"uu":"a",)", "", "[1,2]", "5",
+                                   R"({"rank":{"0":{"uu":"a","po":3}},"note":"kept"})"};
+    if (m_server)
+        texts.insert(texts.end(), {"HSET bramblekeep:lastweek rank 1", "RPUSH bramblekeep:lastweek 1"});
+    for (const std::string& text : texts) {
+        const bool isCommand = text.starts_with("HSET") || text.starts_with("RPUSH");
+        store("thisweek", R"({"rank":[{"uu":"peer","po":9}]})");
+        store("counter", "3");
+        store("resettime", std::to_string(DateTime::utcNow().addDays(3).unixMilliseconds()));
+        if (isCommand) {
+            m_server->run("DEL bramblekeep:lastweek");
+            m_server->run(text);
+        } else {
+            store("lastweek", text);
+        }
+        const std::string damaged = storedText("lastweek");
+
+        const RankingWeek::List thisWeekList = getData();
+        ASSERT_TRUE(thisWeekList) << text;
+        EXPECT_EQ(pointsOf(*thisWeekList), (Points{{"peer", 9}}));
+        EXPECT_FALSE(answerOf<RankingWeek::List>([](auto keep) { ranking().getLastWeekRank(keep); })) << text;
+        EXPECT_TRUE(regist(20)) << text;
+        EXPECT_TRUE(regist(30)) << text;
+        EXPECT_EQ(myRank(), std::pair(1, 30));
+        EXPECT_FALSE(claim(me)) << text;
+        EXPECT_EQ(storedText("lastweek"), damaged);
+
+        store("resettime", "1");
+        const RankingWeek::List newWeek = getData();
+        ASSERT_TRUE(newWeek) << "the week ends: " << text;
+        EXPECT_TRUE(newWeek->isEmpty());
+        EXPECT_EQ(stored(lastWeek), (Points{{"peer", 9}, {me, 30}})) << text;
+        EXPECT_EQ(read("lastweek/note").isNull(), text.find("note") == std::string::npos)
+            << "the rest of an object stays: " << text;
+        EXPECT_EQ(read("counter"), 4);
     }
 }
 

@@ -234,20 +234,26 @@ std::string DatabaseValue::toJson() const {
 }
 
 std::int64_t DatabaseValue::toInteger() const {
+    if (const auto* flag = as<bool>())
+        return *flag;
+    return wholeNumber().value_or(0);
+}
+
+std::optional<std::int64_t> DatabaseValue::wholeNumber() const {
     if (const auto* number = as<std::int64_t>())
         return *number;
     if (const auto* fraction = as<double>()) {
         // What is not whole is not a count of anything; what is beyond the range saturates.
         constexpr double limit = 0x1p63;
         if (std::trunc(*fraction) != *fraction)
-            return 0;
+            return std::nullopt;
         return *fraction >= limit   ? std::numeric_limits<std::int64_t>::max()
                : *fraction < -limit ? std::numeric_limits<std::int64_t>::min()
                                     : static_cast<std::int64_t>(*fraction);
     }
     if (const auto* text = as<std::string>())
-        return toNumber<std::int64_t>(trimmed(*text)).value_or(0);
-    return as<bool>() && *as<bool>();
+        return toNumber<std::int64_t>(trimmed(*text));
+    return std::nullopt;
 }
 
 std::string DatabaseValue::toText() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -45,6 +46,8 @@ public:
     }
     // These convert what is of another kind. Other players write the values, so what spells no whole number is 0.
     std::int64_t toInteger() const;
+    // A whole number, or a text that spells one, as toInteger reads it; nothing for any other value.
+    std::optional<std::int64_t> wholeNumber() const;
     std::string toText() const;
     // The JSON of a number or a text as it was read; empty for a value made here.
     const std::string& readJson() const { return m_json; }

@@ -35,10 +35,16 @@ struct Place {
         inside.erase(inside.begin());
     }
 
+    // What another client stored in another shape has no place for the value, and must not be written over as if
+    // it were empty.
     DatabaseValue valueIn(const DatabaseValue& root) const {
         const DatabaseValue* value = &root;
-        for (const std::string& name : inside)
+        for (const std::string& name : inside) {
+            const bool isIndex = value->as<DatabaseValue::List>() && toNumber<std::size_t>(name);
+            if (!value->isNull() && !value->as<DatabaseValue::Map>() && !isIndex)
+                throw UnreadableDocument(fmt::format("\"{}\" holds no map on the way to \"{}\"", key, name));
             value = &value->child(name);
+        }
         return *value;
     }
 
@@ -46,11 +52,27 @@ struct Place {
     std::vector<std::string> inside;
 };
 
+// What another client stored is no fault of the program, and the failure says so.
 DatabaseValue parse(const Document& document) {
     if (!document)
         return {};
-    checkSize(*document);
-    return DatabaseValue::fromJson(*document);
+    try {
+        checkSize(*document);
+        return DatabaseValue::fromJson(*document);
+    } catch (const std::exception& error) {
+        throw UnreadableDocument(error.what());
+    }
+}
+
+// The parser passes over a byte-order mark, which a peer's editor may have written, and which is written back.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+std::string byteOrderMarkOf(const Document& document) {
+    return document && document->starts_with(byteOrderMark) ? std::string(byteOrderMark) : "";
+}
+
+RealtimeDatabase::Mutation replacing(DatabaseValue value) {
+    return [value = std::move(value)](DatabaseValue& stored) { stored = value; };
 }
 
 } // namespace
@@ -78,24 +100,38 @@ void RealtimeDatabase::read(const std::string& path, Answer answer, Mutation sha
 }
 
 void RealtimeDatabase::write(const std::string& path, DatabaseValue value, Answer answer) {
-    const auto replace = [value = std::move(value)](DatabaseValue& stored) { stored = value; };
-    transact(path, replace, std::move(answer));
+    update(path, replacing(std::move(value)), std::move(answer), false);
+}
+
+void RealtimeDatabase::overwrite(const std::string& path, DatabaseValue value, Answer answer) {
+    update(path, replacing(std::move(value)), std::move(answer), true);
 }
 
 void RealtimeDatabase::transact(const std::string& path, Mutation mutation, Answer answer) {
+    update(path, std::move(mutation), std::move(answer), false);
+}
+
+void RealtimeDatabase::update(const std::string& path, Mutation mutation, Answer answer, bool isOverUnreadable) {
     const std::int64_t localTime = (service<Clock>().utcNow() - unixEpochTicks) / (ticksPerSecond / 1000);
-    const auto request = [this, path, mutation = std::move(mutation), localTime] {
+    const auto request = [this, path, mutation = std::move(mutation), localTime, isOverUnreadable] {
         const Place place(path);
         DatabaseValue root;
         const auto change = [&](const Document& stored, std::int64_t serverTime) {
-            root = parse(stored);
-            DatabaseValue value = place.valueIn(root);
+            DatabaseValue value;
+            try {
+                root = parse(stored);
+                value = place.valueIn(root);
+            } catch (const std::exception&) {
+                if (!isOverUnreadable)
+                    throw;
+                root = {};
+            }
             mutation(value);
             root.put(place.inside, std::move(value));
             root = root.stored(serverTime);
             if (root.isNull())
                 return Document();
-            std::string document = root.toJson();
+            std::string document = byteOrderMarkOf(stored) + root.toJson();
             checkSize(document);
             return Document(std::move(document));
         };
@@ -123,6 +159,9 @@ void RealtimeDatabase::serve(std::function<DatabaseValue()> request, Answer answ
             } catch (const DatabaseUnreachable& error) {
                 m_unreachable = Unreachable{std::chrono::steady_clock::now(), error.what()};
                 result.failure = error.what();
+            } catch (const UnreadableDocument& error) {
+                result.failure = error.what();
+                result.isUnreadable = true;
             } catch (const std::exception& error) {
                 result.failure = error.what();
             } catch (...) {

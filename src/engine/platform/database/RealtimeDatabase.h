@@ -17,6 +17,8 @@ struct DatabaseResult {
     // What was read or written; null when nothing is stored.
     DatabaseValue value;
     std::optional<std::string> failure;
+    // Of a failure: what another client stored there cannot be read (an UnreadableDocument).
+    bool isUnreadable = false;
 };
 
 // One client of a tree of values that players share, addressed by slash-separated paths. Requests are served in order
@@ -35,8 +37,10 @@ public:
     // `shape`, when given, changes what was read before it is answered, so that a large value is made small where
     // the time it takes does not hold up a frame.
     void read(const std::string& path, Answer answer, Mutation shape = {});
-    // A null value removes what is there.
+    // A null value removes what is there. A document that cannot be read, or that holds something other than a map
+    // on the way to the path, fails every request but this: overwrite replaces it by one that holds only the value.
     void write(const std::string& path, DatabaseValue value, Answer answer);
+    void overwrite(const std::string& path, DatabaseValue value, Answer answer);
     void transact(const std::string& path, Mutation mutation, Answer answer);
     // Whether requests served on its own thread are still to be answered. A server answers by the real clock, however
     // fast a virtual one runs.
@@ -48,6 +52,7 @@ private:
         std::string failure;
     };
 
+    void update(const std::string& path, Mutation mutation, Answer answer, bool isOverUnreadable);
     void serve(std::function<DatabaseValue()> request, Answer answer);
 
     std::unique_ptr<DatabaseBackend> m_backend;

@@ -61,7 +61,11 @@ bool RedisBackend::tryUpdate(const std::string& serverKey, const Change& change)
 }
 
 DatabaseBackend::Document RedisBackend::get(const std::string& serverKey) {
-    const Reply reply = command({"GET", serverKey});
+    const Reply reply = send({"GET", serverKey});
+    // A hash or a list that someone put at the key: a document that cannot be read, which only overwriting replaces.
+    if (reply->type == REDIS_REPLY_ERROR && textOf(*reply).starts_with("WRONGTYPE"))
+        return std::string(notAText);
+    checkError(*reply);
     return reply->type == REDIS_REPLY_NIL ? Document() : textOf(*reply);
 }
 
@@ -109,6 +113,19 @@ void RedisBackend::connect() {
 }
 
 RedisBackend::Reply RedisBackend::command(const std::vector<std::string_view>& words) {
+    Reply reply = send(words);
+    checkError(*reply);
+    return reply;
+}
+
+void RedisBackend::checkError(const redisReply& reply) {
+    if (reply.type == REDIS_REPLY_ERROR) {
+        m_context.reset();
+        fail("{}: {}", m_address.toString(), textOf(reply));
+    }
+}
+
+RedisBackend::Reply RedisBackend::send(const std::vector<std::string_view>& words) {
     std::vector<const char*> starts;
     std::vector<std::size_t> sizes;
     for (const std::string_view word : words) {
@@ -120,10 +137,6 @@ RedisBackend::Reply RedisBackend::command(const std::vector<std::string_view>& w
     if (!reply) {
         const auto broken = std::move(m_context);
         throw DatabaseUnreachable(fmt::format("{}: {}", m_address.toString(), broken->errstr));
-    }
-    if (reply->type == REDIS_REPLY_ERROR) {
-        m_context.reset();
-        fail("{}: {}", m_address.toString(), textOf(*reply));
     }
     return reply;
 }

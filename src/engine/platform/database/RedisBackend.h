@@ -30,7 +30,11 @@ private:
     bool tryUpdate(const std::string& serverKey, const Change& change);
     Document get(const std::string& serverKey);
     std::int64_t serverTime();
+    // Fails on an error of the server too.
     Reply command(const std::vector<std::string_view>& words);
+    // Fails only when the server cannot be reached.
+    Reply send(const std::vector<std::string_view>& words);
+    void checkError(const redisReply& reply);
 
     DatabaseAddress m_address;
     std::unique_ptr<redisContext, void (*)(redisContext*)> m_context;

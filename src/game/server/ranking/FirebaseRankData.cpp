@@ -1,5 +1,6 @@
 #include "game/server/ranking/FirebaseRankData.h"
 
+#include "engine/platform/database/DatabaseBackend.h"
 #include "zelnor/platform/FirebaseDatabaseHelper.h"
 
 #include <fmt/format.h>
@@ -49,8 +50,14 @@ FirebaseRankDatas::FirebaseRankDatas(const DatabaseValue& list) {
                 add(FirebaseRankData(element));
 }
 
+FirebaseRankDatas FirebaseRankDatas::fromStored(const DatabaseValue& list) {
+    if (!list.isNull() && !list.as<DatabaseValue::List>())
+        throw UnreadableDocument("the ranking holds something else where a list belongs");
+    return FirebaseRankDatas(list);
+}
+
 void FirebaseRankDatas::keepBest(DatabaseValue& list, int count) {
-    const FirebaseRankDatas entries(list);
+    const FirebaseRankDatas entries = fromStored(list);
     // Sorting sets the ranks of the shared entries.
     entries.sort();
     DatabaseValue::List kept;

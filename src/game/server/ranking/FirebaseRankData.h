@@ -63,6 +63,9 @@ public:
     FirebaseRankDatas() = default;
     // Other players write the list: what is not a list is empty, and an element that is not a map is skipped.
     explicit FirebaseRankDatas(const DatabaseValue& list);
+    // As stored, where a list of another shape is one that cannot be read, and throws, so that nothing writes over
+    // it; nothing stored is an empty list.
+    static FirebaseRankDatas fromStored(const DatabaseValue& list);
 
     // Leaves in a stored list no more than `count` entries, the best by point (the first of equals), in their order.
     // Quick enough for the database's thread, where it serves as the shape of a read.

@@ -78,7 +78,7 @@ void GameFireBaseDataBaseHelper::join(std::string myUuid) {
     setCoolTime();
     // First on its own, because a rotation counts only on a counter that exists.
     checkCounter([this] {
-        m_week.fetch([this](const RankingWeek::List& list, Ticks) {
+        m_week.fetch([this](const RankingWeek::List& list, Ticks, bool) {
             if (list)
                 checkCounter();
         });
@@ -96,22 +96,23 @@ void GameFireBaseDataBaseHelper::setCoolTime() {
 }
 
 void GameFireBaseDataBaseHelper::getData(bool isImmediately, ListCallback callback) {
-    getRankDatas(isImmediately, [this, callback](const RankingWeek::List& list, Ticks clientResetTime) {
-        if (!list)
-            return callback(nullptr, 0);
-        checkCounter([=] { callback(list, clientResetTime); });
-    });
+    getRankDatas(isImmediately,
+                 [this, callback](const RankingWeek::List& list, Ticks clientResetTime, bool isUnreadable) {
+                     if (!list)
+                         return callback(nullptr, 0, isUnreadable);
+                     checkCounter([=] { callback(list, clientResetTime, false); });
+                 });
 }
 
 void GameFireBaseDataBaseHelper::getRankDatas(bool isImmediately, ListCallback callback) {
     const bool isCached = m_thisWeekRankDatasCache && !m_thisWeekRankDatasCache->isEmpty();
     if (!isImmediately && isCached && TimeHelper::isCoolTime(m_coolTime))
-        return callback(m_thisWeekRankDatasCache, m_clientResetTime);
+        return callback(m_thisWeekRankDatasCache, m_clientResetTime, false);
     setCoolTime();
-    m_week.fetch([this, callback](const RankingWeek::List& list, Ticks clientResetTime) {
+    m_week.fetch([this, callback](const RankingWeek::List& list, Ticks clientResetTime, bool isUnreadable) {
         m_thisWeekRankDatasCache = list;
         m_clientResetTime = clientResetTime;
-        callback(list, clientResetTime);
+        callback(list, clientResetTime, isUnreadable);
     });
 }
 
@@ -140,7 +141,7 @@ void GameFireBaseDataBaseHelper::checkCounter(std::function<void()> callback) {
 void GameFireBaseDataBaseHelper::getCounterAsync(std::function<void(std::optional<int>)> callback) {
     const auto counter = std::make_shared<int>();
     const auto readOrCreate = [counter](DatabaseValue& data) {
-        *counter = static_cast<int>(data.toInteger());
+        *counter = static_cast<int>(RankingWeek::numberIn(data));
         if (data.isNull())
             data = 0;
         return true;
@@ -174,7 +175,7 @@ void GameFireBaseDataBaseHelper::registRank(const FirebaseRankData& entry, bool 
     const auto myRank = std::make_shared<MyRank>();
     const auto regist = [myRank, entry, isMyData, myUuid = m_myUuid,
                          maxCount = m_week.maxDisplayRank()](DatabaseValue& data) {
-        const FirebaseRankDatas read(data);
+        const FirebaseRankDatas read = FirebaseRankDatas::fromStored(data);
         FirebaseRankDatas list = read;
         const bool isPlaced = place(list, entry, maxCount);
         if (isPlaced)
@@ -195,7 +196,7 @@ void GameFireBaseDataBaseHelper::receiveReward(std::string uuid, EndCallback cal
     Logx::trace("database receiveReward path {0}", path);
     const auto isMarked = std::make_shared<bool>();
     const auto mark = [isMarked, uuid](DatabaseValue& data) {
-        FirebaseRankDatas list(data);
+        FirebaseRankDatas list = FirebaseRankDatas::fromStored(data);
         *isMarked = list.receiveReward(uuid);
         if (*isMarked)
             data = list.makeServerDatas(data, list);

@@ -1,6 +1,7 @@
 #include "game/server/ranking/RankingWeek.h"
 
 #include "engine/core/Text.h"
+#include "engine/platform/database/DatabaseBackend.h"
 #include "game/settings/RankingSettings.h"
 #include "zelnor/common/Logx.h"
 #include "zelnor/store/PrefsHelper.h"
@@ -32,6 +33,13 @@ RealtimeDatabase::Mutation RankingWeek::keepShown() const {
     return [count = m_maxDisplayRank](DatabaseValue& list) { FirebaseRankDatas::keepBest(list, count); };
 }
 
+std::int64_t RankingWeek::numberIn(const DatabaseValue& data) {
+    const std::optional<std::int64_t> number = data.isNull() ? 0 : data.wholeNumber();
+    if (!number)
+        throw UnreadableDocument("the ranking holds something else where a number belongs");
+    return *number;
+}
+
 void RankingWeek::setUnfinished(std::optional<Rotation> rotation) {
     m_unfinished = rotation;
     PrefsHelper::setString(PrefsKey::RankingRotation,
@@ -61,20 +69,20 @@ void RankingWeek::fetch(bool isForced, ListCallback callback) {
     Logx::trace("database getThisWeekRank serverTimePath {0}", paths().serverTime);
     m_database.getServerTimeStampAsync(paths().serverTime, [=, this](std::optional<TimeStamp> serverTime, bool) {
         if (!serverTime)
-            return callback(nullptr, 0);
-        getThisWeekRank([=, this](List list) {
+            return callback(nullptr, 0, false);
+        getThisWeekRank([=, this](List list, bool isUnreadable) {
             if (!list)
-                return callback(nullptr, 0);
+                return callback(nullptr, 0, isUnreadable);
             checkResetRank(list, *serverTime, isForced, callback);
         });
     });
 }
 
-void RankingWeek::getThisWeekRank(std::function<void(List)> callback) {
-    m_database.getValueAsync(
+void RankingWeek::getThisWeekRank(std::function<void(List, bool isUnreadable)> callback) {
+    m_database.readAsync(
         paths().thisWeek.rank,
-        [callback](const auto& value, bool isSuccess) {
-            callback(isSuccess ? std::make_shared<FirebaseRankDatas>(value.value_or(DatabaseValue())) : nullptr);
+        [callback](const DatabaseResult& result) {
+            callback(result.failure ? nullptr : std::make_shared<FirebaseRankDatas>(result.value), result.isUnreadable);
         },
         keepShown());
 }
@@ -82,12 +90,12 @@ void RankingWeek::getThisWeekRank(std::function<void(List)> callback) {
 void RankingWeek::checkResetRank(List list, TimeStamp serverTime, bool isForced, ListCallback callback) {
     getServerResetTimeStamp(serverTime, isForced, [=, this](std::optional<Reset> reset) {
         if (!reset)
-            return callback(nullptr, 0);
+            return callback(nullptr, 0, false);
         const Ticks clientResetTime = serverTime.getClientResetTime(reset->moment);
         // A list read while this client rotates may be the week that is ending.
         if (!reset->isDue && !m_running)
-            return callback(list, clientResetTime);
-        rotate(list, [=](const List& rotated) { callback(rotated, rotated ? clientResetTime : 0); });
+            return callback(list, clientResetTime, false);
+        rotate(list, [=](const List& rotated) { callback(rotated, rotated ? clientResetTime : 0, false); });
     });
 }
 
@@ -131,10 +139,10 @@ void RankingWeek::setServerResetTimeStamp(std::int64_t passed, std::int64_t next
     Logx::trace("database setServerResetTimeStamp serverResetTime {0}", paths().serverResetTime);
     const auto reset = std::make_shared<Reset>();
     const auto replace = [=](DatabaseValue& data) {
-        const bool isFirst = data.toInteger() == passed;
+        const bool isFirst = numberIn(data) == passed;
         if (isFirst)
             data = next;
-        *reset = {data.toInteger(), isFirst && passed != 0};
+        *reset = {numberIn(data), isFirst && passed != 0};
         return isFirst;
     };
     m_database.runTransaction(paths().serverResetTime, replace, [=, this](bool isSuccess) {
@@ -174,7 +182,8 @@ void RankingWeek::finishRank(EndCallback callback) {
 
 void RankingWeek::setLastWeekRank(const FirebaseRankDatas& list, EndCallback callback) {
     Logx::trace("database setLastWeekRank path {0}", paths().lastWeek.rank);
-    m_database.setValueAsync(paths().lastWeek.rank, list.makeServerDatas(), std::move(callback));
+    // The week before is over, and with it what could be claimed of it, so a list that cannot be read gives way too.
+    m_database.overwriteValueAsync(paths().lastWeek.rank, list.makeServerDatas(), std::move(callback));
 }
 
 // Removes the stored list if what it shows still equals `list`, which then holds whatever is left.
@@ -203,7 +212,7 @@ void RankingWeek::incCounter(EndCallback callback) {
         if (data.isNull())
             return false;
         // Wrapping, because any player can have stored the largest number.
-        data = static_cast<std::int64_t>(static_cast<std::uint64_t>(data.toInteger()) + 1);
+        data = static_cast<std::int64_t>(static_cast<std::uint64_t>(numberIn(data)) + 1);
         return true;
     };
     m_database.runTransaction(paths().counter, increment, std::move(callback));

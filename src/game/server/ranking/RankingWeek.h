@@ -14,7 +14,8 @@ class RankingWeek {
 public:
     // Null after a failure, and emptied by a rotation.
     using List = std::shared_ptr<FirebaseRankDatas>;
-    using ListCallback = std::function<void(List thisWeek, Ticks clientResetTime)>;
+    // `isUnreadable` tells of a failure that the ranking was reached, and holds a list that cannot be read.
+    using ListCallback = std::function<void(List thisWeek, Ticks clientResetTime, bool isUnreadable)>;
 
     explicit RankingWeek(FirebaseDatabaseHelper& database);
 
@@ -28,6 +29,9 @@ public:
     void setMaxDisplayRank(int count) { m_maxDisplayRank = count; }
     // The shape of a read of a list.
     RealtimeDatabase::Mutation keepShown() const;
+    // Of the counter or the reset moment: 0 when nothing is stored. What is not a whole number cannot be read, and
+    // throws, so that no transaction writes over it.
+    static std::int64_t numberIn(const DatabaseValue& data);
 
     // Both in Unix milliseconds: local midnight of the next reset weekday, and a few minutes on.
     static std::int64_t calcRealServerResetTimeStamp(FirebaseDatabaseTimeStamp serverTime);
@@ -56,7 +60,7 @@ private:
     };
 
     void fetch(bool isForced, ListCallback callback);
-    void getThisWeekRank(std::function<void(List)> callback);
+    void getThisWeekRank(std::function<void(List, bool isUnreadable)> callback);
     void checkResetRank(List list, FirebaseDatabaseTimeStamp serverTime, bool isForced, ListCallback callback);
     void getServerResetTimeStamp(FirebaseDatabaseTimeStamp serverTime, bool isForced, ResetCallback callback);
     void setServerResetTimeStamp(std::int64_t passed, std::int64_t next, ResetCallback callback);

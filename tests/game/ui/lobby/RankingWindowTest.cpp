@@ -1,3 +1,4 @@
+#include "engine/platform/database/SqliteBackend.h"
 #include "engine/platform/services/Analytics.h"
 #include "game/server/ranking/GameFireBaseDataBaseHelper.h"
 #include "game/ui/common/GameUIHelper.h"
@@ -141,6 +142,52 @@ TEST_F(RankingWindow, ARankingOutOfReachSaysSoAndNoEntryIsCountedThatWasNotMade)
     EXPECT_THAT(events, testing::Contains("Regist_Ranking"));
 }
 
+// What a peer stored by hand in the ranking file beside the save.
+TEST_F(RankingWindow, AListThatCannotBeReadIsToldAndOnlyLastWeeksCostsOnlyItsReward) {
+    start({.clearedStages = 7});
+    SqliteBackend file(options.dataFolder / "ranking.db");
+    const auto store = [&](const std::string& key, const std::string& text) {
+        file.update(
+            key, [&](const auto&, auto) { return text; }, 0);
+    };
+    const std::string said = "\"This week's list cannot be read.\"";
+    for (const std::string& thisWeek : {std::string(R"({"rank":{"0":{"uu":"peer","un":"Hazel","po":1}}})"),
+                                        std::string(R"({"rank":"x"})"), std::string("5")}) {
+        store("thisweek", thisWeek);
+        play("advance-clock 61s");
+        open();
+        play(fmt::format("expect-text Unreadable {} \n expect !Empty \n expect !Unreachable", said));
+        play(fmt::format("expect !LastWeekUnread \n tap Enter \n wait 0.5 \n expect-text Toast {}", said));
+        EXPECT_EQ(file.read("thisweek"), thisWeek);
+        play("back \n wait 0.5");
+    }
+
+    // Enter, then Update over an entry of fewer points.
+    const std::string me = GameFireBaseDataBaseHelper::instance().myUuid();
+    const std::vector<std::pair<std::string, std::string>> weeks{
+        {R"({"rank":[{"uu":"peer","un":"Hazel","po":1}]})", "Enter"},
+        {fmt::format(R"({{"rank":[{{"uu":"peer","un":"Hazel","po":1}},{{"uu":"{}","po":0}}]}})", me), "Update"}};
+    const std::vector<std::string> lastWeeks{R"({"rank":[{"uu":"a",)", "", "[]",
+                                             fmt::format(R"([{{"uu":"{}","po":5}}])", me),
+                                             R"({"rank":{"0":{"uu":"a","po":3}}})"};
+    for (const std::string& lastWeek : lastWeeks)
+        for (const auto& [thisWeek, button] : weeks) {
+            store("thisweek", thisWeek);
+            store("lastweek", lastWeek);
+            PrefsHelper::setInt(PrefsKey::MyRankingPoint, 0);
+            // Past the time for which the list that was read a moment ago is shown again.
+            play("advance-clock 61s");
+            open();
+            play("expect-text Entry[0]/Name Hazel \n expect !Unreachable \n expect !Unreadable \n expect !LastWeek");
+            play("expect !Hint \n expect-text LastWeekUnread \"Last week's list cannot be read.\"");
+            EXPECT_THAT(Playtest::textsOf(Playtest::findTarget("TimeLeft/Time")), testing::Contains(testing::Not("")));
+            play(fmt::format("tap {} \n wait 1 \n expect-text Mine/Rank 1 \n expect !Unreachable \n expect Update",
+                             button));
+            EXPECT_EQ(file.read("lastweek"), lastWeek);
+            play("back \n wait 0.5");
+        }
+}
+
 // Entering lights only while it would raise what the ranking holds: from one point more than were entered, not again
 // for the same points, and once more after a win. Until the player is listed, the points entered are those kept here.
 TEST_F(RankingWindow, EnteringIsEnabledOnlyForMorePointsThanAreEntered) {
@@ -172,7 +219,7 @@ TEST_F(RankingWindow, AServerThatAnswersNothingIsReportedWithinTwoSeconds) {
     start({.clearedStages = 7});
     server.freeze();
     // A read that the window's requests wait behind, as they would behind those of the start.
-    GameFireBaseDataBaseHelper::instance().getData(true, [](const RankingWeek::List&, Ticks) {});
+    GameFireBaseDataBaseHelper::instance().getData(true, [](const RankingWeek::List&, Ticks, bool) {});
     const auto opened = std::chrono::steady_clock::now();
     play("tap BottomMenu/Ranking");
     while (Playtest::findTargets("Unreachable").empty() && std::chrono::steady_clock::now() < opened + 20s) {

@@ -28,25 +28,32 @@ void UIRankingMyStatus::LastWeekReward::describe(Fields<LastWeekReward>& f) {
 
 void UIRankingMyStatus::describe(Fields<UIRankingMyStatus>& f) {
     using Self = UIRankingMyStatus;
-    f("m_lastWeekReward", &Self::m_lastWeekReward)("m_info", &Self::m_info);
+    f("m_lastWeekReward", &Self::m_lastWeekReward)("m_info", &Self::m_info)("m_lastWeekUnread",
+                                                                            &Self::m_lastWeekUnread);
     f("m_registRanking", &Self::m_registRanking)("m_reregistRanking", &Self::m_reregistRanking);
     f.method("onRegistRanking", &Self::onRegistRanking).method("onReceiveReward", &Self::onReceiveReward);
 }
 
 void UIRankingMyStatus::setEmptyStatus() const {
-    setAllActive({m_lastWeekReward.rootObject, &m_registRanking->object(), &m_reregistRanking->object(), m_info},
+    setAllActive({m_lastWeekReward.rootObject, &m_registRanking->object(), &m_reregistRanking->object(), m_info,
+                  m_lastWeekUnread},
                  false);
 }
 
+void UIRankingMyStatus::showLastWeekUnread() const {
+    m_info->setActive(false);
+    m_lastWeekUnread->setActive(true);
+}
+
 void UIRankingMyStatus::initialize(const FirebaseRankData* thisWeekMyRankData,
-                                   const FirebaseRankData* lastWeekMyRankData, int curPoint, bool isReachable) {
+                                   const FirebaseRankData* lastWeekMyRankData, int curPoint, eRankingList thisWeek) {
     m_curPoint = curPoint;
-    m_isReachable = isReachable;
+    m_thisWeek = thisWeek;
     m_lastWeekRewardGem = 0;
     m_isListed = thisWeekMyRankData != nullptr;
     const int registered = m_isListed ? thisWeekMyRankData->point() : PrefsHelper::getInt(PrefsKey::MyRankingPoint);
-    // Out of reach, entering says why it cannot be done.
-    const bool canEnter = !isReachable || registered < curPoint;
+    // Without a list, entering says why it cannot be done.
+    const bool canEnter = thisWeek != eRankingList::Read || registered < curPoint;
     m_registRanking->setInteractable(canEnter);
     m_reregistRanking->setInteractable(canEnter);
 
@@ -74,8 +81,9 @@ void UIRankingMyStatus::showRegistration() const {
 
 void UIRankingMyStatus::onRegistRanking() {
     // Before the advert, which would be watched for nothing.
-    if (!m_isReachable)
-        return GameUIHelper::getInstance()->createToastMsg(stringCode("ranking_unreachable"));
+    if (m_thisWeek != eRankingList::Read)
+        return GameUIHelper::getInstance()->createToastMsg(
+            stringCode(m_thisWeek == eRankingList::Unreadable ? "ranking_this_week_unread" : "ranking_unreachable"));
     if (PrefsHelper::getInt(PrefsKey::MyRankingPoint) >= m_curPoint)
         return;
     GameAdHelper::getInstance()->showReward([point = m_curPoint](bool isSuccess) {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/ui/Label.h"
+#include "game/ui/lobby/ranking/UIRankingScrollView.h"
 #include "zelnor/ui/button/UIInteractableButton.h"
 #include "zelnor/ui/core/UIComponent.h"
 
 namespace Game {
 using namespace Zelnor;
-
-class FirebaseRankData;
 
 // What the player can do in the ranking: claim last week's reward, or else enter this week's points.
 class UIRankingMyStatus : public UIComponent {
@@ -24,10 +23,12 @@ public:
     static void describe(Fields<UIRankingMyStatus>& f);
 
     void setEmptyStatus() const;
-    // An entry is null when the player is not in that week's list. Unless `isReachable`, the lists could not be read,
-    // and entering says so.
+    // An entry is null when the player is not in that week's list. When this week's list could not be read,
+    // entering says why.
     void initialize(const FirebaseRankData* thisWeekMyRankData, const FirebaseRankData* lastWeekMyRankData,
-                    int curPoint, bool isReachable);
+                    int curPoint, eRankingList thisWeek);
+    // In the place of the hint: last week's list could not be read, so that no reward of it can be claimed.
+    void showLastWeekUnread() const;
     void onRegistRanking();
     void onReceiveReward();
 
@@ -41,11 +42,12 @@ private:
     Ref<UIInteractableButton> m_registRanking;
     Ref<UIInteractableButton> m_reregistRanking;
     Ref<Object> m_info;
+    Ref<Object> m_lastWeekUnread;
     int m_curPoint = 0;
     int m_lastWeekRewardGem = 0;
     std::string m_lastWeekMyUuid;
     bool m_isListed = false;
-    bool m_isReachable = true;
+    eRankingList m_thisWeek = eRankingList::Read;
 };
 
 } // namespace Game

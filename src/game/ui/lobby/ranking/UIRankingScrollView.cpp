@@ -49,8 +49,9 @@ void UIRankingScrollView::initialize(const BaseData& data) {
         item.rankData = entry;
         addItem(item);
     }
-    m_empty->setActive(isEmpty() && list.isReachable);
-    m_unreachable->setActive(!list.isReachable);
+    m_empty->setActive(isEmpty() && list.state == eRankingList::Read);
+    m_unreachable->setActive(list.state == eRankingList::Unreachable);
+    m_unreadable->setActive(list.state == eRankingList::Unreadable);
 }
 
 void UIRankingScrollItem::describe(Fields<UIRankingScrollItem>& f) {

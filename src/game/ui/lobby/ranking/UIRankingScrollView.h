@@ -37,16 +37,19 @@ private:
     Ref<Label> m_rewardGem;
 };
 
+// How this week's list was read. A list that failed must not pass for an empty one.
+enum class eRankingList { Read, Unreachable, Unreadable };
+
 class UIRankingScrollView : public UIScrollView {
 public:
     struct Data : BaseData {
         FirebaseRankDatas rankDatas;
-        // False when the database could not be read, which an empty list must not pass for.
-        bool isReachable = true;
+        eRankingList state = eRankingList::Read;
     };
 
     static void describe(Fields<UIRankingScrollView>& f) {
         f("m_empty", &UIRankingScrollView::m_empty)("m_unreachable", &UIRankingScrollView::m_unreachable);
+        f("m_unreadable", &UIRankingScrollView::m_unreadable);
     }
 
     void initialize(const BaseData& data) override;
@@ -55,6 +58,7 @@ private:
     // Shown in the place of an empty list.
     Ref<Object> m_empty;
     Ref<Object> m_unreachable;
+    Ref<Object> m_unreadable;
 };
 
 } // namespace Game

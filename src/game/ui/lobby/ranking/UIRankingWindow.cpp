@@ -25,11 +25,6 @@ FirebaseRankDatas sorted(const RankingWeek::List& list) {
     return list ? list->sort() : FirebaseRankDatas();
 }
 
-// Either list is null when it could not be read.
-bool isReachable(const RankingWeek::List& thisWeek, const RankingWeek::List& lastWeek) {
-    return thisWeek && lastWeek;
-}
-
 } // namespace
 
 void UIRankingLeftTime::initialize() {
@@ -70,14 +65,14 @@ void UIRankingWindow::initialize(const UIWidgetData& data) {
 
 void UIRankingWindow::getThisWeekRank(bool isImmediately) {
     setActiveWaiting(true);
-    const auto onThisWeek = [this](RankingWeek::List thisWeek, Ticks resetTime) {
+    const auto onThisWeek = [this](RankingWeek::List thisWeek, Ticks resetTime, bool isUnreadable) {
+        using enum eRankingList;
+        const eRankingList state = thisWeek ? Read : isUnreadable ? Unreadable : Unreachable;
         const auto onLastWeek = [=, this](RankingWeek::List lastWeek) {
             setActiveWaiting(false);
-            requestGetRankingPoint([&](int point) {
-                show(sorted(thisWeek), sorted(lastWeek), isReachable(thisWeek, lastWeek), resetTime, point);
-            });
+            requestGetRankingPoint([&](int point) { show(thisWeek, state, lastWeek, resetTime, point); });
         };
-        // The player would only wait longer to learn that the ranking cannot be reached.
+        // The player would only wait longer to learn that there is no list to show.
         if (!thisWeek)
             return onLastWeek(nullptr);
         GameFireBaseDataBaseHelper::instance().getLastWeekRank(boundTo(this, onLastWeek));
@@ -92,18 +87,22 @@ void UIRankingWindow::requestGetRankingPoint(const std::function<void(int point)
     });
 }
 
-void UIRankingWindow::show(const FirebaseRankDatas& thisWeek, const FirebaseRankDatas& lastWeek, bool isReachable,
-                           Ticks resetTime, int point) const {
+// A list that could not be read is null. Last week's costs only its own part: its reward and the badge.
+void UIRankingWindow::show(const RankingWeek::List& thisWeekList, eRankingList state,
+                           const RankingWeek::List& lastWeekList, Ticks resetTime, int point) const {
+    const FirebaseRankDatas thisWeek = sorted(thisWeekList);
+    const FirebaseRankDatas lastWeek = sorted(lastWeekList);
     UIRankingScrollView::Data list;
     list.rankDatas = thisWeek;
-    list.isReachable = isReachable;
+    list.state = state;
     m_scrollView->initialize(list);
     const std::string& myUuid = GameFireBaseDataBaseHelper::instance().myUuid();
     m_myRank->initialize(thisWeek.findData(myUuid).get(), point);
-    m_myStatus->initialize(thisWeek.findData(myUuid).get(), lastWeek.findData(myUuid).get(), point, isReachable);
+    m_myStatus->initialize(thisWeek.findData(myUuid).get(), lastWeek.findData(myUuid).get(), point, state);
+    if (thisWeekList && !lastWeekList)
+        m_myStatus->showLastWeekUnread();
     m_leftTime->setResetTime(resetTime);
-    // A badge stays as it is while last week's list cannot be read.
-    if (isReachable)
+    if (lastWeekList)
         GameUINotificationHelper::getInstance()->refresh(eNotification::RankingReward, Args(lastWeek));
 }
 

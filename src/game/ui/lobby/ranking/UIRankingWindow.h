@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Label.h"
-#include "game/server/ranking/FirebaseRankData.h"
+#include "game/server/ranking/RankingWeek.h"
 #include "game/ui/common/window/UIGameWindow.h"
 #include "game/ui/lobby/ranking/UIRankingMyRank.h"
 #include "game/ui/lobby/ranking/UIRankingMyStatus.h"
@@ -43,8 +43,8 @@ public:
 
 private:
     void getThisWeekRank(bool isImmediately);
-    void show(const FirebaseRankDatas& thisWeek, const FirebaseRankDatas& lastWeek, bool isReachable, Ticks resetTime,
-              int point) const;
+    void show(const RankingWeek::List& thisWeekList, eRankingList state, const RankingWeek::List& lastWeekList,
+              Ticks resetTime, int point) const;
     static void requestGetRankingPoint(const std::function<void(int point)>& callback);
     void setActiveWaiting(bool isActive) { m_waiting->setActive(isActive); }
 
