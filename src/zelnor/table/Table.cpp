@@ -14,10 +14,10 @@ std::string readTableText(std::string_view filename, const std::string& file, co
         throw AssetError(file, 0, "there is no such table");
 
     // Ciphertext has no TAB, and a wrong key that happens to leave valid padding does not also leave valid UTF-8.
-    std::string text = crypto.decode(*stored);
-    if (text.find('\t') == text.npos || (!crypto.isEmpty() && text.find("\uFFFD") != text.npos))
+    std::optional<std::string> text = crypto.decodeStrict(*stored);
+    if (!text || text->find('\t') == text->npos)
         throw AssetError(file, 0, "not a table, or it does not fit the table key pair");
-    return text;
+    return std::move(*text);
 }
 
 // Each line ends at its own CR LF, CR or LF, so that a file which mixes them loses no rows.

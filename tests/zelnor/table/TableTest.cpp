@@ -66,6 +66,10 @@ TEST_F(TableTest, TheKeyPairMustFit) {
     expectRefused(text, "key pair", pair);
     expectRefused(pair.encode(text), "key pair");
     expectRefused(pair.encode(text), "key pair", {pair.key, pair.iv});
+    // Only the text that the baking wrote: not one whose last character differs in a bit that no byte uses.
+    std::string changed = pair.encode(text);
+    changed[changed.find_first_of('=') - 1] += 1;
+    expectRefused(changed, "key pair", pair);
 }
 
 } // namespace
