@@ -242,6 +242,10 @@ std::vector<Fault> faults() {
          [] { EXPECT_FALSE(saved<LocalOrganizeData>().findOrganizes(eEntity::Tower)->isRegisted(9999)); }},
         {"LineUpSitPastTheFour", "Organize", set("/m_organizesList/1/m_presets/0/m_slots/0/sit", 99),
          [] { EXPECT_EQ(linedUpSoldiers()->findId(0), 1); }},
+        {"LineUpSitOnePastTheFour", "Organize", set("/m_organizesList/1/m_presets/0/m_slots/0/sit", 4),
+         [] { EXPECT_EQ(linedUpSoldiers()->findId(0), 1); }},
+        {"LineUpSitOfNone", "Organize", set("/m_organizesList/1/m_presets/0/m_slots/0/sit", -1),
+         [] { EXPECT_EQ(linedUpSoldiers()->findId(0), 1); }},
         {"LineUpSitTakenTwice", "Organize",
          [](Json& json) {
              json["m_organizesList"][1]["m_presets"][0]["m_slots"].push_back({{"id", 2}, {"sit", 0}});
