@@ -37,7 +37,7 @@ protected:
         startUp();
     }
 
-    // The stored text as it is now.
+    // Changes one bit of the block's stored text, and returns the text as it is now.
     static std::string spoil(const std::string& block) {
         std::string stored = service<Preferences>().getString(block);
         stored[stored.size() / 2] ^= 1;
@@ -53,6 +53,7 @@ protected:
         return Playtest::textsOf(*shown("Boxes/Body"));
     }
 
+    // The stored text as it is now.
     std::string spoilTheCurrencyOfAGermanVeteran() {
         startUpAsAVeteran();
         restart();
