@@ -301,29 +301,38 @@ TEST_F(PreferencesTest, AReadOnlyFolderIsAnErrorAndNotDamage) {
 }
 
 // The log holds what the file does not yet, and the index beside it is made anew from the log. An empty file is no
-// save: SQLite would delete the log beside it.
+// save: SQLite would delete the log beside it. A journal beside it holds pages of the save from before a change.
 TEST_F(PreferencesTest, ACopyKeepsOnlyWhatReadingItNeeds) {
     struct Case {
-        std::string database, log;
+        std::string database, sideFile, log;
         bool isKept;
     };
     const Case cases[] = {
-        {"not a database", "", true}, {"not a database", "log", true}, {"", "", false}, {"", "log", false}};
-    for (const auto& [database, log, isKept] : cases) {
-        const std::string name = fmt::format("\"{}\" with \"{}\"", database, log);
+        {"not a database", "-wal", "", true},
+        {"not a database", "-wal", "log", true},
+        {"", "-wal", "", false},
+        {"", "-wal", "log", false},
+        {"", "-journal", "", false},
+        {"", "-journal", "journal", true},
+    };
+    for (const auto& [database, sideFile, log, isKept] : cases) {
+        const std::string name = fmt::format("\"{}\" with {} \"{}\"", database, sideFile, log);
         folder.write("prefs.db", database);
-        folder.write("prefs.db-wal", log);
+        for (const std::string suffix : {"-wal", "-journal"})
+            folder.write("prefs.db" + suffix, suffix == sideFile ? log : "");
         folder.write("prefs.db-shm", "index");
         Preferences preferences;
         EXPECT_EQ(told(preferences), isKept ? copy(1).string() : "nothing") << name;
         EXPECT_EQ(fs::exists(copy(1)), isKept) << name;
         EXPECT_TRUE(!isKept || readFile(copy(1)) == database) << name;
-        const bool isLogKept = isKept && !log.empty();
-        EXPECT_EQ(fs::exists(copy(1).string() + "-wal"), isLogKept) << name;
-        EXPECT_TRUE(!isLogKept || readFile(copy(1).string() + "-wal") == log) << name;
+        for (const std::string suffix : {"-wal", "-journal"}) {
+            const bool isLogKept = isKept && suffix == sideFile && !log.empty();
+            EXPECT_EQ(fs::exists(copy(1).string() + suffix), isLogKept) << name << " " << suffix;
+            EXPECT_TRUE(!isLogKept || readFile(copy(1).string() + suffix) == log) << name;
+        }
         EXPECT_FALSE(fs::exists(copy(1).string() + "-shm")) << name;
         preferences.forgetNotice();
-        for (const char* suffix : {"", "-wal"})
+        for (const char* suffix : {"", "-wal", "-journal"})
             fs::remove(copy(1).string() + suffix);
     }
 }
