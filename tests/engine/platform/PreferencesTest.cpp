@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/TempFolder.h"
+#include "engine/render/Graphics.h"
 #include "support/FullDisk.h"
 #include "support/Holder.h"
 
@@ -242,12 +243,41 @@ TEST_F(PreferencesTest, ANewGameIsToldAtEveryOpenUntilTheNoticeIsForgotten) {
     EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));
 }
 
-// Without a window the line in the log is all that the player is told.
+// Told is a box that the player answered, or none where none can show, as without a window: the line in the log is
+// all there is then. A box that failed to show has told nothing, and the next start tells it again.
 TEST_F(PreferencesTest, AGameThatHasToldOfTheNewSaveLeavesTheNextStartQuiet) {
-    folder.write("prefs.db", "not a database");
-    Log::setPrinting(false);
-    { const Application told(AppOptions{.dataFolder = folder.path()}); }
-    opened();
+    struct Case {
+        std::string name;
+        // What the box answers, where one shows: nothing once the player has answered it, else why it failed.
+        std::optional<std::string> boxSays;
+        bool isTold;
+    };
+    const Case cases[] = {
+        {"without a window", std::nullopt, true},
+        {"answered", "", true},
+        {"failed", "Couldn't open X11 display", false},
+    };
+    int number = 0;
+    for (const auto& [name, boxSays, isTold] : cases) {
+        folder.write("prefs.db", "not a database");
+        std::vector<std::string> shown;
+        const auto start = [&](const std::optional<std::string>& answer) {
+            Log::setPrinting(false);
+            if (answer)
+                service<Graphics>().setNoticeBox([&shown, answer](const std::string& text) {
+                    shown.push_back(text);
+                    return *answer;
+                });
+            const Application run(AppOptions{.dataFolder = folder.path()});
+        };
+        start(boxSays);
+        EXPECT_EQ(fs::exists(record), !isTold) << name;
+        // Where it was not told, this start tells it, and the player answers.
+        start("");
+        EXPECT_EQ(shown.size(), (boxSays ? 1u : 0u) + (isTold ? 0u : 1u)) << name;
+        EXPECT_THAT(shown, testing::Each(HasSubstr(copy(++number).string()))) << name;
+        opened();
+    }
 }
 
 TEST_F(PreferencesTest, AFolderWhereTheFileShouldBeIsToldAsSuchAndLeftAlone) {
