@@ -161,7 +161,8 @@ TEST_F(PreferencesTest, WhileItStaysOpenALongLogIsCopiedIntoTheFile) {
     Preferences preferences = opened();
     const auto fileSize = [&] { return fs::file_size(file); };
     const std::uintmax_t empty = fileSize();
-    // About 50 pages of log each, well past what starts a copy.
+    // About 50 pages of log each, well past what starts a copy. The last ones are saved while it runs, and each writes
+    // the same pages again, which that copy then leaves: they need one of their own.
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         preferences.setString("save", std::string(200'000, letter));
         preferences.flush();
