@@ -296,7 +296,10 @@ std::vector<Fault> faults() {
         {"EquipmentInNoTable", "Item", set("/m_items/m_items/0/m_id", 9999), playsOn},
         {"EquipmentLevelPastTheTable", "Item", set("/m_items/m_items/0/m_level", 9999), playsOn},
         {"HeroWearsWhatIsNotHeld", "Hero", set("/m_heros/m_members/0/m_equipmentIds/0", 9999), playsOn},
-        {"AttendanceDayPastTheMonth", "Attendance", set("/m_attendance/m_lastReceiveDay", 99), playsOn},
+        {"AttendanceDayPastTheMonth", "Attendance", set("/m_attendance/m_lastReceiveDay", 99),
+         [] { EXPECT_EQ(saved<LocalAttendanceData>().attendance()->lastReceiveDay(), Define::MAX_ATTENDANCE_DAY); }},
+        {"AttendanceDayBelowNone", "Attendance", set("/m_attendance/m_lastReceiveDay", -1),
+         [] { EXPECT_EQ(saved<LocalAttendanceData>().attendance()->lastReceiveDay(), 0); }},
         {"ChapterInNoTable", "Chapter", set("/m_chapters/m_members/0/m_id", 9999), playsOn},
         {"WeeklyMissionsDropped", "Mission", drop("/m_weeklyMissions"),
          [] {
