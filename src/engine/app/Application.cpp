@@ -87,7 +87,7 @@ void Application::openDataFolder() {
 }
 
 bool Application::showNotice(const Notice& notice) {
-    if (!m_options.hasWindow || !service<Graphics>().canShowNotices())
+    if (!service<Graphics>().canShowNotices())
         return true;
     std::string text = notice.english;
     if (m_options.noticeText)

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-EnumInfo::EnumInfo(EnumSource source) : m_name(source.name) {
+EnumInfo::EnumInfo(EnumSource source) : m_name(source.name), m_isFlags(source.isFlags) {
     int next = 0;
     for (const std::string_view declaration : split(source.members, ',')) {
         const auto sides = split(declaration, '=');
@@ -20,6 +20,10 @@ EnumInfo::EnumInfo(EnumSource source) : m_name(source.name) {
         next = *value + 1;
     }
     std::ranges::stable_sort(m_members, {}, &Member::value);
+    for (const Member& member : m_members)
+        m_flagBits |= member.value;
+    if (m_isFlags && m_flagBits < 0)
+        fail("{}: a flag is below 0", m_name);
 }
 
 const EnumInfo::Member* EnumInfo::find(std::string_view name) const {
@@ -30,6 +34,12 @@ const EnumInfo::Member* EnumInfo::find(std::string_view name) const {
 const EnumInfo::Member* EnumInfo::find(int value) const {
     const auto found = std::ranges::find(m_members, value, &Member::value);
     return found == m_members.end() ? nullptr : &*found;
+}
+
+bool EnumInfo::holds(int value) const {
+    if (!m_isFlags)
+        return find(value) != nullptr;
+    return value >= 0 && (value & ~m_flagBits) == 0;
 }
 
 std::string EnumInfo::nameOf(int value) const {

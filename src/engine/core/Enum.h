@@ -9,14 +9,15 @@
 
 // Declares an enum class whose members' names are known at run time. Values are left out or are decimal literals:
 //     NAMED_ENUM(eGrade, None, Normal, Mythic = 5);
-// Inside a class use NESTED_ENUM.
-#define NAMED_ENUM(Name, ...) ENGINE_DECLARE_ENUM(inline, Name, __VA_ARGS__)
-#define NESTED_ENUM(Name, ...) ENGINE_DECLARE_ENUM(friend, Name, __VA_ARGS__)
+// Inside a class use NESTED_ENUM. One whose values are sets of its members' bits is NAMED_FLAGS.
+#define NAMED_ENUM(Name, ...) ENGINE_DECLARE_ENUM(inline, false, Name, __VA_ARGS__)
+#define NESTED_ENUM(Name, ...) ENGINE_DECLARE_ENUM(friend, false, Name, __VA_ARGS__)
+#define NAMED_FLAGS(Name, ...) ENGINE_DECLARE_ENUM(inline, true, Name, __VA_ARGS__)
 
-#define ENGINE_DECLARE_ENUM(linkage, Name, ...)                                                                        \
+#define ENGINE_DECLARE_ENUM(linkage, isFlags, Name, ...)                                                               \
     enum class Name { __VA_ARGS__ };                                                                                   \
     [[maybe_unused]] linkage ::Engine::EnumSource enumSource(Name) {                                                   \
-        return {#Name, #__VA_ARGS__};                                                                                  \
+        return {#Name, #__VA_ARGS__, isFlags};                                                                         \
     }                                                                                                                  \
     static_assert(true)
 
@@ -25,6 +26,7 @@ namespace Engine {
 struct EnumSource {
     const char* name;
     const char* members;
+    bool isFlags;
 };
 
 // The members of one named enum, in ascending order of value.
@@ -41,6 +43,8 @@ public:
     const std::vector<Member>& members() const { return m_members; }
     const Member* find(std::string_view name) const;
     const Member* find(int value) const;
+    // Whether the value is a member's, or for flags a set of members' bits.
+    bool holds(int value) const;
     // The member's name, or the number for a value that has none.
     std::string nameOf(int value) const;
     // The value of a member's name; throws with the choices when there is no such member.
@@ -49,6 +53,9 @@ public:
 private:
     std::string_view m_name;
     std::vector<Member> m_members;
+    bool m_isFlags = false;
+    // For flags, the bits that some member has.
+    int m_flagBits = 0;
 };
 
 template <class E>

@@ -5,11 +5,20 @@
 namespace Engine {
 
 void Checkpointer::logHas(int pages) {
-    if (pages >= longLog && !m_isCopying.exchange(true))
+    if (pages >= longLog && m_asked.fetch_add(1) == 0)
         m_worker.post([this] { copyLog(); });
 }
 
 void Checkpointer::copyLog() {
+    // A copy leaves every page that a later commit wrote again, and a commit made while it ran is such a one: then it
+    // copies again, until one has started after the last commit that asked for it.
+    int asked = m_asked;
+    do
+        copyOnce();
+    while (!m_asked.compare_exchange_strong(asked, 0));
+}
+
+void Checkpointer::copyOnce() {
     try {
         if (!m_connection)
             m_connection.emplace(m_file);
@@ -20,7 +29,6 @@ void Checkpointer::copyLog() {
             Log::warning(fmt::format("The saved game's log was not copied into its file ({})", message));
         });
     }
-    m_isCopying = false;
 }
 
 } // namespace Engine

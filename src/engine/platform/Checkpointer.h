@@ -25,11 +25,13 @@ public:
 
 private:
     void copyLog();
+    void copyOnce();
 
     std::filesystem::path m_file;
     // Only the worker uses it.
     std::optional<SqlConnection> m_connection;
-    std::atomic<bool> m_isCopying = false;
+    // The commits that told of a long log since the last copy ended: none while no copy is under way or asked for.
+    std::atomic<int> m_asked = 0;
     MainThread m_mainThread = service<MainThread>();
     // Last, so that it stops before what it uses goes.
     WorkerThread m_worker;

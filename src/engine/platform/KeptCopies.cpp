@@ -94,7 +94,7 @@ void moveAside(const fs::path& file, const fs::path& target) {
 }
 
 bool holdsNothing(const fs::path& file) {
-    // A journal would be played back into it.
+    // A journal beside it holds pages of the save from before a change that did not end.
     return !holdsSomething(file) && !holdsSomething(file.string() + "-journal");
 }
 

@@ -1,5 +1,6 @@
 #include "engine/reflect/ScalarTypes.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/reflect/RecordType.h"
 
@@ -75,5 +76,10 @@ DEFINE_VALUE_TYPE(Vec2, makeVectorType)
 DEFINE_VALUE_TYPE(Vec3, makeVectorType)
 DEFINE_VALUE_TYPE(Vec4, makeVectorType)
 DEFINE_VALUE_TYPE(IVec2, makeVectorType)
+
+void keepForNoMember(const EnumInfo& info, int number, int kept) {
+    Log::warning(
+        fmt::format("The saved {} {} is none of its members; it is now {}", info.name(), number, info.nameOf(kept)));
+}
 
 } // namespace Engine

@@ -23,6 +23,10 @@ template <> const ValueType& valueType<Vec4>();
 template <> const ValueType& valueType<IVec2>();
 // clang-format on
 
+// A value read from JSON that is none of its enum's members leaves the field as it was: a record that was just made
+// holds what a new one has. It is a warning, as only a text changed by hand or by another build holds one.
+void keepForNoMember(const EnumInfo& info, int number, int kept);
+
 // The member's name in a template, its value in JSON.
 template <NamedEnum E>
 struct ValueTypeOf<E> : AssignedType<E> {
@@ -32,7 +36,10 @@ struct ValueTypeOf<E> : AssignedType<E> {
     void readJson(void* value, const JsonValue& json) const override {
         int number = 0;
         json.read(number);
-        this->as(value) = static_cast<E>(number);
+        if (enumInfo<E>().holds(number))
+            this->as(value) = static_cast<E>(number);
+        else
+            keepForNoMember(enumInfo<E>(), number, toInt(this->as(value)));
     }
     void parse(void* value, std::string_view text, Object*) const override {
         this->as(value) = static_cast<E>(enumInfo<E>().parse(text));

@@ -224,6 +224,8 @@ Graphics::Device& Graphics::device() {
 }
 
 std::string Graphics::showNotice(const std::string& text) {
+    if (m_noticeBox)
+        return m_noticeBox(text);
     // The desktop's box makes a line of each line of the text, however long, and grows past the screen with it.
     constexpr std::size_t noticeColumns = 60;
     SDL_Window* window = device().window;
@@ -241,7 +243,11 @@ std::string Graphics::showNotice(const std::string& text) {
 }
 
 bool Graphics::canShowNotices() {
-    Display* display = displayOf(device().window);
+    if (m_noticeBox)
+        return true;
+    if (!m_device || m_offscreen)
+        return false;
+    Display* display = displayOf(m_device->window);
     if (!display)
         return true;
     // The desktop's box is drawn in a medium 12-point font, and the server's built-in fonts have none.

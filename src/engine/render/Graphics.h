@@ -55,8 +55,12 @@ public:
     // A box of the desktop's own, for what the player must know before the game has any UI. Waits for the player.
     // Empty once answered; otherwise why the desktop could not show one, as an X server without its core fonts.
     std::string showNotice(const std::string& text);
-    // False where no box can show at all: on an X server without the fonts that the box is drawn in.
+    // False where no box can show at all: without a window, or on an X server without the fonts that the box is drawn
+    // in.
     bool canShowNotices();
+    // Replaces the desktop's box, which then shows without a window too: `box` answers as showNotice() does. For a run
+    // that has no display, as a test's.
+    void setNoticeBox(std::function<std::string(const std::string& text)> box) { m_noticeBox = std::move(box); }
     // Takes the window's size into service<Screen>().
     void followWindow();
     // A position of a window event as a screen position.
@@ -152,6 +156,7 @@ private:
     bool m_picturesMayComeLater = false;
     // Kept to spare each part of a moved backdrop the allocation.
     std::vector<DrawList::Vertex> m_movedVertices;
+    std::function<std::string(const std::string& text)> m_noticeBox;
 };
 
 } // namespace Engine

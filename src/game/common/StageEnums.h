@@ -6,8 +6,8 @@ namespace Game {
 
 NAMED_ENUM(eStageDifficulty, None, Easy, Normal, Hard);
 // Bits: the kinds of card that a stage may offer.
-NAMED_ENUM(eStageEntranceObject, None = 0, Soldier = 1, Tower = 2, Hero = 4, Currency = 8, Castle = 16,
-           GameSetting = 32);
+NAMED_FLAGS(eStageEntranceObject, None = 0, Soldier = 1, Tower = 2, Hero = 4, Currency = 8, Castle = 16,
+            GameSetting = 32);
 NAMED_ENUM(eAdditionalMonsterSpawn, DestroyTower, FirstHitCastle, NoMoreMonster);
 NAMED_ENUM(eStagePlaybackSpeed, One, Two);
 NAMED_ENUM(eTowerAutoRepairStatus, Auto, Manual);

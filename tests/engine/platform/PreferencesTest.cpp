@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/TempFolder.h"
+#include "engine/render/Graphics.h"
 #include "support/FullDisk.h"
 #include "support/Holder.h"
 
@@ -160,7 +161,8 @@ TEST_F(PreferencesTest, WhileItStaysOpenALongLogIsCopiedIntoTheFile) {
     Preferences preferences = opened();
     const auto fileSize = [&] { return fs::file_size(file); };
     const std::uintmax_t empty = fileSize();
-    // About 50 pages of log each, well past what starts a copy.
+    // About 50 pages of log each, well past what starts a copy. The last ones are saved while it runs, and each writes
+    // the same pages again, which that copy then leaves: they need one of their own.
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         preferences.setString("save", std::string(200'000, letter));
         preferences.flush();
@@ -242,12 +244,41 @@ TEST_F(PreferencesTest, ANewGameIsToldAtEveryOpenUntilTheNoticeIsForgotten) {
     EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));
 }
 
-// Without a window the line in the log is all that the player is told.
+// Told is a box that the player answered, or none where none can show, as without a window: the line in the log is
+// all there is then. A box that failed to show has told nothing, and the next start tells it again.
 TEST_F(PreferencesTest, AGameThatHasToldOfTheNewSaveLeavesTheNextStartQuiet) {
-    folder.write("prefs.db", "not a database");
-    Log::setPrinting(false);
-    { const Application told(AppOptions{.dataFolder = folder.path()}); }
-    opened();
+    struct Case {
+        std::string name;
+        // What the box answers, where one shows: nothing once the player has answered it, else why it failed.
+        std::optional<std::string> boxSays;
+        bool isTold;
+    };
+    const Case cases[] = {
+        {"without a window", std::nullopt, true},
+        {"answered", "", true},
+        {"failed", "Couldn't open X11 display", false},
+    };
+    int number = 0;
+    for (const auto& [name, boxSays, isTold] : cases) {
+        folder.write("prefs.db", "not a database");
+        std::vector<std::string> shown;
+        const auto start = [&](const std::optional<std::string>& answer) {
+            Log::setPrinting(false);
+            if (answer)
+                service<Graphics>().setNoticeBox([&shown, answer](const std::string& text) {
+                    shown.push_back(text);
+                    return *answer;
+                });
+            const Application run(AppOptions{.dataFolder = folder.path()});
+        };
+        start(boxSays);
+        EXPECT_EQ(fs::exists(record), !isTold) << name;
+        // Where it was not told, this start tells it, and the player answers.
+        start("");
+        EXPECT_EQ(shown.size(), (boxSays ? 1u : 0u) + (isTold ? 0u : 1u)) << name;
+        EXPECT_THAT(shown, testing::Each(HasSubstr(copy(++number).string()))) << name;
+        opened();
+    }
 }
 
 TEST_F(PreferencesTest, AFolderWhereTheFileShouldBeIsToldAsSuchAndLeftAlone) {
@@ -301,29 +332,38 @@ TEST_F(PreferencesTest, AReadOnlyFolderIsAnErrorAndNotDamage) {
 }
 
 // The log holds what the file does not yet, and the index beside it is made anew from the log. An empty file is no
-// save: SQLite would delete the log beside it.
+// save: SQLite would delete the log beside it. A journal beside it holds pages of the save from before a change.
 TEST_F(PreferencesTest, ACopyKeepsOnlyWhatReadingItNeeds) {
     struct Case {
-        std::string database, log;
+        std::string database, sideFile, log;
         bool isKept;
     };
     const Case cases[] = {
-        {"not a database", "", true}, {"not a database", "log", true}, {"", "", false}, {"", "log", false}};
-    for (const auto& [database, log, isKept] : cases) {
-        const std::string name = fmt::format("\"{}\" with \"{}\"", database, log);
+        {"not a database", "-wal", "", true},
+        {"not a database", "-wal", "log", true},
+        {"", "-wal", "", false},
+        {"", "-wal", "log", false},
+        {"", "-journal", "", false},
+        {"", "-journal", "journal", true},
+    };
+    for (const auto& [database, sideFile, log, isKept] : cases) {
+        const std::string name = fmt::format("\"{}\" with {} \"{}\"", database, sideFile, log);
         folder.write("prefs.db", database);
-        folder.write("prefs.db-wal", log);
+        for (const std::string suffix : {"-wal", "-journal"})
+            folder.write("prefs.db" + suffix, suffix == sideFile ? log : "");
         folder.write("prefs.db-shm", "index");
         Preferences preferences;
         EXPECT_EQ(told(preferences), isKept ? copy(1).string() : "nothing") << name;
         EXPECT_EQ(fs::exists(copy(1)), isKept) << name;
         EXPECT_TRUE(!isKept || readFile(copy(1)) == database) << name;
-        const bool isLogKept = isKept && !log.empty();
-        EXPECT_EQ(fs::exists(copy(1).string() + "-wal"), isLogKept) << name;
-        EXPECT_TRUE(!isLogKept || readFile(copy(1).string() + "-wal") == log) << name;
+        for (const std::string suffix : {"-wal", "-journal"}) {
+            const bool isLogKept = isKept && suffix == sideFile && !log.empty();
+            EXPECT_EQ(fs::exists(copy(1).string() + suffix), isLogKept) << name << " " << suffix;
+            EXPECT_TRUE(!isLogKept || readFile(copy(1).string() + suffix) == log) << name;
+        }
         EXPECT_FALSE(fs::exists(copy(1).string() + "-shm")) << name;
         preferences.forgetNotice();
-        for (const char* suffix : {"", "-wal"})
+        for (const char* suffix : {"", "-wal", "-journal"})
             fs::remove(copy(1).string() + suffix);
     }
 }

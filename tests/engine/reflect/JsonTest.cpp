@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/reflect/Fields.h"
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@ using namespace Engine;
 namespace {
 
 NAMED_ENUM(eMood, Calm, Cross = 7);
+NAMED_FLAGS(eSense, None = 0, Seen = 1, Heard = 2, Smelt = 8);
 
 struct Named {
     static void describe(Fields<Named>& f) { f("m_name", &Named::m_name); }
@@ -28,6 +30,12 @@ struct Family : Middle {
     eMood mood{};
     OrderedSet<int> ids;
     std::vector<std::shared_ptr<Family>> children;
+};
+
+struct Senses {
+    static void describe(Fields<Senses>& f) { f("mood", &Senses::mood)("senses", &Senses::senses); }
+    eMood mood = eMood::Cross;
+    eSense senses = eSense::Heard;
 };
 
 constexpr std::string_view sample =
@@ -59,6 +67,43 @@ TEST(Json, RefusesWhatDoesNotFit) {
                                  std::string(100'000, '[')};
     for (const std::string& text : cases)
         EXPECT_ANY_THROW(fromJson<Family>(text)) << text.substr(0, 40);
+}
+
+// A number that no member has, as a text changed by hand holds it, leaves the field as a new record has it, and the
+// log says so; flags take any set of their members' bits.
+TEST(Json, AnEnumNumberThatNoMemberHasLeavesTheField) {
+    std::vector<std::string> warnings;
+    const Subscription listening = Log::subscribe([&](const LogEntry& entry) {
+        if (entry.type == LogEntry::Type::Warning)
+            warnings.push_back(entry.message);
+    });
+    struct Case {
+        std::string_view json;
+        eMood mood;
+        eSense senses;
+        int warnings;
+    };
+    const Case cases[] = {
+        {R"({"mood":0,"senses":0})", eMood::Calm, eSense::None, 0},
+        {R"({"mood":7,"senses":11})", eMood::Cross, eSense{11}, 0},
+        {R"({"mood":1,"senses":4})", eMood::Cross, eSense::Heard, 2},
+        {R"({"mood":8,"senses":16})", eMood::Cross, eSense::Heard, 2},
+        {R"({"mood":-1,"senses":-1})", eMood::Cross, eSense::Heard, 2},
+        {R"({"mood":99,"senses":99})", eMood::Cross, eSense::Heard, 2},
+        {R"({"mood":2147483647,"senses":2147483647})", eMood::Cross, eSense::Heard, 2},
+        {R"({"mood":-2147483648,"senses":-2147483648})", eMood::Cross, eSense::Heard, 2},
+    };
+    for (const Case& test : cases) {
+        warnings.clear();
+        const auto senses = fromJson<Senses>(test.json);
+        EXPECT_EQ(senses.mood, test.mood) << test.json;
+        EXPECT_EQ(senses.senses, test.senses) << test.json;
+        EXPECT_EQ(warnings.size(), test.warnings) << test.json;
+    }
+    warnings.clear();
+    fromJson<Senses>(R"({"mood":99})");
+    EXPECT_THAT(warnings, testing::ElementsAre("The saved eMood 99 is none of its members; it is now Cross"));
+    EXPECT_ANY_THROW(fromJson<Senses>(R"({"mood":2147483648})"));
 }
 
 TEST(Fields, CopiesAreDeep) {

@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "game/battle/BattleTest.h"
+#include "game/entity/BattleFormulaHelper.h"
 #include "game/entity/FlatIndex.h"
 #include "game/entity/building/Mine.h"
 #include "game/entity/building/MonsterTower.h"
@@ -10,6 +11,7 @@
 #include "game/map/GameMap.h"
 #include "game/server/member/LocalOrganize.h"
 #include "game/server/member/LocalStage.h"
+#include "game/settings/GameSettings.h"
 #include "game/table/battle/BuildingTables.h"
 #include "game/table/battle/MonsterTables.h"
 #include "game/ui/common/hud/UIHealthHud.h"
@@ -78,6 +80,15 @@ TEST_F(UnitTest, ConstantsComeBeforeSummedPercentsAndHealthKeepsItsShare) {
     stats.initialize(1, eEntity::Soldier, statsOf({{eStat::Health, "1"}, {eStat::Evade, "100"}}), {});
     EXPECT_EQ(stats.setDamage(50), 0);
     EXPECT_FALSE(EntityStats().isDead());
+}
+
+// The first wave adds nothing to the base time.
+TEST_F(UnitTest, AHerosRevivalTakesOneStepMoreForEachWaveAfterTheFirst) {
+    const auto& time = GameSettings::instance()->entity().hero.resurrectionTime;
+    ASSERT_GT(time.multiple, 0);
+    for (const auto& [wave, steps] : {std::pair{1, 0}, {2, 1}, {9, 8}})
+        EXPECT_EQ(BattleFormulaHelper::getResurrectionTime(wave), time.baseTime + std::int64_t{steps} * time.multiple)
+            << "wave " << wave;
 }
 
 TEST_F(UnitTest, ASoldierClosesInKillsAndTheBodyPaysFadesAndGoes) {

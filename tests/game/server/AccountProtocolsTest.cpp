@@ -148,6 +148,7 @@ TEST_F(AccountProtocolsTest, TheFirstDueTutorialIsNamed) {
 
     ask(Req_SetCompleteTutorial{.tutorialId = Equipment});
     EXPECT_EQ(errorOf(Req_SetCompleteTutorial{.tutorialId = None}), Error::FailedFindRow);
+    EXPECT_EQ(due(1), WorldMap);
     restartServer();
     EXPECT_EQ(due(1), WorldMap);
     EXPECT_THAT(ask(Req_GetCompletedTutorials{}).completedIds, ElementsAre(12));

@@ -391,6 +391,23 @@ TEST_F(TutorialTest, AStepWhoseWindowWasClosedReturnsWithIt) {
     EXPECT_EQ(ask(Req_GetAccountLevel{}).accountLevel, 2);
 }
 
+// Begun again, it would lead the player once more through what he has just done.
+TEST_F(TutorialTest, OneThatIsDoneIsNotOfferedAgainBeforeARestart) {
+    for (const auto& [tutorial, cleared] : {std::pair{Organize, 1}, {Mission, 5}, {HeroMenu, 5}}) {
+        SCOPED_TRACE(enumName(tutorial));
+        TearDown();
+        start({.clearedStages = cleared, .dueTutorial = tutorial});
+        seek(tutorial);
+        follow(tutorial);
+        closeWindows();
+        seek(tutorial);
+        session->wait(2);
+        EXPECT_FALSE(UITutorialHelper::isActiveTutorial(tutorial));
+        EXPECT_FALSE(isShown("Guide"));
+        EXPECT_FALSE(ask(Req_IsActiveTutorial{.tutorialIds = {tutorial}}).isActive);
+    }
+}
+
 // What a player may do at a step instead of what it asks.
 enum class Mischief { Skip, Back, Restart };
 

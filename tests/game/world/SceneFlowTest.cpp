@@ -37,13 +37,27 @@ protected:
         startUp();
     }
 
+    // Changes one bit of the block's stored text, and returns the text as it is now.
+    static std::string spoil(const std::string& block) {
+        std::string stored = service<Preferences>().getString(block);
+        stored[stored.size() / 2] ^= 1;
+        service<Preferences>().setString(block, stored);
+        return stored;
+    }
+
+    // What the box that the launch opens says; nothing when none opens.
+    std::vector<std::string> boxOfTheLaunch() {
+        launch();
+        if (!stepUntil([] { return shown("Boxes/Center") != nullptr; }))
+            return {};
+        return Playtest::textsOf(*shown("Boxes/Body"));
+    }
+
     // The stored text as it is now.
     std::string spoilTheCurrencyOfAGermanVeteran() {
         startUpAsAVeteran();
         restart();
-        std::string stored = service<Preferences>().getString("Currency");
-        stored[stored.size() / 2] ^= 1;
-        service<Preferences>().setString("Currency", stored);
+        std::string stored = spoil("Currency");
         PrefsHelper::setInt("Language", toInt(eLanguage::De));
         return stored;
     }
@@ -97,12 +111,9 @@ TEST_F(SceneFlowTest, AnUpdateOfferHoldsTheStartUpUntilItIsDeclined) {
 TEST_F(SceneFlowTest, APartOfTheSaveThatCannotBeReadIsToldOnceInThePlayersLanguage) {
     const std::string stored = spoilTheCurrencyOfAGermanVeteran();
 
-    launch();
-    ASSERT_TRUE(stepUntil([] { return shown("Boxes/Center") != nullptr; }));
-    EXPECT_EQ(
-        Playtest::textsOf(*shown("Boxes/Body")),
-        std::vector<std::string>{"Ein Teil deines Spielstands war nicht lesbar und beginnt von vorn:\nWährung\nEine "
-                                 "Kopie des beschädigten Teils bleibt bei deinem Spielstand erhalten."});
+    EXPECT_EQ(boxOfTheLaunch(), std::vector<std::string>{
+                                    "Ein Teil deines Spielstands war nicht lesbar und beginnt von vorn:\nWährung\nEine "
+                                    "Kopie des beschädigten Teils bleibt bei deinem Spielstand erhalten."});
     stepSeconds(5);
     EXPECT_FALSE(shown("Title/Logo"));
     service<Input>().pressBack();
@@ -115,6 +126,18 @@ TEST_F(SceneFlowTest, APartOfTheSaveThatCannotBeReadIsToldOnceInThePlayersLangua
     launch();
     ASSERT_TRUE(stepUntil([] { return shown("Title/Logo") != nullptr; }));
     EXPECT_FALSE(shown("Boxes/Center"));
+}
+
+// The account's blocks share a title, and the currency's is read between two of them.
+TEST_F(SceneFlowTest, BlocksThatShareATitleAreToldUnderItOnce) {
+    startUpAsAVeteran();
+    restart();
+    for (const char* block : {"Game", "Currency", "Ad"})
+        spoil(block);
+    EXPECT_EQ(boxOfTheLaunch(), std::vector<std::string>{
+                                    "Part of your save could not be read and has started afresh:\nAccount\nCurrency\n"
+                                    "A copy of the damaged part is kept with your save."});
+    takeFailures();
 }
 
 // Closed or killed while the box is up, the game has not told the player yet.

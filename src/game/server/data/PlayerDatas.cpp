@@ -47,7 +47,6 @@ void LocalGameData::create(LocalDataHelper& helper, std::string name) {
 
 void LocalGameData::checkValid() {
     SavedValues::clamp("account level", m_accountLevel, 1, tableOf<AccountUpgradeTable>().maxLevel());
-    m_gameOption->checkValid();
 }
 
 void LocalGameData::initDebug() {

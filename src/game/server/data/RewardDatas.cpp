@@ -94,6 +94,7 @@ void LocalAttendanceData::create(LocalDataHelper& helper, std::string name) {
 void LocalAttendanceData::checkValid() {
     if (m_loginDay == 0)
         m_loginDay = 1;
+    m_attendance->checkValid();
 }
 
 void LocalAttendanceData::setDailyReset() {

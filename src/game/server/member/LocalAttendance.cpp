@@ -1,5 +1,6 @@
 #include "game/server/member/LocalAttendance.h"
 
+#include "game/server/member/SavedValues.h"
 #include "game/table/GameTableHelper.h"
 #include "game/table/lobby/AccountTables.h"
 
@@ -18,6 +19,11 @@ void LocalAttendance::setToday(DateTime today) {
     m_lastReceiveDay = 0;
     m_lastReceiveDate = 0;
     m_isEnableReceiveReward = true;
+}
+
+// The day is a row of the sheet, or 0 before the first is taken.
+void LocalAttendance::checkValid() {
+    SavedValues::clamp("attendance day", m_lastReceiveDay, 0, tableOf<AttendanceTable>().lastRowId());
 }
 
 void LocalAttendance::checkMonthlyReset() {

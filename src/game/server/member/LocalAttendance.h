@@ -20,6 +20,7 @@ public:
 
     // Starts a new sheet.
     void setToday(DateTime today);
+    void checkValid();
     void checkMonthlyReset();
     void checkDailyReset();
 

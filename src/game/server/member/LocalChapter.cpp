@@ -98,7 +98,6 @@ void LocalChapter::initialize(int id) {
 
 void LocalStageProgress::checkValid() {
     SavedValues::clamp("open difficulty", m_lastOpenDifficulty, eStageDifficulty::Easy, eStageDifficulty::Hard);
-    SavedValues::clamp("cleared difficulty", m_lastClearDifficulty, eStageDifficulty::None, eStageDifficulty::Hard);
     SavedValues::clamp("current difficulty", m_curDifficulty, eStageDifficulty::Easy, eStageDifficulty::Hard);
 }
 

@@ -59,7 +59,7 @@ public:
     int clearDifficultyCount() const { return toInt(m_lastClearDifficulty); }
     bool isReceivedFirstClearReward() const { return m_isReceivedFirstClearReward; }
     void setReceivedFirstClearReward(bool isReceived) { m_isReceivedFirstClearReward = isReceived; }
-    // Keeps the difficulties among those that exist.
+    // The open and the current difficulty are ones that can be played, never None.
     void checkValid();
 
 private:

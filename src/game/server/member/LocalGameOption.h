@@ -19,8 +19,6 @@ public:
     void setBgmVolume(float volume) { m_bgmVolume = volume; }
     eStageLayout stageLayout() const { return m_stageLayout; }
     void setStageLayout(eStageLayout layout) { m_stageLayout = layout; }
-    // Keeps the choices among those that the window offers.
-    void checkValid();
 
 private:
     eGraphicQuality m_graphicQuality = eGraphicQuality::Mid;

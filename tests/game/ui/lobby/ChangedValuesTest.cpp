@@ -80,7 +80,8 @@ protected:
         wait-for BottomMenu/Shop
         wait 3
         tap Menus/Afk
-        wait 5)";
+        wait-for Round/Start
+        wait 2)";
 
     // Twelve stages won, and a little of everything else done, so that every block holds some of each kind of value.
     void startPlayer() {
@@ -181,8 +182,23 @@ std::vector<Fault> stagesInNoTable() {
     return faults;
 }
 
+// Numbers that no member of their enum has: each field is then as a new game has it. The idle mode's state was seen to
+// keep the idle mode shut for good.
+std::vector<Fault> enumsOfNoMember() {
+    std::vector<Fault> faults;
+    for (const auto& [name, value] : {std::pair{"Minus1", -1}, {"3", 3}, {"99", 99}, {"Highest", INT_MAX}}) {
+        faults.push_back({fmt::format("IdleStateOfNoMember_{}", name), "AFK", set("/m_status", value),
+                          [] { EXPECT_EQ(saved<LocalAFKData>().status(), LocalAFKData::eStatus::EnablePlay); }});
+        faults.push_back({fmt::format("StageLayoutOfNoMember_{}", name), "Game",
+                          set("/m_gameOption/m_stageLayout", value),
+                          [] { EXPECT_EQ(saved<LocalGameData>().gameOption()->stageLayout(), eStageLayout::A); }});
+    }
+    return faults;
+}
+
 std::vector<Fault> faults() {
     std::vector<Fault> all = stagesInNoTable();
+    std::ranges::move(enumsOfNoMember(), std::back_inserter(all));
     std::vector<Fault> others{
         {"LastOpenStageDropped", "Stage", drop("/m_stageStatus/m_lastOpenStageId"),
          [] { EXPECT_EQ(stageStatus().lastOpenStageId(), 13); }},
@@ -226,6 +242,10 @@ std::vector<Fault> faults() {
          [] { EXPECT_FALSE(saved<LocalOrganizeData>().findOrganizes(eEntity::Tower)->isRegisted(9999)); }},
         {"LineUpSitPastTheFour", "Organize", set("/m_organizesList/1/m_presets/0/m_slots/0/sit", 99),
          [] { EXPECT_EQ(linedUpSoldiers()->findId(0), 1); }},
+        {"LineUpSitOnePastTheFour", "Organize", set("/m_organizesList/1/m_presets/0/m_slots/0/sit", 4),
+         [] { EXPECT_EQ(linedUpSoldiers()->findId(0), 1); }},
+        {"LineUpSitOfNone", "Organize", set("/m_organizesList/1/m_presets/0/m_slots/0/sit", -1),
+         [] { EXPECT_EQ(linedUpSoldiers()->findId(0), 1); }},
         {"LineUpSitTakenTwice", "Organize",
          [](Json& json) {
              json["m_organizesList"][1]["m_presets"][0]["m_slots"].push_back({{"id", 2}, {"sit", 0}});
@@ -255,8 +275,6 @@ std::vector<Fault> faults() {
          [] { EXPECT_EQ(saved<LocalSeasonPassData>().seasonPass()->exp(), 0); }},
         {"AccountLevelPastTheTable", "Game", set("/m_accountLevel", 9999),
          [] { EXPECT_EQ(saved<LocalGameData>().accountLevel(), tableOf<AccountUpgradeTable>().maxLevel()); }},
-        {"StageLayoutThatNoWindowOffers", "Game", set("/m_gameOption/m_stageLayout", 99),
-         [] { EXPECT_EQ(saved<LocalGameData>().gameOption()->stageLayout(), eStageLayout::B); }},
         {"MissionInNoTable", "Mission", set("/m_dailyMissions/m_members/0/m_id", 9999),
          [] { EXPECT_FALSE(saved<LocalMissionData>().getMissions(eMissionClass::Daily)->isExistMember(9999)); }},
         {"MissionsOfAnotherClass", "Mission", set("/m_weeklyMissions/m_missionClass", 0),
@@ -278,7 +296,10 @@ std::vector<Fault> faults() {
         {"EquipmentInNoTable", "Item", set("/m_items/m_items/0/m_id", 9999), playsOn},
         {"EquipmentLevelPastTheTable", "Item", set("/m_items/m_items/0/m_level", 9999), playsOn},
         {"HeroWearsWhatIsNotHeld", "Hero", set("/m_heros/m_members/0/m_equipmentIds/0", 9999), playsOn},
-        {"AttendanceDayPastTheMonth", "Attendance", set("/m_attendance/m_lastReceiveDay", 99), playsOn},
+        {"AttendanceDayPastTheMonth", "Attendance", set("/m_attendance/m_lastReceiveDay", 99),
+         [] { EXPECT_EQ(saved<LocalAttendanceData>().attendance()->lastReceiveDay(), Define::MAX_ATTENDANCE_DAY); }},
+        {"AttendanceDayBelowNone", "Attendance", set("/m_attendance/m_lastReceiveDay", -1),
+         [] { EXPECT_EQ(saved<LocalAttendanceData>().attendance()->lastReceiveDay(), 0); }},
         {"ChapterInNoTable", "Chapter", set("/m_chapters/m_members/0/m_id", 9999), playsOn},
         {"WeeklyMissionsDropped", "Mission", drop("/m_weeklyMissions"),
          [] {
